@@ -1,0 +1,8 @@
+#include "engine/core/type_registry.h"
+
+namespace eng {
+
+// Behaviour types of the audio module, for templates.
+void RegisterAudioTypes(TypeRegistry& registry) {}
+
+}  // namespace eng

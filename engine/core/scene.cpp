@@ -1,0 +1,165 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/behaviour_runner.h"
+#include "engine/core/engine.h"
+#include "engine/core/template_loader.h"
+#include "engine/routines/routine.h"
+
+namespace eng {
+
+Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+Scene::~Scene() { Clear(); }
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(this, std::move(name));
+  GameObject* raw = obj.get();
+  objects_.push_back(std::move(obj));
+  if (parent) {
+    if (parent->scene_ != this) {
+      // Objects always live in their parent's scene.
+      objects_.back().release();
+      parent->scene_->objects_.emplace_back(raw);
+      raw->scene_ = parent->scene_;
+    }
+    raw->parent_ = parent;
+    parent->children_.push_back(raw);
+  } else {
+    roots_.push_back(raw);
+  }
+  return raw;
+}
+
+GameObject* Scene::Instantiate(const std::string& templatePath, GameObject* parent) {
+  return engine_.templates().Instantiate(*this, templatePath, parent);
+}
+
+void Scene::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyPending_) return;
+  obj->destroyPending_ = true;
+  pendingDestroy_.push_back(obj);
+  if (!engine_.inFrame()) FlushDestroyed();
+}
+
+void Scene::FlushDestroyed() {
+  while (!pendingDestroy_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroy_);
+    for (GameObject* o : batch) {
+      // Skip objects already removed with a destroyed ancestor.
+      bool owned = std::any_of(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+      if (owned) DestroyNow(o);
+    }
+  }
+}
+
+void Scene::DestroyNow(GameObject* o) {
+  // Children first, so that a parent's OnDestroy still sees a consistent tree.
+  std::vector<GameObject*> kids = o->children_;
+  for (GameObject* c : kids) DestroyNow(c);
+  for (auto& b : o->behaviours_) {
+    if (b->destroyed_) continue;
+    if (b->enabledCalled_) {
+      b->enabledCalled_ = false;
+      engine_.runner().Disabled(b.get());
+      b->OnDisable();
+    }
+    engine_.routines().StopAllOf(*b);
+    b->destroyed_ = true;
+    if (b->awoken_) b->OnDestroy();
+    engine_.routines().StopAllOf(*b);  // OnDestroy may have started one
+    b->life_.End();
+  }
+  if (o->parent_) o->parent_->RemoveChild(o);
+  else RemoveRoot(o);
+  o->parent_ = nullptr;
+  o->life_.End();
+  auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+  if (it != objects_.end()) {
+    std::unique_ptr<GameObject> doomed = std::move(*it);
+    *it = std::move(objects_.back());
+    objects_.pop_back();
+  }
+}
+
+void Scene::Clear() {
+  while (!roots_.empty()) DestroyNow(roots_.back());
+  objects_.clear();
+  pendingDestroy_.clear();
+}
+
+void Scene::AddRoot(GameObject* o) { roots_.push_back(o); }
+void Scene::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+
+void Scene::Adopt(GameObject* obj) {
+  Scene* from = obj->scene_;
+  if (from == this) return;
+  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    subtree.push_back(o);
+    for (GameObject* c : o->children_) stack.push_back(c);
+  }
+  for (GameObject* o : subtree) {
+    auto it = std::find_if(from->objects_.begin(), from->objects_.end(), [o](auto& p) { return p.get() == o; });
+    if (it == from->objects_.end()) continue;
+    objects_.push_back(std::move(*it));
+    *it = std::move(from->objects_.back());
+    from->objects_.pop_back();
+    o->scene_ = this;
+    if (o->destroyPending_) pendingDestroy_.push_back(o);
+  }
+}
+
+static GameObject* FindInTree(GameObject* o, const std::function<bool(GameObject*)>& pred) {
+  if (!o->activeSelf()) return nullptr;
+  if (pred(o)) return o;
+  for (GameObject* c : o->children())
+    if (GameObject* f = FindInTree(c, pred)) return f;
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+  for (GameObject* r : roots_)
+    if (GameObject* f = FindInTree(r, [&](GameObject* o) { return o->tag() == tag && !o->destroyPending(); })) return f;
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  ForEach([&](GameObject& o) {
+    if (o.tag() == tag && o.activeInHierarchy() && !o.destroyPending()) out.push_back(&o);
+  });
+  return out;
+}
+
+GameObject* Scene::Find(const std::string& nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  if (slash != std::string::npos) {
+    std::string head = nameOrPath.substr(0, slash);
+    for (GameObject* r : roots_)
+      if (r->name() == head && r->activeSelf())
+        if (GameObject* f = r->FindChild(nameOrPath.substr(slash + 1))) return f;
+    return nullptr;
+  }
+  for (GameObject* r : roots_)
+    if (GameObject* f = FindInTree(r, [&](GameObject* o) { return o->name() == nameOrPath && !o->destroyPending(); }))
+      return f;
+  return nullptr;
+}
+
+void Scene::ForEach(const std::function<void(GameObject&)>& fn) const {
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    fn(*o);
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+// Reads object templates and scenes from JSON under the data folder and
+// builds object trees from them.
+//
+// A node:  { "name": "Box", "tag": "Player", "layer": 0, "active": true,
+//            "position": [x, y, z], "scale": [sx, sy], "rotation": deg,
+//            "components": [ { "type": "BoxCollider", "size": [1, 1], ... } ],
+//            "children": [ node, ... ] }
+// A node may instead copy another template: { "template": "Prefabs/Coin",
+//   "name": ..., "position": ..., ... } where the given keys override the copy.
+// A scene:  { "name": "Sandbox", "objects": [ node, ... ] }
+//
+// Templates are cached as parsed JSON; every error is a DataError naming the
+// file and the JSON pointer of the bad place.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace eng {
+
+class GameObject;
+class Scene;
+class TypeRegistry;
+class ObjectRefResolver;
+
+class TemplateLoader {
+ public:
+  TemplateLoader(std::string dataDir, const TypeRegistry& types);
+  ~TemplateLoader();
+
+  /// "Prefabs/Sandbox/Box" -> <dataDir>/Prefabs/Sandbox/Box.json
+  std::string TemplateFile(const std::string& templatePath) const;
+  std::string SceneFile(const std::string& sceneName) const;
+  bool TemplateExists(const std::string& templatePath) const;
+
+  /// Builds a copy of the template under `parent` (root of `scene` if null).
+  GameObject* Instantiate(Scene& scene, const std::string& templatePath, GameObject* parent);
+  /// Builds every object of the scene file into `scene`.
+  void LoadScene(Scene& scene, const std::string& sceneName);
+
+  const std::string& dataDir() const { return dataDir_; }
+
+ private:
+  const nlohmann::json& Load(const std::string& file);
+  // A root of references: a template's top node or a scene object.
+  GameObject* BuildRoot(Scene& scene, const nlohmann::json& node, GameObject* parent,
+                        const std::string& file, const std::string& place, int depth);
+  GameObject* Build(Scene& scene, const nlohmann::json& node, GameObject* parent,
+                    const std::string& file, const std::string& place, int depth, ObjectRefResolver& refs);
+
+  std::string dataDir_;
+  const TypeRegistry& types_;
+  std::map<std::string, std::unique_ptr<nlohmann::json>> cache_;
+};
+
+}  // namespace eng
