@@ -1,0 +1,45 @@
+// Canvas: immediate drawing in screen pixels (origin top-left, y down) on top
+// of the world, used by the UI module. The render module implements it for
+// the window and offscreen renderers and as no-ops for the null renderer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class TextAlign { Left, Center, Right };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+/// A screen rectangle in pixels: x, y of the top-left corner, width, height.
+struct PixelRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  /// Draws a picture (SVG or PNG path under the data folder) stretched to `rect`.
+  virtual void DrawSprite(const std::string& picture, const PixelRect& rect, Color tint, float rotationDeg = 0) = 0;
+  /// Draws only the `fillAmount` (0..1) part of the picture, as a progress bar or dial.
+  virtual void DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color tint, float fillAmount,
+                                FillMethod method) = 0;
+  virtual void FillRect(const PixelRect& rect, Color color) = 0;
+  /// UTF-8 text; `pos` is the top of the line at the left, centre or right per `align`.
+  virtual void DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align,
+                        bool bold = false) = 0;
+  /// Width and height in pixels the text would take.
+  virtual Vec2 MeasureText(const std::string& utf8, float pixelSize, bool bold = false) = 0;
+  /// Clip drawing to a rectangle (scroll views); an empty rect clears the clip.
+  virtual void SetClip(const PixelRect& rect) = 0;
+};
+
+/// Draws the overlay each frame after the world (the UI module registers one).
+using OverlayPainter = std::function<void(Canvas&)>;
+
+}  // namespace eng
