@@ -92,11 +92,7 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   while (obj->parent()) obj = obj->parent();
   if (obj->scene() == persistent_.get()) return;
-  Scene* from = obj->scene();
-  // Detach from the old scene's roots, then hand the subtree over.
-  obj->SetParent(nullptr);
-  persistent_->Adopt(obj);
-  (void)from;
+  persistent_->AdoptRoot(obj);
 }
 
 GameObject* Engine::Find(const std::string& name) {

@@ -93,6 +93,13 @@ void Scene::Clear() {
 void Scene::AddRoot(GameObject* o) { roots_.push_back(o); }
 void Scene::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
 
+void Scene::AdoptRoot(GameObject* obj) {
+  if (obj->scene_ == this || obj->parent_) return;
+  obj->scene_->RemoveRoot(obj);
+  Adopt(obj);
+  AddRoot(obj);
+}
+
 void Scene::Adopt(GameObject* obj) {
   Scene* from = obj->scene_;
   if (from == this) return;

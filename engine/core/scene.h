@@ -50,7 +50,10 @@ class Scene {
   void ForEach(const std::function<void(GameObject&)>& fn) const;
   size_t objectCount() const { return objects_.size(); }
 
-  /// Moves a root object from another scene into this one (persistence).
+  /// Moves a root object (and its subtree) from another scene into this one,
+  /// as a root here (persistence across scene changes).
+  void AdoptRoot(GameObject* obj);
+  /// Takes ownership of a detached subtree from its scene (no root lists touched).
   void Adopt(GameObject* obj);
 
  private:
