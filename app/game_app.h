@@ -1,0 +1,18 @@
+// Runs the game from parsed options: builds the engine, registers the game's
+// behaviour types, opens the first scene and drives the main loop. Returns
+// the process exit status.
+#pragma once
+
+#include "app/options.h"
+
+namespace eng { class TypeRegistry; }
+
+namespace app {
+
+int RunGame(const Options& options);
+/// Every behaviour type the game's data may name.
+void RegisterGameTypes(eng::TypeRegistry& registry);
+/// The data folder: the given one, or data/ in the working folder or beside the binary.
+std::string FindDataDir(const std::string& given, const char* argv0);
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool ParseU64(const std::string& text, uint64_t& out) {
+  if (text.empty()) return false;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t a = 0, b = 0;
+  if (!ParseU64(text.substr(0, x), a) || !ParseU64(text.substr(x + 1), b)) return false;
+  if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: game [options]\n"
+         "  --headless          no window (rendering goes offscreen)\n"
+         "  --no-render         draw nothing (fastest headless runs)\n"
+         "  --frames N          stop after N frames\n"
+         "  --screenshot FILE   write the last frame as PNG\n"
+         "  --input FILE        replay the input recorded in FILE\n"
+         "  --record FILE       record the input of this run into FILE\n"
+         "  --seed N            seed of the random sources\n"
+         "  --data DIR          the game's data folder\n"
+         "  --prefs FILE        preferences file (default: the user's data folder)\n"
+         "  --scene NAME        scene to open\n"
+         "  --size WxH          window or offscreen size in pixels\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--no-render") o.render = false;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseU64(v, o.frames) || o.frames == 0) { error = "--frames needs a positive whole number, not \"" + v + "\""; return std::nullopt; }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseU64(v, o.seed)) { error = "--seed needs a whole number, not \"" + v + "\""; return std::nullopt; }
+      o.seedGiven = true;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, o.width, o.height)) { error = "--size needs WIDTHxHEIGHT (64..8192), not \"" + v + "\""; return std::nullopt; }
+    } else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+    else if (a == "--input") { if (!value(o.input)) return std::nullopt; }
+    else if (a == "--record") { if (!value(o.record)) return std::nullopt; }
+    else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
+    else if (a == "--prefs") { if (!value(o.prefs)) return std::nullopt; }
+    else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+    else {
+      error = "unknown option \"" + a + "\" (see --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// The game's command line: parsed into one record, so main stays short and the
+// parsing is testable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool render = true;          ///< --no-render: null renderer (benchmarks)
+  uint64_t frames = 0;         ///< 0: run until quit
+  std::string screenshot;      ///< PNG of the last frame
+  std::string input;           ///< replay file to drive the input
+  std::string record;          ///< file to record the input into
+  uint64_t seed = 1;
+  bool seedGiven = false;
+  std::string dataDir;         ///< "" finds data/ beside the binary or in the working folder
+  std::string prefs;           ///< "" uses the user's data folder
+  std::string scene = "Sandbox";
+  int width = 1280, height = 720;
+  bool help = false;
+};
+
+/// Parses argv (without the program name). On a bad option returns nullopt and
+/// sets `error` to one line naming it.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+}  // namespace app
