@@ -1,0 +1,92 @@
+// The game binary as a whole process: headless runs, screenshots, and bad
+// data files that must end in one clear line and a non-zero status.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+RunResult RunGame(const std::string& args) {
+  std::string cmd = std::string(GAME_BINARY) + " " + args + " 2>&1";
+  RunResult r;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
+  int raw = pclose(pipe);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return r;
+}
+
+fs::path TempDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("game-binary-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+TEST(GameBinary, HeadlessSandboxWritesAScreenshotThatIsNotBlank) {
+  fs::path dir = TempDir("shot");
+  fs::path png = dir / "frame.png";
+  RunResult r = RunGame("--headless --frames 30 --prefs :memory: --data " TEST_DATA_DIR " --screenshot " + png.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(s, nullptr);
+  std::set<uint32_t> colours;
+  auto* px = static_cast<uint32_t*>(s->pixels);
+  for (int y = 0; y < s->h; y += 4)
+    for (int x = 0; x < s->w; x += 4) colours.insert(px[y * (s->pitch / 4) + x]);
+  SDL_FreeSurface(s);
+  EXPECT_GT(colours.size(), 20u) << "the frame is (nearly) one colour";
+  fs::remove_all(dir);
+}
+
+TEST(GameBinary, BadSceneFilesEndInOneLineAndANonZeroStatus) {
+  struct Case {
+    const char* scene;
+    const char* expected;
+  } cases[] = {
+      {"{ \"objects\": [ { \"components\": [ { \"type\": \"Mystery\" } ] } ] }", "unknown behaviour type \"Mystery\""},
+      {"{ \"objects\": [ ", "not valid JSON"},
+      {"{ \"objects\": 3 }", "expected an array of objects"},
+  };
+  fs::path dir = TempDir("bad");
+  fs::create_directories(dir / "scenes");
+  for (const Case& c : cases) {
+    std::ofstream(dir / "scenes" / "Broken.json") << c.scene;
+    RunResult r = RunGame("--headless --frames 2 --prefs :memory: --scene Broken --data " + dir.string());
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("Broken.json"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
+  }
+  RunResult missing = RunGame("--headless --frames 2 --prefs :memory: --scene Nowhere --data " + dir.string());
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.output.find("Nowhere.json: at /: cannot open the file"), std::string::npos) << missing.output;
+  fs::remove_all(dir);
+}
+
+TEST(GameBinary, BadCommandLineIsRefused) {
+  RunResult r = RunGame("--frames nope");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("--frames needs a positive whole number"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The command line: every option, and one clear line for each bad one.
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace app {
+namespace {
+
+TEST(Options, ReadsEveryOption) {
+  std::string error;
+  auto o = ParseOptions({"--headless", "--frames", "120", "--screenshot", "a.png", "--input", "r.txt", "--record",
+                         "w.txt", "--seed", "42", "--data", "d", "--prefs", "p.db", "--scene", "Menu", "--size",
+                         "800x600", "--no-render"},
+                        error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_FALSE(o->render);
+  EXPECT_EQ(o->frames, 120u);
+  EXPECT_EQ(o->screenshot, "a.png");
+  EXPECT_EQ(o->input, "r.txt");
+  EXPECT_EQ(o->record, "w.txt");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_TRUE(o->seedGiven);
+  EXPECT_EQ(o->dataDir, "d");
+  EXPECT_EQ(o->prefs, "p.db");
+  EXPECT_EQ(o->scene, "Menu");
+  EXPECT_EQ(o->width, 800);
+  EXPECT_EQ(o->height, 600);
+}
+
+TEST(Options, RefusesBadOptionsWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* expected;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a positive whole number"},
+      {{"--frames", "0"}, "--frames needs a positive whole number"},
+      {{"--frames", "-3"}, "--frames needs a positive whole number"},
+      {{"--seed", "1x"}, "--seed needs a whole number"},
+      {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT"},
+      {{"--fly"}, "unknown option \"--fly\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(c.args, error));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace app
