@@ -1,11 +1,157 @@
 #include "engine/render/render_system.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/drawable.h"
+#include "engine/render/render_device.h"
+#include "engine/render/sdl_canvas.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/render/text_cache.h"
+
 namespace eng {
-RenderSystem::RenderSystem(Engine& engine, const EngineConfig&) : engine_(engine) {}
-RenderSystem::~RenderSystem() = default;
-void RenderSystem::RenderFrame() {}
-bool RenderSystem::SaveScreenshot(const std::string&, std::string* error) {
-  if (error) *error = "no renderer";
-  return false;
+namespace {
+constexpr float kDebugTextPx = 14;  // debug overlay text size, pixels (before density)
+const char* const kMainCameraTag = "MainCamera";
+
+uint64_t MonotonicNs() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
 }
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, const EngineConfig& config) : engine_(engine) {
+  backend_ = !config.render ? Backend::Null : config.headless ? Backend::Offscreen : Backend::Window;
+  width_ = std::max(1, config.width);
+  height_ = std::max(1, config.height);
+  if (backend_ == Backend::Window) device_ = Device::OpenWindow(config.title, width_, height_);
+  if (backend_ == Backend::Offscreen) device_ = Device::OpenOffscreen(width_, height_);
+  SDL_Renderer* renderer = device_ ? device_->renderer : nullptr;
+  sprites_ = std::make_unique<SpriteCache>(config.dataDir, renderer);
+  texts_ = std::make_unique<TextCache>(renderer);
+  if (renderer) canvas_ = std::make_unique<SdlCanvas>(renderer, *sprites_, *texts_);
+  else canvas_ = std::make_unique<NullCanvas>();
+  RefreshSize();
+}
+
+RenderSystem::~RenderSystem() {
+  // Textures belong to the renderer: free them before it goes.
+  canvas_.reset();
+  texts_.reset();
+  sprites_.reset();
+  device_.reset();
+}
+
+SDL_Window* RenderSystem::window() const { return device_ ? device_->window : nullptr; }
+
+Canvas& RenderSystem::canvas() { return *canvas_; }
+
+void RenderSystem::RefreshSize() {
+  if (device_) device_->OutputSize(&width_, &height_, &density_);
+  if (auto* c = dynamic_cast<SdlCanvas*>(canvas_.get())) c->SetSize(width_, height_);
+  else static_cast<NullCanvas*>(canvas_.get())->SetSize(width_, height_);
+}
+
+void RenderSystem::AddDrawable(WorldDrawable* d) {
+  if (!d || d->drawSeq_) return;
+  d->drawSeq_ = nextSeq_++;
+  drawables_.push_back(d);
+}
+
+void RenderSystem::RemoveDrawable(WorldDrawable* d) {
+  if (!d || !d->drawSeq_) return;
+  d->drawSeq_ = 0;
+  auto it = std::find(drawables_.rbegin(), drawables_.rend(), d);
+  if (it == drawables_.rend()) return;
+  *it = drawables_.back();
+  drawables_.pop_back();
+}
+
+void RenderSystem::AddCamera(Camera* c) {
+  if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
+}
+
+void RenderSystem::RemoveCamera(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
+
+Camera* RenderSystem::mainCamera() const {
+  for (Camera* c : cameras_)
+    if (c->gameObject().CompareTag(kMainCameraTag)) return c;
+  return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+void RenderSystem::RenderFrame() {
+  ++framesDrawn_;
+  if (!device_) return;
+  uint64_t t0 = MonotonicNs();
+  if (lastFrameStartNs_) frameIntervalMs_ = static_cast<double>(t0 - lastFrameStartNs_) / 1e6;
+  lastFrameStartNs_ = t0;
+  DrawFrame();
+  device_->Present();
+  lastFrameMs_ = static_cast<double>(MonotonicNs() - t0) / 1e6;
+}
+
+void RenderSystem::DrawFrame() {
+  RefreshSize();
+  SDL_Renderer* r = device_->renderer;
+  SDL_RenderSetClipRect(r, nullptr);
+  Camera* cam = mainCamera();
+  Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+  auto ch = [](float f) { return static_cast<Uint8>(Clamp01(f) * 255.f + 0.5f); };
+  SDL_SetRenderDrawColor(r, ch(bg.r), ch(bg.g), ch(bg.b), 255);
+  SDL_RenderClear(r);
+  if (cam) DrawWorld();
+  if (overlay_) {
+    overlay_(*canvas_);
+    SDL_RenderSetClipRect(r, nullptr);
+  }
+  if (debugOverlay_) DrawDebugOverlay();
+}
+
+void RenderSystem::DrawWorld() {
+  DrawContext ctx;
+  ctx.renderer = device_->renderer;
+  ctx.view = mainCamera()->view();
+  ctx.sprites = sprites_.get();
+  ctx.texts = texts_.get();
+
+  sorted_.assign(drawables_.begin(), drawables_.end());
+  std::sort(sorted_.begin(), sorted_.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
+    if (a->drawLayer() != b->drawLayer()) return a->drawLayer() < b->drawLayer();
+    if (a->drawOrder() != b->drawOrder()) return a->drawOrder() < b->drawOrder();
+    float za = a->drawZ(), zb = b->drawZ();
+    if (za != zb) return za > zb;  // far (large z) first
+    return a->drawSeq_ < b->drawSeq_;
+  });
+  for (WorldDrawable* d : sorted_)
+    if (d->drawVisible()) d->Draw(ctx);
+}
+
+void RenderSystem::DrawDebugOverlay() {
+  char line[128];
+  std::snprintf(line, sizeof line, "frame %.1f ms  draw %.1f ms  %zu drawables", frameIntervalMs_, lastFrameMs_,
+                drawables_.size());
+  float px = kDebugTextPx * density_;
+  Vec2 size = canvas_->MeasureText(line, px);
+  canvas_->FillRect({0, 0, size.x + px, size.y + px * 0.5f}, Color{0, 0, 0, 0.6f});
+  canvas_->DrawText(line, {px * 0.5f, px * 0.25f}, px, Color{1, 1, 1, 1}, TextAlign::Left);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& pngPath, std::string* error) {
+  if (!device_) {
+    if (error) *error = "the null renderer draws no frames (run with rendering on)";
+    return false;
+  }
+  // A window's back buffer is undefined after presenting: draw the frame again
+  // (nothing has changed since) and read it before presenting.
+  if (device_->window) DrawFrame();
+  return device_->SavePng(pngPath, error);
+}
+
 }  // namespace eng

@@ -1,26 +1,101 @@
-// Rendering: an SDL2 window renderer, an offscreen software renderer for
-// headless screenshots, and a null renderer. (Filled in by the render module.)
+// RenderSystem: draws each frame through the main camera, then the overlay.
+// Three backends, chosen from the engine config:
+//   window    (headless=false, render=true): a resizable, high-DPI aware SDL
+//             window with an accelerated vsync renderer, software otherwise;
+//   offscreen (headless=true,  render=true): a software renderer drawing into
+//             an RGBA surface of the configured size, no video driver needed;
+//   null      (render=false): draws nothing; sizes are the configured ones.
+// Sizes are pixels of the drawable area; pixelDensity() is drawable pixels
+// per window point (2 on a typical high-DPI screen).
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/render/canvas.h"
+
+struct SDL_Window;
 
 namespace eng {
 
 class Engine;
 struct EngineConfig;
+class Camera;
+class WorldDrawable;
+class SpriteCache;
+class TextCache;
 
 class RenderSystem {
  public:
+  enum class Backend { Window, Offscreen, Null };
+
+  /// Throws std::runtime_error when the window or renderer cannot be made.
   RenderSystem(Engine& engine, const EngineConfig& config);
   ~RenderSystem();
-  /// Draws the frame: every visible renderer of both scenes through the camera.
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  /// Draws the frame: clear with the main camera's background, every visible
+  /// renderer of both scenes in draw order, then the overlay painter.
   void RenderFrame();
   /// Writes the last drawn frame as PNG. False with a reason when impossible.
   bool SaveScreenshot(const std::string& pngPath, std::string* error);
-  bool hasWindow() const { return false; }
+
+  Backend backend() const { return backend_; }
+  bool hasWindow() const { return backend_ == Backend::Window; }
+  /// The window for the input module; nullptr without one.
+  SDL_Window* window() const;
+  int width() const { return width_; }   ///< drawable pixels
+  int height() const { return height_; }  ///< drawable pixels
+  float pixelDensity() const { return density_; }
+
+  /// The first enabled camera tagged "MainCamera", else the first enabled one.
+  Camera* mainCamera() const;
+  void SetOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
+  /// The canvas of this backend, for measuring text outside a frame.
+  Canvas& canvas();
+  SpriteCache& sprites() { return *sprites_; }
+  TextCache& texts() { return *texts_; }
+
+  /// Developer overlay with the frame cost; off unless switched on.
+  void SetDebugOverlay(bool on) { debugOverlay_ = on; }
+  bool debugOverlay() const { return debugOverlay_; }
+  uint64_t framesDrawn() const { return framesDrawn_; }
+
+  // --- registration, by the render behaviours while they are enabled ------
+  void AddDrawable(WorldDrawable* d);
+  void RemoveDrawable(WorldDrawable* d);
+  void AddCamera(Camera* c);
+  void RemoveCamera(Camera* c);
+  size_t drawableCount() const { return drawables_.size(); }
 
  private:
+  struct Device;
+  void RefreshSize();
+  void DrawFrame();
+  void DrawWorld();
+  void DrawDebugOverlay();
+
   Engine& engine_;
+  Backend backend_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<Canvas> canvas_;
+  int width_ = 0, height_ = 0;
+  float density_ = 1;
+  OverlayPainter overlay_;
+  std::vector<WorldDrawable*> drawables_;
+  std::vector<WorldDrawable*> sorted_;  // scratch, reused every frame
+  std::vector<Camera*> cameras_;
+  uint64_t nextSeq_ = 1;
+  uint64_t framesDrawn_ = 0;
+  bool debugOverlay_ = false;
+  double lastFrameMs_ = 0;    // cost of the previous frame's drawing
+  uint64_t lastFrameStartNs_ = 0;
+  double frameIntervalMs_ = 0;
 };
 
 }  // namespace eng

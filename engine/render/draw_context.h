@@ -1,0 +1,47 @@
+// What a WorldDrawable gets to draw with: the SDL renderer, the camera's
+// projection and the picture and text caches. Internal to the render module;
+// SDL types stay forward-declared so the behaviours' headers stay light.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class SpriteCache;
+class TextCache;
+
+struct DrawContext {
+  SDL_Renderer* renderer = nullptr;
+  CameraView view;
+  SpriteCache* sprites = nullptr;
+  TextCache* texts = nullptr;
+};
+
+/// Texture coordinates of a quad: u0,v0 top-left and u1,v1 bottom-right of
+/// the picture; swap them to mirror.
+struct UvRect {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+/// Four screen points of a quad in the order top-left, top-right,
+/// bottom-right, bottom-left of the picture.
+struct ScreenQuad {
+  Vec2 p[4];
+  bool OffScreen(float width, float height) const;
+  /// Length in pixels of the top edge and of the left edge.
+  Vec2 PixelExtent() const;
+};
+
+/// Projects a local rectangle (lower-left `min`, upper-right `max`, in the
+/// object's local units) through the object's world matrix and the camera.
+ScreenQuad ProjectLocalRect(const CameraView& view, const Affine2& world, Vec2 min, Vec2 max);
+
+/// Draws a textured quad (or a plain one when `texture` is null), tinted.
+void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& quad, UvRect uv, Color tint);
+
+}  // namespace eng

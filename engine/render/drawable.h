@@ -1,0 +1,27 @@
+// WorldDrawable: what the render system draws through the main camera each
+// frame (sprites, texts, particles). Implementations register while enabled;
+// the frame draws them in order of sortingLayer, then sortingOrder, then z
+// from far (large z) to near, then registration order.
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+struct DrawContext;
+
+class WorldDrawable {
+ public:
+  virtual ~WorldDrawable() = default;
+  virtual int drawLayer() const = 0;
+  virtual int drawOrder() const = 0;
+  virtual float drawZ() const = 0;
+  virtual bool drawVisible() const = 0;
+  virtual void Draw(DrawContext& ctx) = 0;
+
+ private:
+  friend class RenderSystem;
+  uint64_t drawSeq_ = 0;  // registration stamp, 0 while unregistered
+};
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#include "engine/render/render_device.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenWindow(const std::string& title, int width,
+                                                                       int height) {
+  auto d = std::make_unique<Device>();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  d->videoStarted = true;
+  d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!d->window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!d->renderer) {
+    LogInfo(std::string("Render: no accelerated renderer (") + SDL_GetError() + "), using software");
+    d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!d->renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
+  return d;
+}
+
+std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenOffscreen(int width, int height) {
+  auto d = std::make_unique<Device>();
+  d->target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!d->target) throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+  d->renderer = SDL_CreateSoftwareRenderer(d->target);
+  if (!d->renderer) throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
+  return d;
+}
+
+RenderSystem::Device::~Device() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+  if (window) SDL_DestroyWindow(window);
+  if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderSystem::Device::OutputSize(int* width, int* height, float* density) const {
+  if (target) {
+    *width = target->w;
+    *height = target->h;
+    *density = 1;
+    return;
+  }
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer, &pw, &ph);
+  SDL_GetWindowSize(window, &ww, &wh);
+  *width = pw;
+  *height = ph;
+  *density = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+}
+
+void RenderSystem::Device::Present() { SDL_RenderPresent(renderer); }
+
+bool RenderSystem::Device::SavePng(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  SDL_RenderFlush(renderer);
+  if (target) {
+    if (IMG_SavePNG(target, path.c_str()) != 0) return fail(std::string("cannot write PNG: ") + IMG_GetError());
+    return true;
+  }
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return fail("no drawable area");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return fail(SDL_GetError());
+  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+  std::string why = ok ? "" : std::string("cannot read the frame: ") + SDL_GetError();
+  if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
+    ok = false;
+    why = std::string("cannot write PNG: ") + IMG_GetError();
+  }
+  SDL_FreeSurface(s);
+  return ok ? true : fail(why);
+}
+
+}  // namespace eng

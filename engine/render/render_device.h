@@ -1,0 +1,36 @@
+// The SDL side of the render system: the window or offscreen surface, the
+// SDL renderer, output sizes and reading the frame back. Internal to the
+// render module.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/render_system.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+struct RenderSystem::Device {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* target = nullptr;  ///< the offscreen frame; null for a window
+  bool videoStarted = false;
+
+  /// A resizable high-DPI window and its renderer. Throws std::runtime_error.
+  static std::unique_ptr<Device> OpenWindow(const std::string& title, int width, int height);
+  /// A software renderer drawing into an RGBA surface; no video driver used.
+  static std::unique_ptr<Device> OpenOffscreen(int width, int height);
+  ~Device();
+
+  /// Drawable pixels, and drawable pixels per window point.
+  void OutputSize(int* width, int* height, float* density) const;
+  /// Sends queued drawing to the target (offscreen) or the screen (window).
+  void Present();
+  /// Saves what the renderer holds now as PNG.
+  bool SavePng(const std::string& path, std::string* error);
+};
+
+}  // namespace eng

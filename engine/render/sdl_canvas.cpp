@@ -1,0 +1,131 @@
+#include "engine/render/sdl_canvas.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/draw_context.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/render/text_cache.h"
+
+namespace eng {
+namespace {
+SDL_Color ToSdl(Color c) {
+  auto ch = [](float f) { return static_cast<Uint8>(Clamp01(f) * 255.f + 0.5f); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+ScreenQuad RectQuad(float x, float y, float w, float h) {
+  ScreenQuad q;
+  q.p[0] = {x, y};
+  q.p[1] = {x + w, y};
+  q.p[2] = {x + w, y + h};
+  q.p[3] = {x, y + h};
+  return q;
+}
+}  // namespace
+
+void SdlCanvas::DrawSprite(const std::string& picture, const PixelRect& rect, Color tint, float rotationDeg) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  SDL_Texture* tex = sprites_.Get(picture, {rect.w, rect.h});
+  if (!tex) return;
+  if (rotationDeg == 0) {
+    DrawQuad(renderer_, tex, RectQuad(rect.x, rect.y, rect.w, rect.h), {}, tint);
+    return;
+  }
+  // Counter-clockwise on a y-down screen: the screen angle is negated.
+  float cs = std::cos(-rotationDeg * kDegToRad), sn = std::sin(-rotationDeg * kDegToRad);
+  Vec2 c{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+  ScreenQuad q = RectQuad(-rect.w * 0.5f, -rect.h * 0.5f, rect.w, rect.h);
+  for (Vec2& p : q.p) p = Vec2{c.x + p.x * cs - p.y * sn, c.y + p.x * sn + p.y * cs};
+  DrawQuad(renderer_, tex, q, {}, tint);
+}
+
+void SdlCanvas::DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color tint, float fillAmount,
+                                 FillMethod method) {
+  float f = Clamp01(fillAmount);
+  if (f <= 0 || rect.w <= 0 || rect.h <= 0) return;
+  if (method == FillMethod::Radial360) {
+    DrawRadial(picture, rect, tint, f);
+    return;
+  }
+  SDL_Texture* tex = sprites_.Get(picture, {rect.w, rect.h});
+  if (!tex) return;
+  if (method == FillMethod::Horizontal) {
+    DrawQuad(renderer_, tex, RectQuad(rect.x, rect.y, rect.w * f, rect.h), {0, 0, f, 1}, tint);
+  } else {
+    float h = rect.h * f;
+    DrawQuad(renderer_, tex, RectQuad(rect.x, rect.y + rect.h - h, rect.w, h), {0, 1 - f, 1, 1}, tint);
+  }
+}
+
+void SdlCanvas::DrawRadial(const std::string& picture, const PixelRect& rect, Color tint, float fillAmount) {
+  SDL_Texture* tex = sprites_.Get(picture, {rect.w, rect.h});
+  if (!tex) return;
+  SDL_Color c = ToSdl(tint);
+  // A fan around the centre from 12 o'clock clockwise to the fill angle. The
+  // rim is the rect's border, straight between corners, so the fan needs only
+  // the start, the corners passed and the end; each rim point maps to the
+  // texture spot under it.
+  const float kPi = 3.14159265f;
+  float end = 2.f * kPi * fillAmount;
+  std::vector<float> angles{0.f};
+  for (float corner : {0.25f * kPi, 0.75f * kPi, 1.25f * kPi, 1.75f * kPi})
+    if (corner < end) angles.push_back(corner);
+  angles.push_back(end);
+  std::vector<SDL_Vertex> v;
+  v.reserve(angles.size() + 1);
+  v.push_back({{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, c, {0.5f, 0.5f}});
+  for (float angle : angles) {
+    float dx = std::sin(angle), dy = -std::cos(angle);
+    float k = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+    float u = 0.5f + dx * k, vv = 0.5f + dy * k;
+    v.push_back({{rect.x + u * rect.w, rect.y + vv * rect.h}, c, {u, vv}});
+  }
+  int segments = static_cast<int>(angles.size()) - 1;
+  std::vector<int> idx;
+  idx.reserve(static_cast<size_t>(segments) * 3);
+  for (int i = 1; i <= segments; ++i) idx.insert(idx.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlCanvas::FillRect(const PixelRect& rect, Color color) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align, bool bold) {
+  if (utf8.empty() || pixelSize <= 0) return;
+  int size = TextCache::QuantiseSize(pixelSize);
+  TextCache::Rendered r = texts_.Get(utf8, size, bold, align);
+  if (!r.texture) return;
+  float k = pixelSize / static_cast<float>(size);
+  float w = static_cast<float>(r.width) * k, h = static_cast<float>(r.height) * k;
+  float x = align == TextAlign::Left ? pos.x : align == TextAlign::Center ? pos.x - w * 0.5f : pos.x - w;
+  DrawQuad(renderer_, r.texture, RectQuad(x, pos.y, w, h), {}, color);
+}
+
+Vec2 SdlCanvas::MeasureText(const std::string& utf8, float pixelSize, bool bold) {
+  return texts_.Measure(utf8, pixelSize, bold);
+}
+
+void SdlCanvas::SetClip(const PixelRect& rect) {
+  if (rect.w <= 0 || rect.h <= 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+             static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+Vec2 NullCanvas::MeasureText(const std::string& utf8, float pixelSize, bool) {
+  return TextCache::Estimate(utf8, pixelSize);
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// SpriteRenderer: draws one picture at its object's world position, rotation
+// and scale (a negative x scale mirrors), tinted by `color`. The picture is a
+// path under the data folder, SVG or PNG. A SpriteAnimator on the same object
+// changes `sprite` frame by frame.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/colorable.h"
+#include "engine/core/math.h"
+#include "engine/render/drawable.h"
+
+namespace eng {
+
+class SpriteRenderer : public Behaviour, public Colorable, public WorldDrawable {
+  ENGINE_BEHAVIOUR(SpriteRenderer, Behaviour)
+ public:
+  std::string sprite;     ///< picture path under the data folder, "" draws nothing
+  Vec2 size{0, 0};        ///< world units before scale; [0, 0]: height 1, width from the picture
+  Vec2 pivot{0.5f, 0.5f}; ///< point of the picture on the object's position, 0..1 from lower-left
+  Color color{};          ///< tint, alpha included
+  bool flipX = false, flipY = false;  ///< mirror the picture (not the object)
+  int sortingLayer = 0;   ///< drawn after lower layers
+  int sortingOrder = 0;   ///< within a layer, drawn after lower orders
+  bool visible = true;
+  static void DescribeFields(FieldList<SpriteRenderer>& f);
+
+  Color GetColor() const override { return color; }
+  void SetColor(Color c) override { color = c; }
+
+  /// The drawn size in world units before the object's scale.
+  Vec2 worldSize() const;
+  /// The world-space axis-aligned box covered by the picture.
+  Rect bounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int drawLayer() const override { return sortingLayer; }
+  int drawOrder() const override { return sortingOrder; }
+  float drawZ() const override;
+  bool drawVisible() const override { return visible && !sprite.empty() && color.a > 0; }
+  void Draw(DrawContext& ctx) override;
+};
+
+}  // namespace eng

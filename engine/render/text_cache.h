@@ -1,0 +1,67 @@
+// TextCache: the DejaVu Sans fonts (regular and bold, covering Vietnamese
+// diacritics) opened per pixel size, and rendered text textures kept in a
+// bounded least-recently-used cache. Text is rendered white and tinted when
+// drawn, so one texture serves every colour and fade of the same string.
+// Without a renderer (or without the font files) sizes are estimated.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "engine/render/canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace eng {
+
+class TextCache {
+ public:
+  static constexpr size_t kMaxTextures = 256;  ///< rendered strings kept
+  static constexpr size_t kMaxFonts = 24;      ///< font sizes kept open
+  static constexpr int kMaxPixelSize = 400;    ///< larger text is drawn scaled up
+
+  explicit TextCache(SDL_Renderer* renderer);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  struct Rendered {
+    SDL_Texture* texture = nullptr;  ///< null for empty text or no font
+    int width = 0, height = 0;       ///< pixels
+  };
+  /// White text at an integral pixel size; lines split at '\n' and aligned.
+  Rendered Get(const std::string& utf8, int pixelSize, bool bold, TextAlign align);
+  /// Width and height in pixels the text takes at `pixelSize`.
+  Vec2 Measure(const std::string& utf8, float pixelSize, bool bold);
+  /// A font-free guess at the size: average glyph widths by code point.
+  static Vec2 Estimate(const std::string& utf8, float pixelSize);
+  static int QuantiseSize(float pixelSize);
+
+  size_t textureCount() const { return entries_.size(); }
+  bool hasFont() const { return fontsUsable_; }
+
+ private:
+  struct Entry {
+    std::string key;
+    Rendered rendered;
+  };
+  _TTF_Font* Font(int pixelSize, bool bold);
+  void CloseFonts();
+
+  SDL_Renderer* renderer_;
+  bool ttfStarted_ = false;
+  bool fontsUsable_ = false;
+  bool fontErrorLogged_ = false;
+  std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+  std::list<Entry> entries_;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#include "engine/render/text_renderer.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/fields.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text_cache.h"
+
+namespace eng {
+
+ENGINE_DEFINE_BEHAVIOUR(TextRenderer)
+
+void TextRenderer::DescribeFields(FieldList<TextRenderer>& f) {
+  f.add("text", &TextRenderer::text).add("fontSize", &TextRenderer::fontSize).add("color", &TextRenderer::color);
+  f.add("alignment", &TextRenderer::alignment).add("bold", &TextRenderer::bold);
+  f.add("sortingLayer", &TextRenderer::sortingLayer).add("sortingOrder", &TextRenderer::sortingOrder);
+  f.add("visible", &TextRenderer::visible);
+}
+
+void TextRenderer::OnEnable() { engine().render().AddDrawable(this); }
+void TextRenderer::OnDisable() { engine().render().RemoveDrawable(this); }
+
+float TextRenderer::drawZ() const { return gameObject().position().z; }
+
+void TextRenderer::Draw(DrawContext& ctx) {
+  Affine2 world = gameObject().worldMatrix();
+  // Rasterise at the on-screen size: the em in pixels along the object's y axis.
+  float yScale = Vec2{world.c, world.d}.Length();
+  float emPixels = fontSize * yScale * ctx.view.pixelsPerUnit();
+  if (emPixels < 1) return;
+  int size = TextCache::QuantiseSize(emPixels);
+  TextCache::Rendered r = ctx.texts->Get(text, size, bold, alignment);
+  if (!r.texture) return;
+  // Back to local units: the texture's pixels per em give its local size.
+  float unitsPerPixel = fontSize / static_cast<float>(size);
+  float w = static_cast<float>(r.width) * unitsPerPixel, h = static_cast<float>(r.height) * unitsPerPixel;
+  float left = alignment == TextAlign::Left ? 0.f : alignment == TextAlign::Center ? -w * 0.5f : -w;
+  ScreenQuad quad = ProjectLocalRect(ctx.view, world, {left, -h * 0.5f}, {left + w, h * 0.5f});
+  if (quad.OffScreen(ctx.view.screenWidth, ctx.view.screenHeight)) return;
+  DrawQuad(ctx.renderer, r.texture, quad, {}, color);
+}
+
+}  // namespace eng
