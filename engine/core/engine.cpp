@@ -19,6 +19,7 @@
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
+uint64_t g_lastSerial = 0;
 constexpr float kHeadlessFrame = 1.f / 60.f;
 constexpr float kMaxFrame = 0.1f;  // a long stall is not simulated as one huge step
 constexpr int kMaxStepsPerFrame = 8;
@@ -31,7 +32,7 @@ uint64_t MonotonicNs() {
 
 Engine* Engine::Current() { return g_current; }
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+Engine::Engine(EngineConfig config) : config_(std::move(config)), serial_(++g_lastSerial), random_(config_.seed) {
   g_current = this;
   clock_.Reset(config_.headless, config_.wallStartMs >= 0 ? config_.wallStartMs : RealWallMs());
   types_ = std::make_unique<TypeRegistry>();

@@ -99,11 +99,16 @@ class Engine {
   /// The engine the static services of the game reach (singletons, the touch
   /// position helper). Set by the most recently constructed Engine.
   static Engine* Current();
+  /// A number unique to this engine within the process (1, 2, ...). Type-level
+  /// game state that belongs to one run (singletons) compares it to notice a
+  /// new engine, as tests and tools make several in one process.
+  uint64_t serial() const { return serial_; }
 
  private:
   void ApplyPendingScene();
 
   EngineConfig config_;
+  uint64_t serial_;
   Clock clock_;
   Random random_;
   std::unique_ptr<TypeRegistry> types_;
