@@ -1,23 +1,112 @@
-// Input: one snapshot of buttons and pointers per frame, from the keyboard,
-// the mouse, touch, gamepads or a replay file. (Filled in by the input module.)
+// Input: one snapshot of the logical keys and the pointers per frame, built in
+// BeginFrame before anything else runs. Sources, merged in this order:
+//   live devices (keyboard, gamepads, mouse, touch; only with a window), or a
+//   replay file when one is loaded (live keys and pointers are then ignored);
+//   then whatever code injected (tests), on top.
+// A recorder can write every frame's result to a replay file.
+// Pointer positions are screen pixels of the renderer, origin top-left.
 #pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_frame.h"
 
 namespace eng {
 
 class Engine;
 struct EngineConfig;
+class SdlInputSource;
+class ReplayWriter;
+struct Replay;
+
+/// A pointer in this frame's snapshot.
+struct PointerState {
+  int id = kMousePointerId;  ///< 0 the mouse, 1 and up touch fingers
+  Vec2 position;             ///< pixels, origin top-left
+  bool down = false;         ///< button or finger down now
+  bool pressed = false;      ///< went down this frame
+  bool released = false;     ///< went up this frame (a lifted finger appears once more, up)
+};
 
 class Input {
  public:
   Input(Engine& engine, const EngineConfig& config);
   ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
   /// Polls the platform (or the replay) and builds this frame's snapshot.
   void BeginFrame();
+  /// The window was closed or the system asked the game to end.
   bool quitRequested() const { return quit_; }
 
+  // --- this frame's snapshot --------------------------------------------------
+  bool Held(Key k) const { return current_.held(k); }
+  bool Pressed(Key k) const { return current_.held(k) && !previous_.held(k); }
+  bool Released(Key k) const { return !current_.held(k) && previous_.held(k); }
+  /// Seconds the key has been held at the start of this frame: 0 in the frame
+  /// it went down, and 0 while it is up.
+  float HeldTime(Key k) const { return heldTime_[static_cast<size_t>(k)]; }
+  InputDevice lastDevice() const { return lastDevice_; }
+  /// Every pointer on the screen this frame, by id.
+  const std::vector<PointerState>& pointers() const { return pointers_; }
+  const PointerState* FindPointer(int id) const;
+  /// The raw keys and pointers of this frame, as a recorder writes them.
+  const InputFrame& frame() const { return current_; }
+  int gamepadCount() const;
+
+  // --- scripted input: applies from the next BeginFrame until changed ----------
+  void InjectKey(Key k, bool down);
+  /// Puts pointer `id` at `pixels`, down or up. It stays until removed.
+  void InjectPointer(int id, Vec2 pixels, bool down);
+  void RemoveInjectedPointer(int id);
+  void ClearInjected();
+
+  // --- replays ------------------------------------------------------------------
+  /// Plays a replay file from the next frame on. Throws DataError when the
+  /// file is malformed (nothing changes then).
+  void LoadReplay(const std::string& path);
+  void PlayReplay(Replay replay);
+  /// The loaded replay (its header metadata), or nullptr.
+  const Replay* replay() const { return replay_.get(); }
+  /// True once a loaded replay has run out of frames; keys are all up since.
+  bool replayFinished() const { return replayFinished_; }
+  /// Records every frame from the next one on; the file is written by
+  /// StopRecording (or when the Input goes). The header carries screen=WxH.
+  void StartRecording(const std::string& path);
+  /// Adds a header value to the recording (level=12, seed=7).
+  void SetRecordingMetadata(const std::string& key, const std::string& value);
+  bool recording() const { return writer_ != nullptr; }
+  /// Writes the file and stops. False with a reason when it cannot be written.
+  bool StopRecording(std::string* error = nullptr);
+
  private:
+  InputFrame NextReplayFrame();
+  void BuildPointers(const InputFrame& raw);
+
   Engine& engine_;
+  std::unique_ptr<SdlInputSource> live_;
   bool quit_ = false;
+  InputDevice lastDevice_ = InputDevice::Keyboard;
+
+  InputFrame previous_, current_;
+  std::array<float, kKeyCount> heldTime_{};
+  std::vector<PointerState> pointers_;
+
+  InputFrame injected_;
+  bool injectedKeysChanged_ = false, injectedPointersChanged_ = false;
+
+  std::unique_ptr<Replay> replay_;
+  size_t replayRun_ = 0;
+  uint32_t replayFrameInRun_ = 0;
+  bool replayFinished_ = false;
+
+  std::unique_ptr<ReplayWriter> writer_;
+  std::string recordPath_;
 };
 
 }  // namespace eng
