@@ -6,6 +6,7 @@
 #include "engine/core/behaviour_runner.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
 #include "engine/routines/routine.h"
 
 namespace eng {
@@ -120,11 +121,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   bool wasActive = activeInHierarchy();
   if (parent_) parent_->RemoveChild(this);
   else scene_->RemoveRoot(this);
+  for (GameObject* p = parent_; p; p = p->parent_) p->physicsWatchers_ -= physicsWatchers_;
   // Moving across scenes hands ownership of the subtree to the new scene.
   if (parent && parent->scene_ != scene_) parent->scene_->Adopt(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   else scene_->AddRoot(this);
+  for (GameObject* p = parent_; p; p = p->parent_) p->physicsWatchers_ += physicsWatchers_;
   if (worldPositionStays) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     float pr = parent_ ? parent_->rotation() : 0;
@@ -195,7 +198,14 @@ float GameObject::rotation() const {
   return r;
 }
 
-void GameObject::MarkMoved() { moveVersion_ = ++g_moveCounter; }
+void GameObject::MarkMoved() {
+  moveVersion_ = ++g_moveCounter;
+  if (physicsWatchers_ > 0) engine().physics().OnWatchedObjectMoved(*this);
+}
+
+void GameObject::AddPhysicsWatchers(int delta) {
+  for (GameObject* o = this; o; o = o->parent_) o->physicsWatchers_ += delta;
+}
 
 uint64_t GameObject::transformVersion() const {
   uint64_t v = 0;

@@ -82,6 +82,13 @@ class GameObject {
   /// Bumped whenever this object's or an ancestor's transform changes.
   uint64_t transformVersion() const;
 
+  /// Number of physics colliders on this object and its descendants. While it
+  /// is non-zero a transform change is reported to the physics world, so
+  /// colliders that never move cost nothing per physics step.
+  int physicsWatchers() const { return physicsWatchers_; }
+  /// Adds `delta` to this object's count and its ancestors' (physics only).
+  void AddPhysicsWatchers(int delta);
+
   // --- behaviours -------------------------------------------------------------
   template <class T, class... Args>
   T* AddBehaviour(Args&&... args) {
@@ -142,6 +149,7 @@ class GameObject {
   Vec3 localScale_{1, 1, 1};
   float localRotation_ = 0;
   uint64_t moveVersion_ = 1;
+  int physicsWatchers_ = 0;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
   LifeToken life_;
 };

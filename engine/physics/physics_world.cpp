@@ -1,7 +1,360 @@
+// The physics world's registry and step: colliders joining and leaving,
+// moved colliders brought up to date, trigger pairs found and delivered.
+// Queries live in physics_queries.cpp.
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/kinematic_body.h"
+#include "engine/physics/physics_internal.h"
+
 namespace eng {
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
+namespace {
+
+// Largest displacement (world units per axis) the broadphase uses to predict
+// motion; a teleport must not leave a huge fattened box behind.
+constexpr float kMaxPredictedDisplacement = 1.f;
+
+bool IsBody(const Behaviour* b) {
+  return dynamic_cast<const KinematicBody*>(b) || dynamic_cast<const CharacterController*>(b);
+}
+
+bool HasBody(const GameObject& o, const Behaviour* leaving) {
+  for (const auto& b : o.behaviours())
+    if (b.get() != leaving && b->lifeToken().Alive() && IsBody(b.get())) return true;
+  return false;
+}
+
+uint64_t PairKey(uint32_t idA, uint32_t idB) { return (static_cast<uint64_t>(idA) << 32) | idB; }
+
+/// The trigger callbacks of a contact event kind.
+void Deliver(Behaviour& b, int kind, Collider& other) {
+  switch (kind) {
+    case PhysicsWorld::Impl::kEnter: b.OnTriggerEnter(other); break;
+    case PhysicsWorld::Impl::kStay: b.OnTriggerStay(other); break;
+    default: b.OnTriggerExit(other); break;
+  }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step() {}
+
+// --- layers -------------------------------------------------------------------
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+  if (collide) {
+    impl_->layerMatrix[layerA] |= 1u << layerB;
+    impl_->layerMatrix[layerB] |= 1u << layerA;
+  } else {
+    impl_->layerMatrix[layerA] &= ~(1u << layerB);
+    impl_->layerMatrix[layerB] &= ~(1u << layerA);
+  }
+}
+
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+  return (LayerCollisionMask(layerA) & LayerBit(layerB)) != 0;
+}
+
+uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+  return impl_->layerMatrix[std::clamp(layer, 0, 31)];
+}
+
+size_t PhysicsWorld::colliderCount() const { return impl_->liveCount; }
+size_t PhysicsWorld::contactCount() const { return impl_->contacts.size(); }
+
+// --- joining and leaving ----------------------------------------------------
+
+void PhysicsWorld::Add(Collider& c) {
+  if (c.inWorld()) return;
+  Impl& w = *impl_;
+  int32_t slot;
+  if (w.freeSlot >= 0) {
+    slot = w.freeSlot;
+    w.freeSlot = w.slots[slot].nextFree;
+  } else {
+    slot = static_cast<int32_t>(w.slots.size());
+    w.slots.emplace_back();
+  }
+  if (w.nextId == 0) w.nextId = 1;  // 0 means "free"
+  uint32_t id = w.nextId++;
+  c.slot_ = slot;
+  c.id_ = id;
+  c.shapeStale_ = true;
+  c.syncQueued_ = false;
+  c.contactCount_ = 0;
+  const ColliderShape& shape = c.worldShape();
+  // The tree fattens every box it is given; a shrunk box comes out exact, so
+  // colliders that never move stay tight (fewer false candidates).
+  b2AABB tight = ToB2(shape.bounds);
+  b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+  tight.lowerBound += r;
+  tight.upperBound -= r;
+  c.proxy_ = w.tree.CreateProxy(tight, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
+  w.slots[slot] = {&c, id, -1, shape.center};
+  ++w.liveCount;
+  c.hasBody_ = HasBody(c.object(), nullptr);
+  if (c.hasBody_) {
+    c.bodyIndex_ = static_cast<int32_t>(w.bodies.size());
+    w.bodies.push_back(slot);
+  }
+  c.object().AddPhysicsWatchers(1);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  if (!c.inWorld()) return;
+  Impl& w = *impl_;
+  const int32_t slot = c.slot_;
+  w.tree.DestroyProxy(c.proxy_);
+  c.proxy_ = -1;
+  if (c.bodyIndex_ >= 0) {
+    int32_t moved = w.bodies.back();
+    w.bodies[c.bodyIndex_] = moved;
+    w.slots[moved].collider->bodyIndex_ = c.bodyIndex_;
+    w.bodies.pop_back();
+    c.bodyIndex_ = -1;
+  }
+  c.object().AddPhysicsWatchers(-1);
+
+  // Take the pairs out first, so nothing delivers to them again.
+  struct Partner { int32_t slot; uint32_t id; };
+  std::vector<Partner> partners;
+  if (c.contactCount_ > 0) {
+    std::erase_if(w.contacts, [&](const Impl::Contact& k) {
+      if (k.slotA != slot && k.slotB != slot) return false;
+      int32_t other = k.slotA == slot ? k.slotB : k.slotA;
+      Collider* oc = w.slots[other].collider;
+      --oc->contactCount_;
+      partners.push_back({other, oc->id_});
+      return true;
+    });
+  }
+  w.slots[slot] = {nullptr, 0, w.freeSlot, {}};
+  w.freeSlot = slot;
+  --w.liveCount;
+  c.slot_ = -1;
+  c.id_ = 0;
+  c.syncQueued_ = false;
+  c.contactCount_ = 0;
+
+  // Exit to both sides now. The leaving collider is out of the world but still
+  // alive (we are inside its OnDisable or OnDestroy); the partner may leave
+  // because of a handler, which ends the delivery.
+  for (const Partner& p : partners) {
+    GameObject& mine = c.object();
+    for (size_t i = 0; i < mine.behaviours().size(); ++i) {
+      Collider* other = w.Live(p.slot, p.id);
+      if (!other) break;
+      Behaviour* b = mine.behaviours()[i].get();
+      if (b->lifeToken().Alive()) b->OnTriggerExit(*other);
+    }
+    Collider* other = w.Live(p.slot, p.id);
+    if (!other) continue;
+    GameObject& theirs = other->object();
+    for (size_t i = 0; i < theirs.behaviours().size(); ++i) {
+      if (!w.Live(p.slot, p.id)) break;
+      Behaviour* b = theirs.behaviours()[i].get();
+      if (b->lifeToken().Alive()) b->OnTriggerExit(c);
+    }
+  }
+}
+
+void PhysicsWorld::BodiesChanged(GameObject& object, const Behaviour* leaving) {
+  Impl& w = *impl_;
+  bool has = HasBody(object, leaving);
+  for (const auto& b : object.behaviours()) {
+    auto* c = dynamic_cast<Collider*>(b.get());
+    if (!c || !c->inWorld() || c->hasBody_ == has) continue;
+    c->hasBody_ = has;
+    if (has) {
+      c->bodyIndex_ = static_cast<int32_t>(w.bodies.size());
+      w.bodies.push_back(c->slot_);
+    } else {
+      int32_t moved = w.bodies.back();
+      w.bodies[c->bodyIndex_] = moved;
+      w.slots[moved].collider->bodyIndex_ = c->bodyIndex_;
+      w.bodies.pop_back();
+      c->bodyIndex_ = -1;
+    }
+  }
+}
+
+// --- moved colliders ----------------------------------------------------------
+
+void PhysicsWorld::ShapeChanged(Collider& c) {
+  if (!c.inWorld() || c.syncQueued_) return;
+  c.syncQueued_ = true;
+  impl_->syncQueue.push_back({c.slot_, c.id_});
+}
+
+void PhysicsWorld::OnWatchedObjectMoved(GameObject& object) {
+  // Every collider at or below the moved object is stale; subtrees without
+  // colliders are skipped.
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& b : o->behaviours()) {
+      auto* c = dynamic_cast<Collider*>(b.get());
+      if (!c || !c->inWorld()) continue;
+      c->shapeStale_ = true;
+      ShapeChanged(*c);
+    }
+    for (GameObject* child : o->children())
+      if (child->physicsWatchers() > 0) stack.push_back(child);
+  }
+}
+
+void PhysicsWorld::Impl::Sync() {
+  for (const QueuedSync& q : syncQueue) {
+    Collider* c = Live(q.slot, q.id);
+    if (!c || !c->syncQueued_) continue;
+    c->syncQueued_ = false;
+    const ColliderShape& shape = c->worldShape();
+    Slot& s = slots[q.slot];
+    Vec2 d = shape.center - s.proxyCenter;
+    b2Vec2 displacement(std::clamp(d.x, -kMaxPredictedDisplacement, kMaxPredictedDisplacement),
+                        std::clamp(d.y, -kMaxPredictedDisplacement, kMaxPredictedDisplacement));
+    tree.MoveProxy(c->proxy_, ToB2(shape.bounds), displacement);
+    s.proxyCenter = shape.center;
+  }
+  syncQueue.clear();
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+
+// --- trigger pairs --------------------------------------------------------------
+
+void PhysicsWorld::Impl::FindPairs() {
+  found.clear();
+  struct PairQuery {
+    Impl* w;
+    int32_t self;
+    Collider* a;
+    const ColliderShape* shape;
+    bool QueryCallback(int32_t proxyId) {
+      auto other = static_cast<int32_t>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxyId)));
+      if (other == self) return true;
+      Collider* b = w->slots[other].collider;
+      // A pair of two bodies is taken once, by the body in the lower slot.
+      if (b->hasBody_ && other < self) return true;
+      if (!a->isTrigger_ && !b->isTrigger_) return true;
+      if (&a->object() == &b->object()) return true;
+      if ((w->layerMatrix[a->layer()] & LayerBit(b->layer())) == 0) return true;
+      if (!ShapesOverlap(*shape, b->worldShape(), kContactMargin)) return true;
+      bool aFirst = a->id_ < b->id_;
+      Contact k;
+      k.key = aFirst ? PairKey(a->id_, b->id_) : PairKey(b->id_, a->id_);
+      k.slotA = aFirst ? self : other;
+      k.slotB = aFirst ? other : self;
+      w->found.push_back(k);
+      return true;
+    }
+  };
+  for (int32_t slot : bodies) {
+    Collider* a = slots[slot].collider;
+    const ColliderShape& shape = a->worldShape();
+    PairQuery q{this, slot, a, &shape};
+    Aabb box = shape.bounds;
+    Vec2 m{kContactMargin, kContactMargin};
+    tree.Query(&q, ToB2({box.min - m, box.max + m}));
+  }
+  std::sort(found.begin(), found.end());
+}
+
+void PhysicsWorld::Step() {
+  Impl& w = *impl_;
+  w.Sync();
+  w.FindPairs();
+
+  // Compare with the last step; both lists are sorted by key.
+  w.events.clear();
+  auto i = w.contacts.begin(), j = w.found.begin();
+  auto exit = [&](const Impl::Contact& k) {
+    Collider* a = w.slots[k.slotA].collider;
+    Collider* b = w.slots[k.slotB].collider;
+    --a->contactCount_;
+    --b->contactCount_;
+    w.events.push_back({Impl::kExit, k.slotA, k.slotB, a->id_, b->id_});
+  };
+  auto enter = [&](const Impl::Contact& k) {
+    Collider* a = w.slots[k.slotA].collider;
+    Collider* b = w.slots[k.slotB].collider;
+    ++a->contactCount_;
+    ++b->contactCount_;
+    w.events.push_back({Impl::kEnter, k.slotA, k.slotB, a->id_, b->id_});
+  };
+  while (i != w.contacts.end() || j != w.found.end()) {
+    if (j == w.found.end() || (i != w.contacts.end() && i->key < j->key)) {
+      exit(*i++);
+    } else if (i == w.contacts.end() || j->key < i->key) {
+      enter(*j++);
+    } else {
+      w.events.push_back({Impl::kStay, j->slotA, j->slotB, static_cast<uint32_t>(j->key >> 32),
+                          static_cast<uint32_t>(j->key)});
+      ++i;
+      ++j;
+    }
+  }
+  w.contacts.swap(w.found);
+  // Exits first, then enters, then stays; key order within each kind.
+  std::stable_sort(w.events.begin(), w.events.end(), [](const Impl::Event& x, const Impl::Event& y) {
+    static constexpr int kOrder[] = {1, 2, 0};  // by EventKind: enter, stay, exit
+    return kOrder[x.kind] < kOrder[y.kind];
+  });
+
+  // Handlers may change the world; each event checks its pair first.
+  for (size_t e = 0; e < w.events.size(); ++e) {
+    const Impl::Event ev = w.events[e];
+    Dispatch(ev.kind, ev.slotA, ev.idA, ev.slotB, ev.idB);
+  }
+}
+
+void PhysicsWorld::Dispatch(int kind, int32_t slotA, uint32_t idA, int32_t slotB, uint32_t idB) {
+  Impl& w = *impl_;
+  for (int side = 0; side < 2; ++side) {
+    for (size_t i = 0;; ++i) {
+      // A handler may take either collider out; its exit has then been delivered.
+      Collider* a = w.Live(slotA, idA);
+      Collider* b = w.Live(slotB, idB);
+      if (!a || !b) return;
+      GameObject& object = (side == 0 ? a : b)->object();
+      if (i >= object.behaviours().size()) break;
+      Behaviour* beh = object.behaviours()[i].get();
+      if (beh->lifeToken().Alive()) Deliver(*beh, kind, side == 0 ? *b : *a);
+    }
+  }
+}
+
+// --- debug overlay ----------------------------------------------------------------
+
+std::vector<DebugShape> PhysicsWorld::DebugShapes(uint32_t layerMask) {
+  Impl& w = *impl_;
+  w.Sync();
+  std::vector<DebugShape> out;
+  for (const Impl::Slot& s : w.slots) {
+    if (!s.collider || (LayerBit(s.collider->layer()) & layerMask) == 0) continue;
+    const ColliderShape& shape = s.collider->worldShape();
+    DebugShape d;
+    d.layer = s.collider->layer();
+    d.isTrigger = s.collider->isTrigger();
+    d.kind = shape.kind;
+    d.center = shape.center;
+    d.radius = shape.radius;
+    if (shape.kind == ColliderShape::Kind::Box) {
+      d.corners[0] = shape.center - shape.halfX - shape.halfY;
+      d.corners[1] = shape.center + shape.halfX - shape.halfY;
+      d.corners[2] = shape.center + shape.halfX + shape.halfY;
+      d.corners[3] = shape.center - shape.halfX + shape.halfY;
+    }
+    out.push_back(d);
+  }
+  return out;
+}
+
 }  // namespace eng
