@@ -121,16 +121,17 @@ void RenderSystem::DrawWorld() {
   ctx.sprites = sprites_.get();
   ctx.texts = texts_.get();
 
-  sorted_.assign(drawables_.begin(), drawables_.end());
-  std::sort(sorted_.begin(), sorted_.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
-    if (a->drawLayer() != b->drawLayer()) return a->drawLayer() < b->drawLayer();
-    if (a->drawOrder() != b->drawOrder()) return a->drawOrder() < b->drawOrder();
-    float za = a->drawZ(), zb = b->drawZ();
-    if (za != zb) return za > zb;  // far (large z) first
-    return a->drawSeq_ < b->drawSeq_;
+  // Keys first: z walks the object's parents, so read it once per drawable.
+  sorted_.clear();
+  for (WorldDrawable* d : drawables_)
+    if (d->drawVisible()) sorted_.push_back({d->drawLayer(), d->drawOrder(), d->drawZ(), d->drawSeq_, d});
+  std::sort(sorted_.begin(), sorted_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // far (large z) first
+    return a.seq < b.seq;
   });
-  for (WorldDrawable* d : sorted_)
-    if (d->drawVisible()) d->Draw(ctx);
+  for (const DrawItem& item : sorted_) item.drawable->Draw(ctx);
 }
 
 void RenderSystem::DrawDebugOverlay() {

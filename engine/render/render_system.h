@@ -53,6 +53,7 @@ class RenderSystem {
 
   /// The first enabled camera tagged "MainCamera", else the first enabled one.
   Camera* mainCamera() const;
+  /// Paints after the world each drawn frame (the null renderer calls it never).
   void SetOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
   /// The canvas of this backend, for measuring text outside a frame.
   Canvas& canvas();
@@ -88,7 +89,13 @@ class RenderSystem {
   float density_ = 1;
   OverlayPainter overlay_;
   std::vector<WorldDrawable*> drawables_;
-  std::vector<WorldDrawable*> sorted_;  // scratch, reused every frame
+  struct DrawItem {
+    int layer, order;
+    float z;
+    uint64_t seq;
+    WorldDrawable* drawable;
+  };
+  std::vector<DrawItem> sorted_;  // scratch, reused every frame
   std::vector<Camera*> cameras_;
   uint64_t nextSeq_ = 1;
   uint64_t framesDrawn_ = 0;
