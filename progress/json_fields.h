@@ -1,0 +1,85 @@
+// Tolerant reading of stored JSON records: a field is taken only when it is
+// present and of a usable type, so a record with missing, extra or mistyped
+// fields loads what it can and keeps its defaults for the rest.
+// Strings whose default is "none" are written as null while empty.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace json_fields {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+/// Converts one JSON value to `out`; false (and `out` untouched) when the type does not fit.
+template <class T>
+bool Convert(const nlohmann::json& value, T& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (value.is_boolean()) return out = value.get<bool>(), true;
+    if (value.is_number_integer()) return out = value.get<int64_t>() != 0, true;
+    return false;
+  } else if constexpr (std::is_integral_v<T>) {
+    long double number;
+    if (value.is_number_integer() && value.is_number_unsigned()) {
+      const uint64_t u = value.get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+      return out = static_cast<T>(u), true;
+    }
+    if (value.is_number_integer()) number = static_cast<long double>(value.get<int64_t>());
+    else if (value.is_number_float()) number = value.get<double>();  // whole numbers written as 3.0
+    else return false;
+    if (number != std::floor(number) || number < static_cast<long double>(std::numeric_limits<T>::min()) ||
+        number > static_cast<long double>(std::numeric_limits<T>::max()))
+      return false;
+    return out = static_cast<T>(number), true;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!value.is_number()) return false;
+    return out = value.get<T>(), true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (value.is_null()) return out.clear(), true;
+    if (!value.is_string()) return false;
+    return out = value.get<std::string>(), true;
+  } else if constexpr (IsVector<T>::value) {
+    if (value.is_null()) return out.clear(), true;
+    if (!value.is_array()) return false;
+    T items;
+    items.reserve(value.size());
+    for (const auto& element : value) {
+      typename T::value_type item{};
+      if (!Convert(element, item)) return false;
+      items.push_back(std::move(item));
+    }
+    return out = std::move(items), true;
+  } else {
+    // Records: a type with a static `Read(json, T&)` that reads its own fields.
+    if (!value.is_object()) return false;
+    T::Read(value, out);
+    return true;
+  }
+}
+
+/// Reads object[name] into `out` when present and usable; returns whether it did.
+template <class T>
+bool Read(const nlohmann::json& object, std::string_view name, T& out) {
+  if (!object.is_object()) return false;
+  const auto it = object.find(name);
+  if (it == object.end()) return false;
+  return Convert(*it, out);
+}
+
+/// A string whose default is "none": null while empty.
+inline nlohmann::json NoneIfEmpty(const std::string& text) {
+  return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(text);
+}
+
+}  // namespace json_fields
