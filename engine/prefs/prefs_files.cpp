@@ -1,0 +1,77 @@
+// Preferences file locations and the moving aside of a broken file.
+#include "engine/prefs/prefs_files.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string HomeFolder() {
+  std::string home = Env("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "";
+}
+
+std::string UtcStamp(int64_t utcMs) {
+  std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return text;
+}
+
+bool Taken(const std::string& name) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(name, ec));
+}
+
+constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+
+}  // namespace
+
+std::string DefaultPrefsPath(std::string_view appFolderName) {
+  // Relative values of XDG_DATA_HOME are to be ignored (XDG base directories).
+  fs::path base = Env("XDG_DATA_HOME");
+  if (base.empty() || !base.is_absolute()) {
+    std::string home = HomeFolder();
+    if (home.empty()) return "";
+    base = fs::path(home) / ".local" / "share";
+  }
+  return (base / std::string(appFolderName) / "prefs.db").string();
+}
+
+std::string FreeAsideName(const std::string& path, int64_t utcMs) {
+  const std::string stem = path + ".corrupt-" + UtcStamp(utcMs);
+  std::string name = stem;
+  for (int counter = 2; Taken(name); ++counter) name = stem + "-" + std::to_string(counter);
+  return name;
+}
+
+std::optional<std::string> MoveAside(const std::string& path, int64_t utcMs) {
+  const std::string aside = FreeAsideName(path, utcMs);
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) return std::nullopt;
+  for (const char* suffix : kSideFileSuffixes) {
+    if (Taken(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
+  }
+  return aside;
+}
+
+}  // namespace eng
