@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/draw_context.h"
 
@@ -37,7 +38,9 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& qu
   if (c.a == 0) return;
   const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{quad.p[i].x, quad.p[i].y}, c, uvs[i]};
+  // Corners on whole pixels: neighbouring tiles then share exact edges, where
+  // fractional edges leave one-pixel seams in the software rasteriser.
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{std::round(quad.p[i].x), std::round(quad.p[i].y)}, c, uvs[i]};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer, texture, v, 4, kIndices, 6);
 }

@@ -138,6 +138,18 @@ TEST_F(RenderFrame, RotationAndPivotPlaceThePicture) {
   EXPECT_EQ(At(f, {1.5f, 0}), kBackground);
 }
 
+TEST_F(RenderFrame, NeighbouringTilesLeaveNoSeamAtFractionalCameraPositions) {
+  for (int i = -10; i <= 10; ++i) AddSprite("art/red.svg", {static_cast<float>(i), 0, 0}, {1, 1});
+  for (float x : {0.f, 0.37f, 0.5f, 0.81f, 1.13f}) {
+    camera->gameObject().SetPosition({x, 0.29f, -10});
+    engine.Step();
+    test::FramePixels f = test::ReadFrame(engine);
+    int seams = 0;
+    for (int px = 0; px < f.width; ++px) seams += !(f.At(px, 90) == kRed);
+    EXPECT_EQ(seams, 0) << "camera x " << x;
+  }
+}
+
 TEST_F(RenderFrame, SpriteCacheSharesOneTextureAmongSpritesOfAPicture) {
   for (int i = 0; i < 20; ++i) AddSprite("art/red.svg", {-8.f + static_cast<float>(i) * 0.8f, 0, 0}, {1, 1});
   SpriteCache& cache = engine.render().sprites();
