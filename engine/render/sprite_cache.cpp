@@ -12,7 +12,8 @@ namespace eng {
 namespace {
 constexpr int kMaxRasterSide = 4096;       // pixels; larger wants are drawn upscaled
 constexpr size_t kMaxBucketsPerPicture = 3;  // zoom levels kept per SVG
-constexpr float kMinScale = 1.f / 256.f;
+constexpr float kMinScale = 1.f / 256.f;  // raster scales kept within these
+constexpr float kMaxScale = 4096.f;
 
 bool EndsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -61,7 +62,8 @@ SpriteCache::~SpriteCache() {
 }
 
 float SpriteCache::BucketScale(float scale, int* bucketIndex) {
-  scale = std::max(scale, kMinScale);
+  if (!(scale > kMinScale)) scale = kMinScale;  // also catches NaN
+  if (scale > kMaxScale) scale = kMaxScale;
   int k = static_cast<int>(std::ceil(2.f * std::log2(scale) - 1e-4f));
   if (bucketIndex) *bucketIndex = k;
   return std::exp2(static_cast<float>(k) * 0.5f);
