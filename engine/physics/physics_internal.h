@@ -53,6 +53,7 @@ struct PhysicsWorld::Impl {
   struct Contact {
     uint64_t key;
     int32_t slotA, slotB;
+    bool entered;  // its enter has been delivered (so it owes an exit)
     bool operator<(const Contact& o) const { return key < o.key; }
   };
   enum EventKind { kEnter = 0, kStay = 1, kExit = 2 };
@@ -94,6 +95,7 @@ struct PhysicsWorld::Impl {
   }
   void Sync();
   void FindPairs();
+  Contact* FindContact(uint64_t key);
 };
 
 }  // namespace eng

@@ -130,7 +130,7 @@ void PhysicsWorld::Remove(Collider& c) {
       int32_t other = k.slotA == slot ? k.slotB : k.slotA;
       Collider* oc = w.slots[other].collider;
       --oc->contactCount_;
-      partners.push_back({other, oc->id_});
+      if (k.entered) partners.push_back({other, oc->id_});
       return true;
     });
   }
@@ -252,6 +252,7 @@ void PhysicsWorld::Impl::FindPairs() {
       k.key = aFirst ? PairKey(a->id_, b->id_) : PairKey(b->id_, a->id_);
       k.slotA = aFirst ? self : other;
       k.slotB = aFirst ? other : self;
+      k.entered = false;
       w->found.push_back(k);
       return true;
     }
@@ -280,7 +281,7 @@ void PhysicsWorld::Step() {
     Collider* b = w.slots[k.slotB].collider;
     --a->contactCount_;
     --b->contactCount_;
-    w.events.push_back({Impl::kExit, k.slotA, k.slotB, a->id_, b->id_});
+    if (k.entered) w.events.push_back({Impl::kExit, k.slotA, k.slotB, a->id_, b->id_});
   };
   auto enter = [&](const Impl::Contact& k) {
     Collider* a = w.slots[k.slotA].collider;
@@ -295,6 +296,7 @@ void PhysicsWorld::Step() {
     } else if (i == w.contacts.end() || j->key < i->key) {
       enter(*j++);
     } else {
+      j->entered = i->entered;
       w.events.push_back({Impl::kStay, j->slotA, j->slotB, static_cast<uint32_t>(j->key >> 32),
                           static_cast<uint32_t>(j->key)});
       ++i;
@@ -315,8 +317,20 @@ void PhysicsWorld::Step() {
   }
 }
 
+PhysicsWorld::Impl::Contact* PhysicsWorld::Impl::FindContact(uint64_t key) {
+  auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
+                             [](const Contact& k, uint64_t v) { return k.key < v; });
+  return it != contacts.end() && it->key == key ? &*it : nullptr;
+}
+
 void PhysicsWorld::Dispatch(int kind, int32_t slotA, uint32_t idA, int32_t slotB, uint32_t idB) {
   Impl& w = *impl_;
+  if (kind == Impl::kEnter) {
+    // From here on the pair owes an exit, however its handlers end it.
+    Impl::Contact* k = w.FindContact(PairKey(idA, idB));
+    if (!k) return;
+    k->entered = true;
+  }
   for (int side = 0; side < 2; ++side) {
     for (size_t i = 0;; ++i) {
       // A handler may take either collider out; its exit has then been delivered.
