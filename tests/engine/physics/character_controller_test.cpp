@@ -139,6 +139,11 @@ TEST_F(CharacterControllerTest, OneWayPlatformsArePassedFromBelowAndStoodOnFromA
   for (int x = -2; x <= 2; ++x) Tile({static_cast<float>(x), 3}, kOneWay);  // top at 3.5
   Walker* w = Mover({0, 1});
   Frames(5);
+  // Rising 2.4 puts the feet inside the platform, below its top: it falls back through.
+  w->v.y = 12;
+  Frames(90);
+  EXPECT_NEAR(Bottom(w), 0.5f, 1e-4);
+
   w->v.y = 15;  // rises 3.75: the feet clear the platform's top
   bool everAbove = false;
   for (int i = 0; i < 90; ++i) {
