@@ -21,13 +21,15 @@ class ProtectedTextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {}
 TEST_P(ProtectedTextRoundTrip, DeciphersToTheSameBytes) {
   const RoundTripCase& c = GetParam();
   const std::string text = protected_text::Encipher(c.plain, kPhrase);
-  if (c.base64Length) EXPECT_EQ(text.size(), c.base64Length);
+  if (c.base64Length) {
+    EXPECT_EQ(text.size(), c.base64Length);
+  }
   EXPECT_EQ(text.find('\n'), std::string::npos);
   EXPECT_EQ(protected_text::Decipher(text, kPhrase), c.plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, ProtectedTextRoundTrip,
+    Sizes, ProtectedTextRoundTrip,
     ::testing::Values(RoundTripCase{"Empty", "", 0},  // stored unchanged
                       RoundTripCase{"OneByte", "a", 12},
                       RoundTripCase{"SevenBytes", "1234567", 12},
@@ -66,7 +68,7 @@ TEST_P(ProtectedTextRefusal, ThrowsDecipherError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, ProtectedTextRefusal,
+    MalformedTexts, ProtectedTextRefusal,
     ::testing::Values(BadTextCase{"NotBase64Letters", "iBQ7xy*SKJM="},
                       BadTextCase{"LengthNotMultipleOfFour", "iBQ7xy+SKJM"},
                       BadTextCase{"PaddingInTheMiddle", "iBQ7=y+SKJM="},
