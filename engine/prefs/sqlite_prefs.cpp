@@ -77,6 +77,24 @@ int QuickCheck(sqlite3* db, std::string& problem) {
   return rc;
 }
 
+// A prefs table left by something else (other columns) makes the file not
+// ours. Runs before anything writes, so a rejected file keeps its bytes.
+int CheckSchema(sqlite3* db, std::string& problem) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &s,
+                              nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(s);
+  const bool exists = rc == SQLITE_ROW;
+  sqlite3_finalize(s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+  if (!exists) return SQLITE_OK;
+  rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &s, nullptr);
+  if (rc != SQLITE_OK) problem = std::string("unexpected table layout: ") + sqlite3_errmsg(db);
+  sqlite3_finalize(s);
+  return rc;
+}
+
 }  // namespace
 
 struct SqlitePrefs::Statements {
@@ -143,6 +161,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const std::string& path) {
 
   std::string problem;
   if ((rc = QuickCheck(db, problem)) != SQLITE_OK) return fail(rc, problem);
+  if ((rc = CheckSchema(db, problem)) != SQLITE_OK) return fail(rc, problem);
   // WAL keeps a commit to one append and one sync; FULL syncs it before the
   // commit returns, so even a power cut keeps the write.
   if ((rc = Exec(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK) return fail(rc, "");
