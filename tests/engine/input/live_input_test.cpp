@@ -1,6 +1,7 @@
 // The live devices, through SDL events pushed into a dummy-driver window:
 // key mapping, taps shorter than a frame, two keys for one logical key,
-// touch fingers scaled to pixels, touch-made mouse events ignored, and quit.
+// touch fingers scaled to pixels, touch-made mouse events ignored, a
+// virtual gamepad plugged in and out, and quit.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -19,6 +20,8 @@ class InputLive : public ::testing::Test {
  protected:
   void SetUp() override {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The dummy window never has focus; without this SDL drops controller input.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     EngineConfig c = test::HeadlessConfig();
     c.headless = false;
     c.render = true;
@@ -129,6 +132,60 @@ TEST_F(InputLive, FingersBecomePointersInPixels) {
   EXPECT_TRUE(tap->pressed && tap->down);
   engine->Step();
   EXPECT_TRUE(input().FindPointer(1)->released);
+}
+
+TEST_F(InputLive, GamepadPlugsInAndMapsButtonsAndTheStick) {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "test pad";
+  int index = SDL_JoystickAttachVirtualEx(&desc);
+  if (index < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  ASSERT_NE(stick, nullptr);
+  engine->Step();
+  if (input().gamepadCount() != 1) {
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    GTEST_SKIP() << "the virtual joystick is not a game controller here";
+  }
+
+  struct Case {
+    SDL_GameControllerButton button;
+    Key key;
+  };
+  const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::Up},         {SDL_CONTROLLER_BUTTON_X, Key::B},
+                        {SDL_CONTROLLER_BUTTON_B, Key::B},          {SDL_CONTROLLER_BUTTON_START, Key::Menu},
+                        {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},  {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+                        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
+    SDL_JoystickSetVirtualButton(stick, c.button, 1);
+    engine->Step();
+    EXPECT_TRUE(input().Pressed(c.key));
+    EXPECT_EQ(input().lastDevice(), InputDevice::Gamepad);
+    SDL_JoystickSetVirtualButton(stick, c.button, 0);
+    engine->Step();
+    EXPECT_FALSE(input().Held(c.key));
+  }
+
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 8000);  // inside the dead zone
+  engine->Step();
+  EXPECT_FALSE(input().Held(Key::Right));
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -30000);  // up is negative
+  engine->Step();
+  EXPECT_TRUE(input().Held(Key::Left));
+  EXPECT_TRUE(input().Held(Key::Up));
+  EXPECT_FALSE(input().Held(Key::Down));
+
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  engine->Step();
+  EXPECT_EQ(input().gamepadCount(), 0);
+  EXPECT_FALSE(input().Held(Key::Left));
 }
 
 TEST_F(InputLive, QuitEventEndsTheLoop) {
