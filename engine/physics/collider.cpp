@@ -87,7 +87,11 @@ ColliderShape BoxCollider::ComputeShape() const {
   float hx = SaneExtent(size_.x * 0.5f * pose.scale.x);
   float hy = SaneExtent(size_.y * 0.5f * pose.scale.y);
   float rad = std::isfinite(pose.rotationDeg) ? pose.rotationDeg * kDegToRad : 0.f;
-  float cs = std::cos(rad), sn = std::sin(rad);
+  float cs = 1, sn = 0;
+  if (rad != 0) {
+    cs = std::cos(rad);
+    sn = std::sin(rad);
+  }
   if (std::fabs(sn) <= kAxisTolerance || std::fabs(cs) <= kAxisTolerance) {
     // A quarter turn swaps the extents; the shape stays an axis-aligned box.
     if (std::fabs(cs) <= kAxisTolerance) std::swap(hx, hy);

@@ -84,6 +84,7 @@ struct PhysicsWorld::Impl {
   std::vector<Contact> contacts, found;  // sorted by key
   std::vector<Event> events;
   std::vector<Candidate> candidates;
+  std::vector<GameObject*> walk;  // scratch of OnWatchedObjectMoved
   uint32_t layerMatrix[32];
 
   Impl() { for (uint32_t& row : layerMatrix) row = kAllLayers; }

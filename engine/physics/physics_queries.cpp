@@ -119,8 +119,8 @@ struct RayQuery {
   const PhysicsWorld::Impl* w;
   QueryFilter filter;
   float length;
-  bool all;
-  std::vector<RaycastHit>* hits;
+  std::vector<RaycastHit>* all;  // null: keep the nearest in `nearest`
+  std::optional<RaycastHit> nearest;
   float RayCastCallback(const b2RayCastInput& in, int32_t proxyId) {
     Collider* c = ColliderOf(w->tree, w->slots, proxyId);
     if (!filter.Passes(*c)) return in.maxFraction;
@@ -128,9 +128,13 @@ struct RayQuery {
     shape.Set(c->worldShape());
     b2RayCastOutput out;
     if (!shape.RayCast(&out, in)) return in.maxFraction;
-    hits->push_back(MakeHit(in, out, length, c));
-    // Clipping the ray to the hit keeps only nearer candidates.
-    return all ? in.maxFraction : out.fraction;
+    if (all) {
+      all->push_back(MakeHit(in, out, length, c));
+      return in.maxFraction;
+    }
+    // Clipping the ray to the hit leaves only nearer candidates.
+    nearest = MakeHit(in, out, length, c);
+    return out.fraction;
   }
 };
 
@@ -138,39 +142,35 @@ struct RayQuery {
 
 namespace {
 
-// Nearest hit (all = false) or every hit along the ray, in no order.
-std::vector<RaycastHit> CastRay(PhysicsWorld::Impl& w, Vec2 origin, Vec2 direction, float distance,
-                                uint32_t layerMask, bool hitTriggers, bool all) {
-  std::vector<RaycastHit> hits;
+// Casts a ray; every hit goes to `all` when given, else the nearest is returned.
+std::optional<RaycastHit> CastRay(PhysicsWorld::Impl& w, Vec2 origin, Vec2 direction, float distance,
+                                  uint32_t layerMask, bool hitTriggers, std::vector<RaycastHit>* all) {
   w.Sync();
   float len = Length(direction);
-  if (!(len > 0) || !(distance > 0) || !Finite(origin) || !std::isfinite(len)) return hits;
+  if (!(len > 0) || !(distance > 0) || !Finite(origin) || !std::isfinite(len)) return std::nullopt;
   distance = std::min(distance, PhysicsWorld::kMaxRayDistance);
   Vec2 dir = direction / len;
   b2RayCastInput in;
   in.p1.Set(origin.x, origin.y);
   in.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
   in.maxFraction = 1;
-  RayQuery q{&w, {layerMask, hitTriggers}, distance, all, &hits};
+  RayQuery q{&w, {layerMask, hitTriggers}, distance, all, std::nullopt};
   w.tree.RayCast(&q, in);
-  return hits;
+  return q.nearest;
 }
-
-bool Nearer(const RaycastHit& a, const RaycastHit& b) { return a.fraction < b.fraction; }
 
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                                                 bool hitTriggers) {
-  std::vector<RaycastHit> hits = CastRay(*impl_, origin, direction, distance, layerMask, hitTriggers, false);
-  if (hits.empty()) return std::nullopt;
-  return *std::min_element(hits.begin(), hits.end(), Nearer);
+  return CastRay(*impl_, origin, direction, distance, layerMask, hitTriggers, nullptr);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                                                  bool hitTriggers) {
-  std::vector<RaycastHit> hits = CastRay(*impl_, origin, direction, distance, layerMask, hitTriggers, true);
-  std::sort(hits.begin(), hits.end(), Nearer);
+  std::vector<RaycastHit> hits;
+  CastRay(*impl_, origin, direction, distance, layerMask, hitTriggers, &hits);
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.fraction < b.fraction; });
   return hits;
 }
 

@@ -194,8 +194,10 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
 
 void PhysicsWorld::OnWatchedObjectMoved(GameObject& object) {
   // Every collider at or below the moved object is stale; subtrees without
-  // colliders are skipped.
-  std::vector<GameObject*> stack{&object};
+  // colliders are skipped. The walk list is reused: no handler runs here.
+  std::vector<GameObject*>& stack = impl_->walk;
+  stack.clear();
+  stack.push_back(&object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();

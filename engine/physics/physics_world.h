@@ -15,9 +15,11 @@
 //
 // Leaving. A collider that leaves the world while in contact (its object
 // destroyed or deactivated, or the collider disabled) delivers OnTriggerExit
-// to both sides at that moment, from inside its OnDisable, and never again.
-// Handlers may create, destroy, enable and disable colliders freely: contacts
-// are collected first and every delivery checks that its pair still exists.
+// to both sides at that moment, from inside its OnDisable, and never again; a
+// destroyed object's behaviours that are already gone get nothing. Handlers
+// may create, destroy, enable and disable colliders freely: contacts are
+// collected first and every delivery checks that its pair still exists. A pair
+// whose collider leaves before its enter was delivered ends without an exit.
 //
 // Moved colliders. Objects with colliders report transform changes (see
 // GameObject::physicsWatchers), so only moved colliders are updated, before the
