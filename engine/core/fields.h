@@ -66,7 +66,8 @@ TypeInfo MakeTypeInfo(const char* name) {
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
   FieldList<T> list(info.fields);
-  T::DescribeFields(list);
+  // A type without its own field list inherits its base's through `base`.
+  if constexpr (requires(FieldList<T>& l) { T::DescribeFields(l); }) T::DescribeFields(list);
   return info;
 }
 
