@@ -1,0 +1,21 @@
+// Installs the foundation hooks served by the progress store, the remote
+// configuration and the connection.
+#include "progress/progress_hooks.h"
+
+#include "content/remote_app_config.h"
+#include "foundation/app_utils.h"
+#include "foundation/network_behaviour.h"
+#include "online/connection_manager.h"
+#include "progress/game_manager.h"
+
+void InstallProgressHooks() {
+  AppUtils::SetRateInputsProvider([] {
+    AppUtils::RateInputs inputs;
+    inputs.selectedMode = GameManager::selectedMode;
+    inputs.selectedLevel = GameManager::selectedLevel;
+    inputs.minLevelToRate = RemoteAppConfig::CONFIG.minLevelToRate;
+    inputs.timeBetweenShowRateSecond = RemoteAppConfig::CONFIG.timeBetweenShowRateSecond;
+    return inputs;
+  });
+  NetworkBehaviour::SetMessageSender([](const MessageOut& message) { ConnectionManager::SendMessage(message); });
+}
