@@ -70,7 +70,9 @@ TEST_F(AppUtilsStore, NeedShowRateConditions) {
     in.selectedMode = c.mode;
     in.selectedLevel = c.level;
     EXPECT_EQ(AppUtils::NeedShowRate(in), c.expected) << c.name;
-    if (c.expected) EXPECT_EQ(prefs().GetInt("pref_last_show_rate"), kNow) << c.name;
+    if (c.expected) {
+      EXPECT_EQ(prefs().GetInt("pref_last_show_rate"), kNow) << c.name;
+    }
   }
 }
 
