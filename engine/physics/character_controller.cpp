@@ -19,6 +19,7 @@ namespace {
 // move (world units): several tiles of one floor are all stood on.
 constexpr float kTouchTolerance = 0.001f;
 constexpr int kMinRays = 2;
+constexpr int kMaxRays = 64;  // more would only cost time
 }  // namespace
 
 void CharacterController::DescribeFields(FieldList<CharacterController>& f) {
@@ -49,7 +50,7 @@ void CharacterController::Move(Vec3 deltaMovement) {
   if (BoxCollider* b = box()) {
     const Aabb& bounds = b->bounds();
     Vec2 half = bounds.extents();
-    float skin = std::clamp(skinWidth, 0.f, std::min(half.x, half.y));
+    float skin = std::isfinite(skinWidth) ? std::clamp(skinWidth, 0.f, std::min(half.x, half.y)) : 0.f;
     Inner inner{bounds.min + Vec2{skin, skin}, bounds.max - Vec2{skin, skin}, skin};
 
     uint32_t meets = world.LayerCollisionMask(gameObject().layer());
@@ -84,7 +85,7 @@ void CharacterController::Move(Vec3 deltaMovement) {
 float CharacterController::MoveHorizontally(float dx, const Inner& inner, PhysicsWorld::RayFilter filter) {
   float dir = dx > 0 ? 1.f : -1.f;
   float skin = inner.skin;
-  int rays = std::max(kMinRays, totalHorizontalRays);
+  int rays = std::clamp(totalHorizontalRays, kMinRays, kMaxRays);
   PhysicsWorld::RayFan fan;
   fan.firstOrigin = {dir > 0 ? inner.max.x : inner.min.x, inner.min.y};
   fan.spacing = {0, (inner.max.y - inner.min.y) / static_cast<float>(rays - 1)};
@@ -103,7 +104,7 @@ float CharacterController::MoveHorizontally(float dx, const Inner& inner, Physic
 float CharacterController::MoveVertically(float dy, float dx, const Inner& inner, PhysicsWorld::RayFilter filter) {
   float dir = dy > 0 ? 1.f : -1.f;
   float skin = inner.skin;
-  int rays = std::max(kMinRays, totalVerticalRays);
+  int rays = std::clamp(totalVerticalRays, kMinRays, kMaxRays);
   PhysicsWorld::RayFan fan;
   // The rays start where the horizontal move has put the box.
   fan.firstOrigin = {inner.min.x + dx, dir > 0 ? inner.max.y : inner.min.y};
