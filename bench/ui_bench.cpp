@@ -33,7 +33,9 @@ class DiscardCanvas : public Canvas {
   void DrawSpriteFilled(const std::string&, const PixelRect&, Color, float, FillMethod) override { ++draws; }
   void FillRect(const PixelRect&, Color) override { ++draws; }
   void DrawText(const std::string&, Vec2, float, Color, TextAlign, bool) override { ++draws; }
-  Vec2 MeasureText(const std::string& s, float px, bool) override { return {px * 0.5f * static_cast<float>(s.size()), px}; }
+  Vec2 MeasureText(const std::string& s, float px, bool) override {
+    return {px * 0.5f * static_cast<float>(s.size()), px};
+  }
   void SetClip(const PixelRect&) override {}
   long draws = 0;
 };
@@ -53,7 +55,8 @@ std::unique_ptr<Engine> MakeMenu(int buttons) {
     GameObject* b = scene.CreateObject("Button" + std::to_string(i), panel);
     auto* r = b->AddBehaviour<UiRect>();
     r->anchorMin = r->anchorMax = {0, 1};
-    r->anchoredPosition = {60 + kCellPx * static_cast<float>(i % kColumns), -60 - kCellPx * static_cast<float>(i / kColumns)};
+    float column = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
+    r->anchoredPosition = {60 + kCellPx * column, -60 - kCellPx * row};
     r->sizeDelta = {kButtonPx, kButtonPx};
     b->AddBehaviour<UiImage>()->picture = "ui/button.svg";
     b->AddBehaviour<Button>();

@@ -112,7 +112,8 @@ class SdlAudio : public Audio {
 
  private:
   bool Owns(AudioChannel c) const {
-    return c.channel >= 0 && c.channel < kChannels && c.serial != 0 && serials_[static_cast<size_t>(c.channel)] == c.serial;
+    return c.channel >= 0 && c.channel < kChannels && c.serial != 0 &&
+           serials_[static_cast<size_t>(c.channel)] == c.serial;
   }
 
   int FreeChannel() const {

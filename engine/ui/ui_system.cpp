@@ -134,7 +134,8 @@ void UiSystem::Update() {
   const auto& pointers = engine_.input().pointers();
   // Pointers that left the screen (a lifted finger) leave their button too.
   for (auto it = tracks_.begin(); it != tracks_.end();) {
-    bool present = std::any_of(pointers.begin(), pointers.end(), [&](const PointerState& p) { return p.id == it->first; });
+    int id = it->first;
+    bool present = std::any_of(pointers.begin(), pointers.end(), [id](const PointerState& p) { return p.id == id; });
     if (present) {
       ++it;
       continue;

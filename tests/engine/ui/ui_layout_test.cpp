@@ -94,7 +94,8 @@ TEST(UiLayout, OverlayDrawsVisibleGraphicsInOrderWithTheirTints) {
   image(hud, "hud.svg");
   UiRect* bar = test::AddWidget(scene, "Bar", &hud->gameObject(), {}, {}, {.5f, .5f}, {}, {100, 10});
   image(bar, "bar.svg")->fillAmount = 0.25f;
-  UiRect* label = test::AddWidget(scene, "Label", &hud->gameObject(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {}, {300, 60});
+  UiRect* label =
+      test::AddWidget(scene, "Label", &hud->gameObject(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {}, {300, 60});
   auto* text = label->gameObject().AddBehaviour<UiText>();
   text->text = "Score";
   text->fontSize = 50;
