@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 
 namespace app {
@@ -26,6 +27,27 @@ std::string FindDataDir(const std::string& given, const char* argv0) {
   return "data";
 }
 
+namespace {
+
+// Headless runs always end: after --frames, when the replay runs out, or after
+// a default span so a run without either still finishes.
+constexpr uint64_t kDefaultHeadlessFrames = 600;
+
+void RunFrames(eng::Engine& engine, const Options& o) {
+  const bool replaying = !o.input.empty();
+  uint64_t limit = o.frames;
+  if (limit == 0 && o.headless && !replaying) {
+    limit = kDefaultHeadlessFrames;
+    eng::LogInfo("Headless run without --frames: stopping after " + std::to_string(limit) + " frames.");
+  }
+  for (uint64_t n = 0; limit == 0 || n < limit; ++n) {
+    if (!engine.Step()) break;
+    if (replaying && engine.input().replayFinished() && o.frames == 0) break;
+  }
+}
+
+}  // namespace
+
 int RunGame(const Options& o) {
   eng::EngineConfig config;
   config.title = "Leafy Run";
@@ -43,9 +65,21 @@ int RunGame(const Options& o) {
   try {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
+    if (!o.input.empty()) engine.input().LoadReplay(o.input);
+    if (!o.record.empty()) {
+      engine.input().StartRecording(o.record);
+      engine.input().SetRecordingMetadata("scene", o.scene);
+      engine.input().SetRecordingMetadata("seed", std::to_string(o.seed));
+    }
     engine.LoadScene(o.scene);
-    uint64_t frames = o.frames;
-    engine.Run(frames);
+    RunFrames(engine, o);
+    if (!o.record.empty()) {
+      std::string why;
+      if (!engine.input().StopRecording(&why)) {
+        std::fprintf(stderr, "game: cannot write the recording %s: %s\n", o.record.c_str(), why.c_str());
+        return 1;
+      }
+    }
     if (!o.screenshot.empty()) {
       std::string why;
       if (!engine.render().SaveScreenshot(o.screenshot, &why)) {
