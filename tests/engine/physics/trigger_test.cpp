@@ -138,7 +138,9 @@ class Meddler : public Behaviour {
   GameObject* destroyNow = nullptr;
   GameObject* deactivate = nullptr;
   bool spawn = true;
+  GameObject* deactivateOnD = nullptr;
   void OnTriggerEnter(Collider& other) override {
+    if (other.object().name() == "D" && deactivateOnD) deactivateOnD->SetActive(false);
     if (other.object().name() != "A") return;
     if (destroyNow) gameObject().scene()->DestroyImmediate(destroyNow);
     if (deactivate) deactivate->SetActive(false);
@@ -154,15 +156,20 @@ class Meddler : public Behaviour {
 TEST_F(PhysicsTriggers, HandlersMayDestroyDeactivateAndCreateCollidersDuringDelivery) {
   GameObject* player = Box("Player", {.trigger = true, .body = true, .logged = true});
   auto* meddler = player->AddBehaviour<Meddler>();
-  Box("A", {.position = {0.2f, 0}, .trigger = true, .logged = true});
+  meddler->deactivateOnD = Box("A", {.position = {0.2f, 0}, .trigger = true, .logged = true});
   meddler->destroyNow = Box("B", {.position = {0.4f, 0}, .trigger = true, .logged = true});
   meddler->deactivate = Box("C", {.position = {0.6f, 0}, .trigger = true, .logged = true});
   world().Step();
   // B and C left before their enters were delivered: those pairs end silently.
   EXPECT_EQ(log, (Log{"Player+A", "A+Player"}));
+  // Next step: enters come before stays, and entering D deactivates A, whose
+  // pending stay is then dropped after its exit.
   log.clear();
   world().Step();
-  EXPECT_EQ(log, (Log{"Player+D", "Player=A", "A=Player"}));
+  EXPECT_EQ(log, (Log{"Player+D", "A-Player", "Player-A"}));
+  log.clear();
+  world().Step();
+  EXPECT_EQ(log, (Log{"Player=D"}));
 }
 
 TEST_F(PhysicsTriggers, MovesAreFollowedThroughParentsAndReparenting) {
