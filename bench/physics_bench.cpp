@@ -134,7 +134,7 @@ void BM_PhysicsStep300Controllers(benchmark::State& state) {
     GameObject* a = scene.CreateObject("Walker");
     a->SetLayer(kActorLayer);
     // 0.6 apart and 0.8 wide: each trigger box overlaps its neighbours.
-    a->SetLocalPosition({2 + i * 0.6f, 3 + (i % 3), 0});
+    a->SetLocalPosition({2 + i * 0.6f, 3.f + static_cast<float>(i % 3), 0});
     auto* box = a->AddBehaviour<BoxCollider>();
     box->SetSize({0.8f, 0.9f});
     box->SetTrigger(true);

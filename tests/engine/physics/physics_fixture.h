@@ -38,7 +38,7 @@ class PhysicsFixture : public ::testing::Test {
   PhysicsWorld& world() { return engine.physics(); }
 
   struct Spec {
-    Vec2 position;
+    Vec2 position{};
     Vec2 size{1, 1};
     int layer = 0;
     bool trigger = false;
