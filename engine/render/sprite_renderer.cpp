@@ -16,7 +16,7 @@ void SpriteRenderer::DescribeFields(FieldList<SpriteRenderer>& f) {
   f.add("sprite", &SpriteRenderer::sprite).add("size", &SpriteRenderer::size).add("pivot", &SpriteRenderer::pivot);
   f.add("color", &SpriteRenderer::color).add("flipX", &SpriteRenderer::flipX).add("flipY", &SpriteRenderer::flipY);
   f.add("sortingLayer", &SpriteRenderer::sortingLayer).add("sortingOrder", &SpriteRenderer::sortingOrder);
-  f.add("visible", &SpriteRenderer::visible);
+  f.add("visible", &SpriteRenderer::visible).add("rasterDetail", &SpriteRenderer::rasterDetail);
 }
 
 void SpriteRenderer::OnEnable() { engine().render().AddDrawable(this); }
@@ -51,7 +51,8 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   Vec2 lo{-pivot.x * s.x, -pivot.y * s.y}, hi{(1 - pivot.x) * s.x, (1 - pivot.y) * s.y};
   ScreenQuad quad = ProjectLocalRect(ctx.view, gameObject().worldMatrix(), lo, hi);
   if (quad.OffScreen(ctx.view.screenWidth, ctx.view.screenHeight)) return;
-  SDL_Texture* tex = ctx.sprites->Get(sprite, quad.PixelExtent());
+  const float detail = std::clamp(rasterDetail, 0.05f, 1.f);
+  SDL_Texture* tex = ctx.sprites->Get(sprite, quad.PixelExtent() * detail);
   if (!tex) return;
   UvRect uv;
   if (flipX) std::swap(uv.u0, uv.u1);

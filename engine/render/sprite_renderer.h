@@ -24,6 +24,10 @@ class SpriteRenderer : public Behaviour, public Colorable, public WorldDrawable 
   int sortingLayer = 0;   ///< drawn after lower layers
   int sortingOrder = 0;   ///< within a layer, drawn after lower orders
   bool visible = true;
+  /// Raster detail, 0..1: big soft backgrounds look the same rasterised at a
+  /// quarter of their screen size and start far faster (SVG rasterising cost
+  /// grows with pixel area).
+  float rasterDetail = 1;
   static void DescribeFields(FieldList<SpriteRenderer>& f);
 
   Color GetColor() const override { return color; }
