@@ -10,6 +10,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "app/startup.h"
 
 namespace app {
 
@@ -65,6 +66,7 @@ int RunGame(const Options& o) {
   try {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
+    StartServices();
     if (!o.input.empty()) engine.input().LoadReplay(o.input);
     if (!o.record.empty()) {
       engine.input().StartRecording(o.record);
