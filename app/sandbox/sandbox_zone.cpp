@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "engine/routines/routine.h"
+#include "engine/tween/tween_system.h"
 
 namespace app {
 
@@ -22,25 +22,19 @@ void SandboxZone::OnTriggerEnter(eng::Collider& other) {
   if (inside_++ == 0) {
     ++enterCount_;
     SetLit(true);
-    StopRoutine(pop_);
-    pop_ = StartRoutine(Pop());
+    // A quick pop: grow a little and settle back.
+    auto& tweens = engine().tweens();
+    tweens.KillTweensOf(&gameObject());
+    gameObject().SetLocalScale({1, 1, 1});
+    tweens.CreateSequence()
+        .Append(tweens.Scale(&gameObject(), 1.15f, 0.12f).SetEase(eng::Ease::OutQuad))
+        .Append(tweens.Scale(&gameObject(), 1.f, 0.25f).SetEase(eng::Ease::OutBack));
   }
 }
 
 void SandboxZone::OnTriggerExit(eng::Collider& other) {
   if (!other.gameObject().CompareTag(watchTag)) return;
   if (inside_ > 0 && --inside_ == 0) SetLit(false);
-}
-
-eng::Routine SandboxZone::Pop() {
-  // A quick pop: grow a little over 0.12 s and settle back over 0.25 s.
-  constexpr float kGrow = 0.12f, kSettle = 0.25f, kPeak = 1.15f;
-  for (float t = 0; t < kGrow + kSettle; t += engine().clock().deltaTime()) {
-    float s = t < kGrow ? 1 + (kPeak - 1) * (t / kGrow) : kPeak - (kPeak - 1) * ((t - kGrow) / kSettle);
-    gameObject().SetLocalScale({s, s, 1});
-    co_await eng::NextFrame();
-  }
-  gameObject().SetLocalScale({1, 1, 1});
 }
 
 void SandboxZone::SetLit(bool lit) {

@@ -1,11 +1,10 @@
-// A trigger zone of the sandbox: lights up and pops while the hero is inside,
+// A trigger zone of the sandbox: lights up and pops (a tween sequence) while the hero is inside,
 // and counts how often it was entered. It shows trigger pairs and tweens.
 #pragma once
 
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "engine/routines/routine.h"
 
 namespace app {
 
@@ -24,8 +23,6 @@ class SandboxZone : public eng::Behaviour {
 
  private:
   void SetLit(bool lit);
-  eng::Routine Pop();
-  eng::RoutineId pop_;
   int enterCount_ = 0;
   int inside_ = 0;
 };

@@ -77,6 +77,9 @@ TEST_F(SandboxTest, TheZoneLightsWhileTheHeroIsInside) {
   Frames(5);
   EXPECT_TRUE(zone->occupied());
   EXPECT_EQ(zone->enterCount(), 1);
+  EXPECT_GT(zone->gameObject().localScale().x, 1.02f);  // popping
+  Frames(30);
+  EXPECT_FLOAT_EQ(zone->gameObject().localScale().x, 1.f);  // settled
   hero->SetPosition({30, 1.5f, 0});
   Frames(5);
   EXPECT_FALSE(zone->occupied());
