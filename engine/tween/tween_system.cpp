@@ -31,11 +31,12 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
   const size_t count = nodes_.size();
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<TweenNode> node = nodes_[i];
-    if (node->dead || node->parent || node->paused) continue;
-    if (node->TargetGone()) {
+    if (node->dead || node->parent) continue;
+    if (node->TargetGone()) {  // paused ones too, so they are freed
       node->dead = true;
       continue;
     }
+    if (node->paused) continue;
     const double step = std::max(0.f, node->unscaled ? unscaledDeltaTime : deltaTime);
     if (step == 0 && node->started) continue;  // time stands still (time scale 0)
     AdvanceNode(*node, node->elapsed + step);
