@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "tests/engine/core/test_engine.h"
 
 namespace app {
 namespace {
@@ -29,13 +30,7 @@ struct EndState {
 };
 
 EndState PlayTour() {
-  eng::EngineConfig c;
-  c.headless = true;
-  c.render = false;
-  c.audio = false;
-  c.prefsPath = ":memory:";
-  c.dataDir = TEST_DATA_DIR;
-  c.wallStartMs = 1'700'000'000'000;
+  eng::EngineConfig c = eng::test::HeadlessConfig(TEST_DATA_DIR);
   eng::Engine engine(c);
   RegisterGameTypes(engine.types());
   engine.input().LoadReplay(TEST_FIXTURE_DIR "/replays/sandbox_tour.replay");

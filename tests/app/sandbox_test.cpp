@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "tests/engine/core/test_engine.h"
 #include "engine/physics/character_controller.h"
 
 namespace app {
@@ -18,13 +19,7 @@ namespace {
 class SandboxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::EngineConfig c;
-    c.headless = true;
-    c.render = false;
-    c.audio = false;
-    c.prefsPath = ":memory:";
-    c.dataDir = TEST_DATA_DIR;
-    c.wallStartMs = 1'700'000'000'000;
+    eng::EngineConfig c = eng::test::HeadlessConfig(TEST_DATA_DIR);
     engine = std::make_unique<eng::Engine>(c);
     RegisterGameTypes(engine->types());
     engine->LoadScene("Sandbox");
