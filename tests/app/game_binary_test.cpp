@@ -83,6 +83,35 @@ TEST(GameBinary, BadSceneFilesEndInOneLineAndANonZeroStatus) {
   fs::remove_all(dir);
 }
 
+TEST(GameBinary, AMalformedReplayIsRefusedWithItsFileAndLine) {
+  fs::path dir = TempDir("replay");
+  fs::path replay = dir / "bad.replay";
+  std::ofstream(replay) << "replay 1 scene=Sandbox\n30 -\n12 Right+Jump\n";
+  RunResult r = RunGame("--headless --prefs :memory: --data " TEST_DATA_DIR " --input " + replay.string());
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find(replay.string() + ": at line 3"), std::string::npos) << r.output;
+  fs::remove_all(dir);
+}
+
+TEST(GameBinary, AnUnreadablePreferencesFileIsMovedAsideAndTheGameStarts) {
+  fs::path dir = TempDir("prefs");
+  fs::path prefs = dir / "prefs.db";
+  const std::string garbage(4096, '\x5a');
+  std::ofstream(prefs, std::ios::binary) << garbage;
+  RunResult r = RunGame("--headless --frames 3 --data " TEST_DATA_DIR " --prefs " + prefs.string());
+  EXPECT_EQ(r.status, 0) << r.output;
+  int movedAside = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path() == prefs || e.path().string().find("prefs.db-") != std::string::npos) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (kept == garbage) ++movedAside;
+  }
+  EXPECT_EQ(movedAside, 1) << "the unreadable file must be kept, byte for byte, under a new name\n" << r.output;
+  EXPECT_TRUE(fs::exists(prefs)) << "a fresh store takes its place";
+  fs::remove_all(dir);
+}
+
 TEST(GameBinary, BadCommandLineIsRefused) {
   RunResult r = RunGame("--frames nope");
   EXPECT_EQ(r.status, 2);
