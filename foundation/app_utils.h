@@ -115,6 +115,13 @@ class AppUtils {
   /// Where the localisation's current language comes from; the default says
   /// "English". An empty function restores it.
   static void SetCurrentLanguageProvider(std::function<std::string()> provider);
+  /// Where the chosen language is kept: the protected store, installed by the
+  /// progress layer at start-up. Without it the plain preferences serve.
+  struct LanguageStore {
+    std::function<std::string(const std::string& key, const std::string& def)> get;
+    std::function<void(const std::string& key, const std::string& value)> set;
+  };
+  static void SetLanguageStore(LanguageStore store);
 
   /// What the rating test reads from the progress store and remote settings.
   struct RateInputs {

@@ -1,7 +1,8 @@
 // AppUtils stored values: the chosen language and the rating prompt.
 //
-// The language belongs in the protected store; until that layer exists it is
-// kept plainly in the preferences under the same key, "pref_language".
+// The language belongs in the protected store, which sits above this layer:
+// the progress layer installs it; tools and tests without it use the plain
+// preferences under the same key, "pref_language".
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -26,6 +27,11 @@ std::function<AppUtils::RateInputs()>& RateInputsProvider() {
   return provider;
 }
 
+AppUtils::LanguageStore& LanguageStoreSlot() {
+  static AppUtils::LanguageStore store;
+  return store;
+}
+
 eng::Prefs& Store() {
   eng::Engine* engine = eng::Engine::Current();
   if (!engine) throw std::logic_error("AppUtils: stored values need a running engine");
@@ -36,10 +42,19 @@ eng::Prefs& Store() {
 
 std::string AppUtils::GetLanguage() {
   const auto& provider = LanguageProvider();
-  return Store().GetString(kPrefLanguage, provider ? provider() : kDefaultLanguage);
+  const std::string def = provider ? provider() : kDefaultLanguage;
+  const auto& store = LanguageStoreSlot();
+  if (store.get) return store.get(kPrefLanguage, def);
+  return Store().GetString(kPrefLanguage, def);
 }
 
-void AppUtils::SetLanguage(std::string_view language) { Store().SetString(kPrefLanguage, language); }
+void AppUtils::SetLanguage(std::string_view language) {
+  const auto& store = LanguageStoreSlot();
+  if (store.set) return store.set(kPrefLanguage, std::string(language));
+  Store().SetString(kPrefLanguage, language);
+}
+
+void AppUtils::SetLanguageStore(LanguageStore store) { LanguageStoreSlot() = std::move(store); }
 
 void AppUtils::SetCurrentLanguageProvider(std::function<std::string()> provider) {
   LanguageProvider() = std::move(provider);

@@ -6,6 +6,7 @@
 #include "foundation/app_utils.h"
 #include "foundation/network_behaviour.h"
 #include "online/connection_manager.h"
+#include "progress/anti_cheat_pref.h"
 #include "progress/game_manager.h"
 
 void InstallProgressHooks() {
@@ -16,6 +17,10 @@ void InstallProgressHooks() {
     inputs.minLevelToRate = RemoteAppConfig::CONFIG.minLevelToRate;
     inputs.timeBetweenShowRateSecond = RemoteAppConfig::CONFIG.timeBetweenShowRateSecond;
     return inputs;
+  });
+  AppUtils::SetLanguageStore({
+      [](const std::string& key, const std::string& def) { return AntiCheatPref::GetString(key, def); },
+      [](const std::string& key, const std::string& value) { AntiCheatPref::SetString(key, value); },
   });
   NetworkBehaviour::SetMessageSender([](const MessageOut& message) { ConnectionManager::SendMessage(message); });
 }

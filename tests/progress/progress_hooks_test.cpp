@@ -13,6 +13,7 @@ class ProgressHooksTest : public progress_test::ProgressTest {
   ~ProgressHooksTest() override {
     AppUtils::SetRateInputsProvider(nullptr);
     NetworkBehaviour::SetMessageSender(nullptr);
+    AppUtils::SetLanguageStore({});
   }
 };
 
@@ -26,6 +27,14 @@ TEST_F(ProgressHooksTest, RatingPromptReadsTheSelectionAndTheRemoteThreshold) {
   RemoteAppConfig::CONFIG.timeBetweenShowRateSecond = 0;
   GameManager::selectedMode = Constant::Mode::CHALLENGE;
   EXPECT_FALSE(AppUtils::NeedShowRate());
+}
+
+TEST_F(ProgressHooksTest, TheChosenLanguageLivesInTheProtectedStore) {
+  InstallProgressHooks();
+  AppUtils::SetLanguage("Vietnamese");
+  EXPECT_EQ(prefs().GetString("anticheat_pref_language", ""), AntiCheatPref::Encrypt("Vietnamese"));
+  prefs().SetString("pref_language", "French");  // hand-edited clear copy
+  EXPECT_EQ(AppUtils::GetLanguage(), "Vietnamese");
 }
 
 }  // namespace
