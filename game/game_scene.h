@@ -1,0 +1,205 @@
+// GameScene: the controller of one level attempt. There is one per game
+// scene; it registers itself as GameManager::game, through which every world
+// object, enemy and dialog reaches the session. It loads the selected level,
+// runs the map generator, spawns the hero, plays the ready sequence and then
+// owns the session state that every other behaviour consults each frame. It
+// also keeps the attempt's counters (coins, score, stars, kills, bullets),
+// the gravity and speed limits the hero and the enemies share, pause and
+// resume, the iris transition, the boss arena and the finish.
+//
+// Split by concern:
+//   game_scene.cpp        creation, restart, level load, ready sequence, tick, pause
+//   game_scene_end.cpp    death, revive, game over, flag finish, win, next level
+//   game_scene_counters.cpp  coins, score, stars, kills, bullets
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/routines/routine.h"
+#include "foundation/base_behaviour.h"
+#include "game/game_state.h"
+
+class Player;
+class Level;
+class Flag;
+class GameCamera;
+class ViewCircleZoom;
+class BaseButton;
+template <class T>
+class HandlerList;
+struct UpdateBuyEvent;
+struct UpdateCoinEvent;
+struct UpdateHeartEvent;
+
+class GameScene : public BaseBehaviour {
+  GAME_BEHAVIOUR(GameScene, BaseBehaviour)
+
+ public:
+  static void DescribeFields(eng::FieldList<GameScene>& f);
+  static void DescribeHandlers(HandlerList<GameScene>& h);
+
+  // --- session --------------------------------------------------------------------
+  GameState state = GameState::PLAY;  ///< the first restart sets READY
+  bool useBuyHiddenBlock = false;
+  int level = 1;                      ///< 1-based level number being played
+  Level* levelController = nullptr;   ///< the level record of the spawned level
+  eng::GameObject* obLevel = nullptr;
+  Player* player = nullptr;
+  Flag* flag = nullptr;               ///< set by the flag or the map generator
+  float startPlayerPosX = 0;
+  float timePlay = 0;                 ///< seconds spent in PLAY this attempt
+  bool replayPassedLevel = false;
+  eng::Vec3 playerStartPos{};
+  eng::Vec3 playerDiePos{};
+  std::string sessionId;
+  bool hasBoss = false;               ///< set by the map generator
+  eng::GameObject* viewBoss = nullptr;
+  int currentParalaxBgIndex = 0;
+  int oldHighScore = 0;
+
+  // --- tuning (scene data may override) -----------------------------------------------
+  float gravity = -80;           ///< on land, units/s^2
+  float gravityClingWall = -8;   ///< sliding down a cling wall, units/s^2
+  float gravityTouchJump = -80;  ///< while the jump button is held after a jump
+  float gravitySea = -8;         ///< in water
+  float minVelocityY = -15;      ///< lowest vertical speed on land, units/s
+  float minVelocityYSwin = -5;   ///< lowest vertical speed in water, units/s
+  float timeMax = 200;           ///< seconds on the level timer
+  float ratioToHideViewTimer = 1.4f;
+
+  // --- counters --------------------------------------------------------------------------
+  int score = 0;
+  int leaf = 0;
+  int numKilledEnemy = 0;
+  int numKilledStarEnemy = 0;
+  int numCollectedCoin = 0;
+  int numBreakedBrick = 0;
+  std::vector<int> listCollectedStarId;
+  int numBullet = 0;
+  int oldNumBullet = 0;
+  float timeToAddAngle = 0;
+  bool addedAngel = false;
+  /// Deaths in this attempt (each PlayerDie accepted in PLAY).
+  int numDeath = 0;
+
+  // --- level timer -------------------------------------------------------------------------
+  bool timerRunning = false;
+  float timeRemain = 0;  ///< seconds left on the level timer
+
+  // --- scene references (found by name at creation; any may be missing) ----------------------
+  GameCamera* gameCamera = nullptr;
+  ViewCircleZoom* viewCircleZoom = nullptr;
+  eng::GameObject* viewButton = nullptr;  ///< the on-screen button panel
+  eng::GameObject* helpGame = nullptr;    ///< the tutorial view
+  eng::GameObject* viewLoading = nullptr;
+  eng::GameObject* viewBossBlood = nullptr;
+  std::vector<eng::GameObject*> listBgParalax;
+  BaseButton* btnPause = nullptr;
+  BaseButton* btnMoveRight = nullptr;
+  BaseButton* btnMoveLeft = nullptr;
+  BaseButton* btnMoveDown = nullptr;
+  BaseButton* btnJump = nullptr;
+  BaseButton* btnFire = nullptr;
+  BaseButton* btnFireForCoin = nullptr;
+  BaseButton* btnShop = nullptr;
+  BaseButton* btnUsePower = nullptr;
+  BaseButton* btnUseBullet = nullptr;
+
+  // --- operations ------------------------------------------------------------------------------
+  /// Starts a new attempt of `level`.
+  virtual void RestartGame();
+  void PauseGame();
+  void ResumeGame();
+  void CheckPlayerStateWhenResumeGame();
+  /// Death handling; only acts in PLAY.
+  virtual void PlayerDie(bool isTimeout);
+  void TimeOut() { PlayerDie(true); }
+  bool CheckCanRevive();
+  void ReviveGame();
+  void ShowDialogGameOver(bool isTimeout);
+  void PlayerInFlag(int flagScore);
+  virtual void UpdateParamCompleteLevel();
+  void CameraZoomInWin();
+  virtual void NextLevel();
+  void CompleteThisLevelAndPlayNewLevel(int targetLevel);
+  void InViewBoss(eng::Vec3 position);
+  void KillBoss(int bossId);
+  bool IsPlaying() const {
+    return state == GameState::PLAY || state == GameState::GAME_OVER || state == GameState::WIN;
+  }
+  void ChangeBgParalax(int index);
+  /// Closes the iris on `target`, waits 3 s, then runs `action`.
+  void ZoomInCircleToAction(std::function<void()> action, eng::GameObject* target);
+  /// Pause button, Escape or Menu: only in PLAY.
+  void OnPauseClick();
+  /// Result of the pause dialog: 0 resume, 1 restart, 2 level select.
+  void OnPauseDialogResult(int code);
+  /// Back to the level-select scene.
+  void BackToSelectLevel();
+
+  // --- counters (game_scene_counters.cpp) ----------------------------------------------------------
+  void UpdateCoin(int change, const std::string& itemId);
+  void UpdateLeaf(int change, bool light);
+  void UpdateScore(int change);
+  void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position);
+  void CollectedCoin(int n) { numCollectedCoin += n; }
+  void BreakOneBrick() { ++numBreakedBrick; }
+  /// Counts a killed enemy; `countsForStar` is false for enemies marked ignoreStar.
+  void KillOneEnemy(bool countsForStar);
+  bool IsCollectedStar(int starId) const;
+  /// Adds a level star id once; returns whether it was new.
+  bool CollectedStar(int starId);
+  const std::vector<int>& GetListStarCollectedId() const { return listCollectedStarId; }
+  int CalcNumStar() const { return static_cast<int>(listCollectedStarId.size()); }
+  void UpdateBullet(int change);
+  bool UseBullet();
+  bool HasBullet() const { return numBullet > 0; }
+  void UpdateDisplayButtonFire();
+  /// Coins the paid fire costs.
+  int coinFire = 30;
+  /// Bullets a bullet skill gives.
+  int numBulletEatSkill = 5;
+  /// Levels up to this number revive for free.
+  int maxLevelFreeRevive = 3;
+
+  // --- seams for later dialogs and tools ---------------------------------------------------------------
+  /// Called where a dialog (revive, game over, level complete) would open;
+  /// the argument names it: "Revive", "GameOver", "LevelComplete". Until
+  /// the dialogs exist the session only logs it.
+  std::function<void(const std::string& dialog)> onDialogRequested;
+  /// The scene to open for the level-select map.
+  std::string selectLevelScene = "SelectLevel";
+  /// Template path of the character prefab for an id ("Prefabs/Player/Player" + id).
+  static std::string CharacterTemplatePath(int characterId);
+  /// The level template path for `levelNumber` ("Prefabs/NES/Level" + n).
+  static std::string LevelTemplatePath(int levelNumber);
+
+  // --- engine hooks -----------------------------------------------------------------------------------
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroying() override;
+
+ private:
+  void FindSceneReferences();
+  void LevelLoadCompleted();
+  eng::Routine ReadyRoutine();
+  eng::Routine DeathRoutine(bool isTimeout);
+  eng::Routine WinRoutine();
+  eng::Routine IrisRoutine(std::function<void()> action);
+  void RevivePlayerAtMileStone();
+  void SpawnPlayer();
+  void OnUpdateBuy(const UpdateBuyEvent& e);
+  void OnUpdateCoin(const UpdateCoinEvent& e);
+  void OnUpdateHeart(const UpdateHeartEvent& e);
+  void RequestDialog(const std::string& name);
+
+  eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
+  bool started_ = false;
+};

@@ -1,0 +1,234 @@
+// Player: the hero of a level. It moves with a kinematic character controller
+// from a velocity computed by hand every frame (run-up and braking per frame,
+// jumps with hold-to-jump per physics step, gravity from the session, water
+// strokes), keeps one of sixteen states that selects its animation, carries
+// the power-ups (big, bullet mode, star, not-die window, magnet) and reacts to
+// the objects it touches by their tag.
+//
+// The implementation is split by concern:
+//   player.cpp           creation, reset, fields, input snapshot, collecting
+//   player_motion.cpp    per-frame motion per session state, hold-to-jump, footsteps
+//   player_states.cpp    ChangeState, big/small, skills, hits, death, revive, flag
+//   player_contacts.cpp  trigger contacts, direction tests, cling, ice, ladders, sea
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/object_ref.h"
+#include "engine/routines/routine.h"
+#include "foundation/base_behaviour.h"
+#include "game/player/player_action_type.h"
+#include "game/player/skill_type.h"
+
+namespace eng {
+class CharacterController;
+class BoxCollider;
+class SpriteAnimator;
+class ParticleSystem;
+class Collider;
+}  // namespace eng
+
+class GameScene;
+
+/// The controls as the hero reads them in one frame: the on-screen buttons
+/// and the keyboard merged.
+struct PlayerControls {
+  bool rightHeld = false, leftHeld = false;
+  bool rightDown = false, leftDown = false;  ///< went down this frame
+  bool jumpHeld = false, jumpDown = false, jumpUp = false;
+  bool fireDown = false;
+};
+
+class Player : public BaseBehaviour {
+  GAME_BEHAVIOUR(Player, BaseBehaviour)
+
+ public:
+  enum class PlayerState {
+    IDLE = 0,
+    RUN = 1,
+    JUMP = 2,
+    DIE = 3,
+    FALL_IN_FLAG = 4,
+    RUN_TO_CASTLE = 5,
+    FINISH = 6,
+    JOIN_PIPE = 7,
+    SWIM = 8,
+    FALL_WHEN_DIE = 9,
+    NON = 10,
+    BRAKE = 11,
+    CLING = 12,
+    JUMP_FROM_FLAG = 13,
+    IN_REVIVE = 14,
+    IDLE_IN_HOME = 15,
+  };
+
+  static void DescribeFields(eng::FieldList<Player>& f);
+
+  // --- tuning (character templates may override) -----------------------------
+  float maxVelocityX = 5;            ///< top horizontal speed, units/s
+  float velocityY = 8;               ///< jump speed from standing, units/s
+  float velocityYWhenRun = 12;       ///< jump speed with horizontal speed, units/s
+  float ratioTouchJump = 1.5f;       ///< held jump keeps vy >= jump speed / this
+  int maxFrameUpSpeedJump = 30;      ///< physics steps a held jump keeps its lift (31 with the last)
+  float velocityYSwim = 5;           ///< upward speed of a swim stroke, units/s
+  float accelerationUpSpeedX = 1;    ///< speed added per frame running on (units/s per frame)
+  float accelerationBrakeX = 0.5f;   ///< speed changed per frame braking or turning
+  float accelerationUpSpeedXIce = 1;
+  float accelerationBrakeXIce = 0.5f;
+  float bubbleReviveSpeed = 5;       ///< revive jump speed, units/s
+  float timeMagnet = 8;              ///< seconds a magnet lasts
+
+  // --- motion state -------------------------------------------------------------
+  eng::Vec3 velocity{};               ///< units/s; z stays 0
+  float jumpVelocityY = 0;            ///< jump speed of the current jump
+  bool isJump = false;
+  bool isTouchJump = false;           ///< jump or swim button still held since the jump began
+  bool isFall = false;
+  int64_t timeStartFall = 0;          ///< wall-clock ms
+  int64_t lastTimeInGround = 0;       ///< wall-clock ms of the last landing after a fall
+  float lastPosYInGround = 0;
+  int numFrameUpSpeedJump = 0;        ///< physics steps the held jump has lasted
+  int direct = 1;                     ///< facing: 1 right, -1 left
+  eng::Vec3 normalScale{1, 1, 1};     ///< local scale at creation
+  eng::Vec3 currentScale{1, 1, 1};    ///< base scale; the facing sign goes on top
+  int numCling = 0;
+  bool clingInLeft = false;
+  bool inSea = false, inHeadSea = false, inIce = false, inLadder = false;
+  bool playing = false;               ///< a move key has been pressed since the reset
+  int numPlayerActionRun = 0;         ///< scripted-action zones the player is inside
+  int indexRunSoundSwim = 0, indexRunSoundWalk = 0;
+
+  // --- state and power-ups --------------------------------------------------------
+  PlayerState state = PlayerState::IDLE;
+  bool isBig = false;
+  bool isBullet = false;
+  bool isStar = false;
+  bool isNotDie = false;
+  bool isMagnet = false;
+  int indexFxJumpInEnemy = 0;
+
+  // --- presentation (character template) -------------------------------------------
+  eng::ObjectRef animBig, animSmall;  ///< animator objects of the two forms
+  eng::Vec2 colider2DSizeBig{0.8f, 1.6f}, colider2DSizeSmall{0.8f, 0.9f};
+  eng::Vec2 colider2DSizeBigSwim{0.8f, 1.2f}, colider2DSizeSmallSwim{0.8f, 0.7f};
+  eng::Vec2 collider2DPosBig{0, 0.35f}, collider2DPosSmall{0, -0.05f};
+  eng::Vec2 collider2DPosBigSwim{0, 0.2f}, collider2DPosSmallSwim{0, -0.1f};
+  eng::ObjectRef fxJump, fxRun, fxBrake, fxJumpInEnemy, fxJumpInEnemy2, fxBubbleExplosive;
+  eng::ObjectRef bubbleRevive, bubbleBox, magnetCollect, swimBubble, weapon;
+
+  // --- states and animations (player_states.cpp) -------------------------------------
+  void ChangeState(PlayerState newState, bool force = false);
+  /// The animator of the active form, or nullptr.
+  eng::SpriteAnimator* currentAnim() const { return currentAnim_; }
+  void ToBig();
+  void ToSmall();
+  /// Fits the box collider to the form and to swimming.
+  void ChangeCollider();
+  void EatSkill(SkillType type, bool runEffect, bool eatFromSkill);
+  void HitByEnemy();
+  /// Restarts the 2 s window in which hits are ignored.
+  void StartNotDieWindow();
+  void PlayerJumpAfterCollisionEnemy();
+  void PlayerJumpInTrampoline(float verticalSpeed);
+  void PlayerDie();
+  void InReviveMode(eng::Vec3 position);
+  void Revive();
+  void PlayerInFlag();
+  void MoveToCastle();
+  void SetNotDie(bool notDie) { isNotDie = notDie; }
+  void StopJump();
+  void MoveStop() { velocity.x = 0; }
+  bool IsFall() const { return velocity.y <= 0; }
+
+  // --- collecting (player.cpp) ------------------------------------------------------------
+  void EatCoin(int n);
+  void EatHeart(int n);
+  void EatPineal(int n);
+  void EatMagnet();
+
+  // --- contacts and surfaces (player_contacts.cpp) ---------------------------------------
+  /// The other object is above and the player is rising or only just falling (<= 100 ms).
+  bool isCollisionTop(const eng::GameObject& other) const;
+  /// The player is falling or landed from a fall less than 30 ms ago.
+  bool isCollisionBottom() const;
+  void ClingWall(bool cling, bool inLeft);
+  void InIce(bool in) { inIce = in; }
+  void InLadder(bool in, eng::GameObject* ladder, bool changeParent);
+  void PlayerInSea();
+  void PlayerOutSea();
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
+
+  // --- scripted-action zones (player_motion.cpp) --------------------------------------------
+  void PlayerAction(PlayerActionType type, float forceJump);
+  void PlayerUpdateAction(PlayerActionType type);
+  void PlayerFinishAction(PlayerActionType type);
+
+  // --- motion queries ---------------------------------------------------------------------
+  /// The position projected to screen pixels by the main camera, y up from
+  /// the bottom of the screen (so below the screen means y < 0).
+  eng::Vec3 GetScreenPos() const;
+  bool isGrounded() const;
+  eng::CharacterController* controller() const { return controller_; }
+  eng::BoxCollider* box() const { return box_; }
+  /// The parent the player was spawned under.
+  eng::GameObject* spawnParent() const { return parent_.get(); }
+  /// This frame's merged controls (buttons and keys).
+  const PlayerControls& controls() const { return controls_; }
+  /// Number of calls that asked for a fire since creation (the weapon reads it).
+  int fireRequests() const { return fireRequests_; }
+
+  // --- engine hooks -------------------------------------------------------------------------
+  void OnEnable() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  // player.cpp
+  void ResetPlayer();
+  void ReadControls();
+  GameScene* session() const;
+  void ApplyScale();
+  void Face(int newDirect);
+  void PlayFx(const eng::ObjectRef& fx);
+  void StopFx(const eng::ObjectRef& fx);
+  void ShowObject(const eng::ObjectRef& ref, bool show);
+  // player_motion.cpp
+  void TickPlay(float dt);
+  void TickHorizontal();
+  void TickSea(float dt);
+  void TickLand(float dt);
+  void AfterMove();
+  void TickReady(float dt);
+  void TickWin(float dt);
+  void TickGameOver(float dt);
+  void Fire();
+  eng::Routine FootstepRoutine();
+  // player_states.cpp
+  void PlayStateAnimation(PlayerState s);
+  eng::Routine GrowRoutine();
+  eng::Routine ShrinkRoutine();
+  eng::Routine NotDieRoutine();
+  eng::Routine StarRoutine();
+  eng::Routine MagnetRoutine();
+  eng::Routine DieRoutine();
+  eng::Routine ReviveJumpRoutine(eng::Vec3 from, eng::Vec3 to);
+  eng::Routine JumpFromFlagRoutine();
+  void LandedAtFlagBottom();
+  // player_contacts.cpp
+  eng::Routine SwimBubbleRoutine();
+
+  eng::CharacterController* controller_ = nullptr;
+  eng::BoxCollider* box_ = nullptr;
+  eng::SpriteAnimator* currentAnim_ = nullptr;
+  eng::ObjectHandle parent_;
+  PlayerControls controls_;
+  int fireRequests_ = 0;
+  bool flagLanded_ = false;
+  eng::RoutineId footstepRoutine_, growRoutine_, notDieRoutine_, starRoutine_;
+  eng::RoutineId dieRoutine_, reviveRoutine_, flagRoutine_, swimBubbleRoutine_;
+};
