@@ -70,6 +70,7 @@ class Behaviour {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   long runnerSlot_ = -1;  // index in BehaviourRunner while enabled
+  long startSlot_ = -1;   // index in BehaviourRunner's pending starts
   LifeToken life_;
 };
 

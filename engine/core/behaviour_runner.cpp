@@ -9,7 +9,10 @@ namespace eng {
 void BehaviourRunner::Enabled(Behaviour* b) {
   b->runnerSlot_ = static_cast<long>(enabled_.size());
   enabled_.push_back(b);
-  if (!b->started_) pendingStart_.push_back(b);
+  if (!b->started_ && b->startSlot_ < 0) {
+    b->startSlot_ = static_cast<long>(pendingStart_.size());
+    pendingStart_.push_back(b);
+  }
 }
 
 void BehaviourRunner::Disabled(Behaviour* b) {
@@ -17,14 +20,19 @@ void BehaviourRunner::Disabled(Behaviour* b) {
     enabled_[b->runnerSlot_] = nullptr;
   b->runnerSlot_ = -1;
   dirty_ = true;
-  std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+  if (b->startSlot_ >= 0 && b->startSlot_ < static_cast<long>(pendingStart_.size()) &&
+      pendingStart_[b->startSlot_] == b)
+    pendingStart_[b->startSlot_] = nullptr;
+  b->startSlot_ = -1;
 }
 
 void BehaviourRunner::StartPending() {
   // Start may enable further behaviours; they start in the same pass.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Behaviour* b = pendingStart_[i];
-    if (!b || b->started_ || !b->enabledCalled_) continue;
+    if (!b) continue;
+    b->startSlot_ = -1;
+    if (b->started_ || !b->enabledCalled_) continue;
     b->started_ = true;
     b->Start();
   }

@@ -138,6 +138,7 @@ class GameObject {
   void RemoveChild(GameObject* child);
 
   Scene* scene_;
+  size_t sceneSlot_ = 0;  // index in the owning scene's object list
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

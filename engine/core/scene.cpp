@@ -13,17 +13,31 @@ namespace eng {
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 Scene::~Scene() { Clear(); }
 
+void Scene::Own(std::unique_ptr<GameObject> o) {
+  o->scene_ = this;
+  o->sceneSlot_ = objects_.size();
+  objects_.push_back(std::move(o));
+}
+
+std::unique_ptr<GameObject> Scene::Disown(GameObject* o) {
+  size_t slot = o->sceneSlot_;
+  if (slot >= objects_.size() || objects_[slot].get() != o) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+  if (slot + 1 != objects_.size()) {
+    objects_[slot] = std::move(objects_.back());
+    objects_[slot]->sceneSlot_ = slot;
+  }
+  objects_.pop_back();
+  return owned;
+}
+
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
-  auto obj = std::make_unique<GameObject>(this, std::move(name));
+  // Objects always live in their parent's scene.
+  Scene* home = parent ? parent->scene_ : this;
+  auto obj = std::make_unique<GameObject>(home, std::move(name));
   GameObject* raw = obj.get();
-  objects_.push_back(std::move(obj));
+  home->Own(std::move(obj));
   if (parent) {
-    if (parent->scene_ != this) {
-      // Objects always live in their parent's scene.
-      objects_.back().release();
-      parent->scene_->objects_.emplace_back(raw);
-      raw->scene_ = parent->scene_;
-    }
     raw->parent_ = parent;
     parent->children_.push_back(raw);
   } else {
@@ -39,26 +53,27 @@ GameObject* Scene::Instantiate(const std::string& templatePath, GameObject* pare
 void Scene::Destroy(GameObject* obj) {
   if (!obj || obj->destroyPending_) return;
   obj->destroyPending_ = true;
-  pendingDestroy_.push_back(obj);
+  pendingDestroy_.emplace_back(obj);
   if (!engine_.inFrame()) FlushDestroyed();
 }
 
 void Scene::FlushDestroyed() {
   while (!pendingDestroy_.empty()) {
-    std::vector<GameObject*> batch;
+    std::vector<ObjectHandle> batch;
     batch.swap(pendingDestroy_);
-    for (GameObject* o : batch) {
-      // Skip objects already removed with a destroyed ancestor.
-      bool owned = std::any_of(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-      if (owned) DestroyNow(o);
-    }
+    // An object already removed with a destroyed ancestor has a dead handle.
+    for (const ObjectHandle& h : batch)
+      if (GameObject* o = h.get(); o && o->scene_ == this) DestroyNow(o);
   }
 }
 
-void Scene::DestroyNow(GameObject* o) {
-  // Children first, so that a parent's OnDestroy still sees a consistent tree.
-  std::vector<GameObject*> kids = o->children_;
-  for (GameObject* c : kids) DestroyNow(c);
+void Scene::DestroyNow(GameObject* o) { DestroySubtree(o, /*detach=*/true); }
+
+void Scene::DestroySubtree(GameObject* o, bool detach) {
+  // Children first, so that a parent's OnDestroy sees its children gone.
+  std::vector<GameObject*> kids;
+  kids.swap(o->children_);
+  for (GameObject* c : kids) DestroySubtree(c, /*detach=*/false);
   for (auto& b : o->behaviours_) {
     if (b->destroyed_) continue;
     if (b->enabledCalled_) {
@@ -72,16 +87,18 @@ void Scene::DestroyNow(GameObject* o) {
     engine_.routines().StopAllOf(*b);  // OnDestroy may have started one
     b->life_.End();
   }
-  if (o->parent_) o->parent_->RemoveChild(o);
-  else RemoveRoot(o);
+  // Children made by OnDestroy hooks go with their parent.
+  while (!o->children_.empty()) {
+    GameObject* late = o->children_.back();
+    DestroySubtree(late, /*detach=*/true);
+  }
+  if (detach) {
+    if (o->parent_) o->parent_->RemoveChild(o);
+    else RemoveRoot(o);
+  }
   o->parent_ = nullptr;
   o->life_.End();
-  auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-  if (it != objects_.end()) {
-    std::unique_ptr<GameObject> doomed = std::move(*it);
-    *it = std::move(objects_.back());
-    objects_.pop_back();
-  }
+  std::unique_ptr<GameObject> doomed = o->scene_->Disown(o);
 }
 
 void Scene::Clear() {
@@ -112,13 +129,10 @@ void Scene::Adopt(GameObject* obj) {
     for (GameObject* c : o->children_) stack.push_back(c);
   }
   for (GameObject* o : subtree) {
-    auto it = std::find_if(from->objects_.begin(), from->objects_.end(), [o](auto& p) { return p.get() == o; });
-    if (it == from->objects_.end()) continue;
-    objects_.push_back(std::move(*it));
-    *it = std::move(from->objects_.back());
-    from->objects_.pop_back();
-    o->scene_ = this;
-    if (o->destroyPending_) pendingDestroy_.push_back(o);
+    std::unique_ptr<GameObject> moved = from->Disown(o);
+    if (!moved) continue;
+    Own(std::move(moved));
+    if (o->destroyPending_) pendingDestroy_.emplace_back(o);
   }
 }
 

@@ -61,12 +61,16 @@ class Scene {
   void AddRoot(GameObject* o);
   void RemoveRoot(GameObject* o);
   void DestroyNow(GameObject* o);
+  // detach: false while tearing down a subtree whose parent goes too.
+  void DestroySubtree(GameObject* o, bool detach);
+  void Own(std::unique_ptr<GameObject> o);
+  std::unique_ptr<GameObject> Disown(GameObject* o);
 
   Engine& engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<GameObject*> pendingDestroy_;
+  std::vector<ObjectHandle> pendingDestroy_;
 };
 
 }  // namespace eng
