@@ -3,6 +3,8 @@
 // files only, so headers stay light.
 #pragma once
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/behaviour.h"
@@ -31,6 +33,16 @@ FieldList<T>& FieldList<T>::add(const char* name, M T::*member) {
       auto& ref = static_cast<T&>(b).*member;
       ref.path = j.get<std::string>();
       refs.Defer(&ref);
+    } else if constexpr (std::is_same_v<M, std::vector<ObjectRef>>) {
+      // Set once per built behaviour, so the deferred pointers stay valid.
+      if (!j.is_array()) throw std::runtime_error("expected an array of object paths");
+      auto& list = static_cast<T&>(b).*member;
+      list.assign(j.size(), ObjectRef{});
+      for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_string()) throw std::runtime_error("expected an object path (string)");
+        list[i].path = j[i].get<std::string>();
+        refs.Defer(&list[i]);
+      }
     } else if constexpr (std::is_enum_v<M>) {
       if (!j.is_number_integer()) throw std::runtime_error("expected an integer");
       static_cast<T&>(b).*member = static_cast<M>(j.get<int>());
@@ -51,6 +63,11 @@ FieldList<T>& FieldList<T>::add(const char* name, M T::*member) {
   };
   f.get = [member](const Behaviour& b) -> nlohmann::json {
     if constexpr (std::is_same_v<M, ObjectRef>) return (static_cast<const T&>(b).*member).path;
+    else if constexpr (std::is_same_v<M, std::vector<ObjectRef>>) {
+      nlohmann::json paths = nlohmann::json::array();
+      for (const ObjectRef& ref : static_cast<const T&>(b).*member) paths.push_back(ref.path);
+      return paths;
+    }
     else if constexpr (std::is_enum_v<M>) return static_cast<int>(static_cast<const T&>(b).*member);
     else return nlohmann::json(static_cast<const T&>(b).*member);
   };

@@ -41,7 +41,8 @@ class FieldList {
   explicit FieldList(std::vector<FieldInfo>& out) : out_(out) {}
   /// Declares `member` as the field `name`. Works for every type with a JSON
   /// conversion (numbers, bools, strings, vectors, colours, vectors of those,
-  /// enums as integers) and for ObjectRef (a path inside the template).
+  /// enums as integers), for ObjectRef (a path inside the template) and for
+  /// arrays of ObjectRef.
   template <class M>
   FieldList& add(const char* name, M T::*member);
 
