@@ -1,0 +1,36 @@
+// ControlsPanel: shows the touch buttons to touch players and hides them from
+// keyboard and gamepad players (see the header).
+#include "game/controls/controls_panel.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/fields.h"
+#include "engine/input/input.h"
+#include "foundation/handler_list.h"
+
+GAME_DEFINE_BEHAVIOUR(ControlsPanel)
+
+namespace {
+// The keys that steer the hero: pressing any of them means keys are in use.
+constexpr eng::Key kSteeringKeys[] = {eng::Key::Left, eng::Key::Right, eng::Key::Up, eng::Key::Down, eng::Key::B};
+}  // namespace
+
+void ControlsPanel::DescribeFields(eng::FieldList<ControlsPanel>& f) {
+  f.add("touchButtons", &ControlsPanel::touchButtons).add("hideWithKeys", &ControlsPanel::hideWithKeys);
+}
+
+void ControlsPanel::SetTouchMode(bool touch) {
+  touchMode_ = touch;
+  for (eng::ObjectRef& ref : touchButtons)
+    if (eng::GameObject* o = ref.get()) o->SetActive(touch);
+}
+
+void ControlsPanel::Update() {
+  if (!hideWithKeys) return;
+  const eng::Input& input = engine().input();
+  bool touched = false;
+  for (const eng::PointerState& p : input.pointers()) touched |= p.pressed;
+  bool keyed = false;
+  for (eng::Key k : kSteeringKeys) keyed |= input.Pressed(k);
+  if (touched && !touchMode_) SetTouchMode(true);
+  else if (keyed && !touched && touchMode_) SetTouchMode(false);
+}

@@ -1,0 +1,31 @@
+// ControlsPanel: the on-screen move, jump and fire buttons of a level. The
+// buttons sit in the bottom corners for the thumbs (anchored to the corners
+// of the screen's safe area, so every aspect ratio from 4:3 to 21:9 keeps
+// them in reach and apart). They hide while the player uses a keyboard or a
+// gamepad and come back with the first touch.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object_ref.h"
+#include "foundation/base_behaviour.h"
+
+class ControlsPanel : public BaseBehaviour {
+  GAME_BEHAVIOUR(ControlsPanel, BaseBehaviour)
+ public:
+  /// The buttons that keys replace (move, jump, fire); pause stays.
+  std::vector<eng::ObjectRef> touchButtons;
+  /// Hide touchButtons when keys are in use.
+  bool hideWithKeys = true;
+
+  static void DescribeFields(eng::FieldList<ControlsPanel>& f);
+
+  /// True while the touch buttons are shown (no key pressed since the last touch).
+  bool touchMode() const { return touchMode_; }
+  void SetTouchMode(bool touch);
+
+  void Update() override;
+
+ private:
+  bool touchMode_ = true;
+};
