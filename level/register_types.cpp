@@ -1,0 +1,41 @@
+// Behaviour types of the level library, for templates.
+#include "engine/core/type_registry.h"
+#include "level/level.h"
+#include "level/milestone.h"
+#include "level/object_pool.h"
+#include "level/stubs/placed_objects.h"
+#include "level/stubs/pooled_objects.h"
+
+void RegisterLevelTypes(eng::TypeRegistry& registry) {
+  registry.Register<Level>();
+  registry.Register<MileStone>();
+  registry.Register<TutMileStone>();
+  registry.Register<PoolBase>();
+  registry.Register<ObjectPoolCoin>();
+  registry.Register<ObjectPoolCoinUp>();
+  registry.Register<ObjectPoolScoreUp>();
+  registry.Register<ObjectPoolBullet>();
+  registry.Register<ObjectPoolBrickCoin>();
+  registry.Register<ObjectPoolBrickBreak>();
+  registry.Register<ObjectPoolBreakPath>();
+  registry.Register<ObjectPool>();
+  registry.Register<PoolResetOnSceneEnd>();
+  registry.Register<Coin>();
+  registry.Register<CoinUp>();
+  registry.Register<ScoreUp>();
+  registry.Register<Bullet>();
+  registry.Register<BrickCoin>();
+  registry.Register<BrickBreak>();
+  registry.Register<BreakPath>();
+  registry.Register<EnemyChangeDirect>();
+  registry.Register<EnemyFly>();
+  registry.Register<EnemyRua>();
+  registry.Register<EnemyNhen>();
+  registry.Register<Dragon>();
+  registry.Register<CastleFire>();
+  registry.Register<EnemyFlyCa>();
+  registry.Register<EnemyEch>();
+  registry.Register<WaterColumn>();
+  registry.Register<SeaCollider>();
+  registry.Register<Ladder>();
+}

@@ -1,0 +1,66 @@
+#include "level/stubs/placed_objects.h"
+
+#include "engine/core/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/handler_list.h"
+
+GAME_DEFINE_BEHAVIOUR(EnemyChangeDirect)
+GAME_DEFINE_BEHAVIOUR(EnemyFly)
+GAME_DEFINE_BEHAVIOUR(EnemyRua)
+GAME_DEFINE_BEHAVIOUR(EnemyNhen)
+GAME_DEFINE_BEHAVIOUR(Dragon)
+GAME_DEFINE_BEHAVIOUR(CastleFire)
+GAME_DEFINE_BEHAVIOUR(EnemyFlyCa)
+GAME_DEFINE_BEHAVIOUR(EnemyEch)
+GAME_DEFINE_BEHAVIOUR(WaterColumn)
+GAME_DEFINE_BEHAVIOUR(SeaCollider)
+GAME_DEFINE_BEHAVIOUR(Ladder)
+
+void EnemyChangeDirect::DescribeFields(eng::FieldList<EnemyChangeDirect>& f) {
+  f.add("clearAble", &EnemyChangeDirect::clearAble);
+}
+void EnemyFly::DescribeFields(eng::FieldList<EnemyFly>& f) { f.add("points", &EnemyFly::points); }
+void EnemyRua::DescribeFields(eng::FieldList<EnemyRua>& f) {
+  f.add("flying", &EnemyRua::flying).add("points", &EnemyRua::points);
+}
+void EnemyNhen::DescribeFields(eng::FieldList<EnemyNhen>& f) { f.add("points", &EnemyNhen::points); }
+void Dragon::DescribeFields(eng::FieldList<Dragon>& f) { f.add("points", &Dragon::points); }
+void CastleFire::DescribeFields(eng::FieldList<CastleFire>& f) {
+  f.add("from", &CastleFire::from).add("to", &CastleFire::to);
+}
+void EnemyFlyCa::DescribeFields(eng::FieldList<EnemyFlyCa>& f) { f.add("moveStepPos", &EnemyFlyCa::moveStepPos); }
+void EnemyEch::DescribeFields(eng::FieldList<EnemyEch>& f) { f.add("maxNumJump", &EnemyEch::maxNumJump); }
+void WaterColumn::DescribeFields(eng::FieldList<WaterColumn>& f) {
+  f.add("timeDelayToRun", &WaterColumn::timeDelayToRun);
+}
+void SeaCollider::DescribeFields(eng::FieldList<SeaCollider>& f) {
+  f.add("width", &SeaCollider::width).add("height", &SeaCollider::height).add("isDead", &SeaCollider::isDead);
+}
+void Ladder::DescribeFields(eng::FieldList<Ladder>& f) {
+  f.add("velocity", &Ladder::velocity).add("ladderType", &Ladder::ladderType).add("moveStepPos", &Ladder::moveStepPos);
+}
+
+void SeaCollider::Init(int w, int h) {
+  width = w;
+  height = h;
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  if (auto* zone = gameObject().GetBehaviour<eng::BoxCollider>()) {
+    zone->SetSize({fw, fh});
+    zone->SetOffset({0, fh * 0.5f - 0.5f});
+  }
+  if (eng::GameObject* body = gameObject().FindChild("Body")) {
+    body->SetLocalPosition({0, (fh - 1) * 0.5f, body->localPosition().z});
+    if (auto* sprite = body->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {fw, fh - 1};
+  }
+  if (eng::GameObject* head = gameObject().FindChild("Head")) {
+    head->SetLocalPosition({0, fh - 0.5f, head->localPosition().z});
+    if (auto* sprite = head->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {fw, 1};
+  }
+}
+
+void Ladder::Init(LadderType type, std::vector<eng::Vec2> path) {
+  if (type == LadderType::FALL) velocity = {0, 0, 0};
+  ladderType = type;
+  moveStepPos = std::move(path);
+}

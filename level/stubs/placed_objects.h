@@ -1,0 +1,117 @@
+// Data-holding stand-ins for the behaviours of objects the map generator
+// places and configures (enemies, hazards, ladders, sea zones). Each keeps
+// exactly what the generator hands it (its Init values and fields) so the
+// placements can be checked and drawn; the behaviour itself (movement,
+// contacts) comes with the object's own subsystem, which replaces these.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "foundation/base_behaviour.h"
+
+/// Enemy turn marker: enemies walking into it turn round.
+class EnemyChangeDirect : public BaseBehaviour {
+  GAME_BEHAVIOUR(EnemyChangeDirect, BaseBehaviour)
+ public:
+  /// Spinning shells and wolves pass this marker.
+  bool clearAble = false;
+  static void DescribeFields(eng::FieldList<EnemyChangeDirect>& f);
+};
+
+/// Patrols between two points (the bee).
+class EnemyFly : public BaseBehaviour {
+  GAME_BEHAVIOUR(EnemyFly, BaseBehaviour)
+ public:
+  std::vector<eng::Vec3> points;  ///< world positions, as given to Init
+  static void DescribeFields(eng::FieldList<EnemyFly>& f);
+  void Init(std::vector<eng::Vec3> patrol) { points = std::move(patrol); }
+};
+
+/// The shell enemy; a flying one moves between two points.
+class EnemyRua : public BaseBehaviour {
+  GAME_BEHAVIOUR(EnemyRua, BaseBehaviour)
+ public:
+  bool flying = false;
+  std::vector<eng::Vec3> points;
+  static void DescribeFields(eng::FieldList<EnemyRua>& f);
+  void Fly() { flying = true; }
+  void Init(std::vector<eng::Vec3> path) { points = std::move(path); }
+};
+
+/// The hanging spider, moving between its top and bottom point.
+class EnemyNhen : public BaseBehaviour {
+  GAME_BEHAVIOUR(EnemyNhen, BaseBehaviour)
+ public:
+  std::vector<eng::Vec3> points;
+  static void DescribeFields(eng::FieldList<EnemyNhen>& f);
+  void Init(std::vector<eng::Vec3> path) { points = std::move(path); }
+};
+
+/// The dragon boss, moving between two points.
+class Dragon : public BaseBehaviour {
+  GAME_BEHAVIOUR(Dragon, BaseBehaviour)
+ public:
+  std::vector<eng::Vec3> points;
+  static void DescribeFields(eng::FieldList<Dragon>& f);
+  void Init(std::vector<eng::Vec3> path) { points = std::move(path); }
+};
+
+/// A fireball rising from its first point to its second.
+class CastleFire : public BaseBehaviour {
+  GAME_BEHAVIOUR(CastleFire, BaseBehaviour)
+ public:
+  eng::Vec2 from, to;  ///< world positions
+  static void DescribeFields(eng::FieldList<CastleFire>& f);
+  void Init(eng::Vec2 start, eng::Vec2 end) { from = start; to = end; }
+};
+
+/// The electric fish, moving between two points.
+class EnemyFlyCa : public BaseBehaviour {
+  GAME_BEHAVIOUR(EnemyFlyCa, BaseBehaviour)
+ public:
+  std::vector<eng::Vec3> moveStepPos;
+  static void DescribeFields(eng::FieldList<EnemyFlyCa>& f);
+};
+
+/// The frog.
+class EnemyEch : public BaseBehaviour {
+  GAME_BEHAVIOUR(EnemyEch, BaseBehaviour)
+ public:
+  int maxNumJump = 0;  ///< jumps before it rests
+  static void DescribeFields(eng::FieldList<EnemyEch>& f);
+};
+
+/// A water spout rising and falling on a timer.
+class WaterColumn : public BaseBehaviour {
+  GAME_BEHAVIOUR(WaterColumn, BaseBehaviour)
+ public:
+  float timeDelayToRun = 0;  ///< seconds before its first rise
+  static void DescribeFields(eng::FieldList<WaterColumn>& f);
+  void Init(float delay) { timeDelayToRun = delay; }
+};
+
+/// A sea zone: a trigger area where the player swims (or dies, when deadly).
+class SeaCollider : public BaseBehaviour {
+  GAME_BEHAVIOUR(SeaCollider, BaseBehaviour)
+ public:
+  int width = 0, height = 0;  ///< world units, as given to Init
+  bool isDead = false;        ///< a deadly liquid
+  static void DescribeFields(eng::FieldList<SeaCollider>& f);
+  /// Stores the size and fits the zone's trigger and its "Body" and "Head"
+  /// pictures to it: the zone rises `h` units from one unit below its position.
+  void Init(int w, int h);
+};
+
+/// A platform that moves along a path or falls when stepped on.
+class Ladder : public BaseBehaviour {
+  GAME_BEHAVIOUR(Ladder, BaseBehaviour)
+ public:
+  enum class LadderType { NON = 0, FALL = 1, MOVE_STEP = 2, MOVE_STEP_LOOP = 3, SEESAW = 4, MOVE_FORWARD = 5 };
+  eng::Vec3 velocity{2, 2, 0};  ///< path speed is its length, units/s
+  LadderType ladderType = LadderType::NON;
+  std::vector<eng::Vec2> moveStepPos;  ///< path points, world positions
+  static void DescribeFields(eng::FieldList<Ladder>& f);
+  /// For FALL the velocity becomes zero; stores the type and the path.
+  void Init(LadderType type, std::vector<eng::Vec2> path);
+};
