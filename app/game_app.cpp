@@ -11,12 +11,16 @@
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "app/startup.h"
+#include "level/register_types.h"
 
 namespace app {
 
 void RegisterSandboxTypes(eng::TypeRegistry& registry);
 
-void RegisterGameTypes(eng::TypeRegistry& registry) { RegisterSandboxTypes(registry); }
+void RegisterGameTypes(eng::TypeRegistry& registry) {
+  RegisterSandboxTypes(registry);
+  RegisterLevelTypes(registry);
+}
 
 std::string FindDataDir(const std::string& given, const char* argv0) {
   namespace fs = std::filesystem;
