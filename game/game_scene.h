@@ -21,6 +21,7 @@
 #include "engine/routines/routine.h"
 #include "foundation/base_behaviour.h"
 #include "game/game_state.h"
+#include "level/level_session.h"
 
 class Player;
 class Level;
@@ -34,7 +35,7 @@ struct UpdateBuyEvent;
 struct UpdateCoinEvent;
 struct UpdateHeartEvent;
 
-class GameScene : public BaseBehaviour {
+class GameScene : public BaseBehaviour, public LevelSession {
   GAME_BEHAVIOUR(GameScene, BaseBehaviour)
 
  public:
@@ -111,8 +112,12 @@ class GameScene : public BaseBehaviour {
   // --- operations ------------------------------------------------------------------------------
   /// Starts a new attempt of `level`.
   virtual void RestartGame();
-  void PauseGame();
-  void ResumeGame();
+  void PauseGame() override;
+  void ResumeGame() override;
+  // LevelSession: what the map generator hands over.
+  void SetFlag(eng::GameObject* flagObject) override;
+  void SetViewBoss(eng::GameObject* view) override { viewBoss = view; }
+  void SetHasBoss(bool boss) override { hasBoss = boss; }
   void CheckPlayerStateWhenResumeGame();
   /// Death handling; only acts in PLAY.
   virtual void PlayerDie(bool isTimeout);
@@ -131,6 +136,10 @@ class GameScene : public BaseBehaviour {
     return state == GameState::PLAY || state == GameState::GAME_OVER || state == GameState::WIN;
   }
   void ChangeBgParalax(int index);
+  /// The flag's object, or nullptr without a flag.
+  eng::GameObject* FlagObject() const;
+  /// Lets the flag's cloth continue on its own with the hero's vertical speed.
+  void FlagFreeWaving(float vy);
   /// Closes the iris on `target`, waits 3 s, then runs `action`.
   void ZoomInCircleToAction(std::function<void()> action, eng::GameObject* target);
   /// Pause button, Escape or Menu: only in PLAY.
@@ -172,6 +181,13 @@ class GameScene : public BaseBehaviour {
   std::function<void(const std::string& dialog)> onDialogRequested;
   /// The scene to open for the level-select map.
   std::string selectLevelScene = "SelectLevel";
+  /// Where the level object comes from; unset, the built-in template of the
+  /// level number. Tests and tools set it to build a fixture level.
+  std::function<eng::GameObject*(GameScene&, int levelNumber)> levelSource;
+  /// The game-over dialog would open now (no revive): the attempt is lost.
+  bool gameOverShown = false;
+  /// The level-complete dialog would open now.
+  bool winDialogShown = false;
   /// Template path of the character prefab for an id ("Prefabs/Player/Player" + id).
   static std::string CharacterTemplatePath(int characterId);
   /// The level template path for `levelNumber` ("Prefabs/NES/Level" + n).
@@ -200,6 +216,7 @@ class GameScene : public BaseBehaviour {
   void OnUpdateHeart(const UpdateHeartEvent& e);
   void RequestDialog(const std::string& name);
 
+  eng::ObjectHandle flagObject_;
   eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
   bool started_ = false;
 };

@@ -110,10 +110,12 @@ class Player : public BaseBehaviour {
 
   // --- presentation (character template) -------------------------------------------
   eng::ObjectRef animBig, animSmall;  ///< animator objects of the two forms
-  eng::Vec2 colider2DSizeBig{0.8f, 1.6f}, colider2DSizeSmall{0.8f, 0.9f};
-  eng::Vec2 colider2DSizeBigSwim{0.8f, 1.2f}, colider2DSizeSmallSwim{0.8f, 0.7f};
-  eng::Vec2 collider2DPosBig{0, 0.35f}, collider2DPosSmall{0, -0.05f};
-  eng::Vec2 collider2DPosBigSwim{0, 0.2f}, collider2DPosSmallSwim{0, -0.1f};
+  // Collider sizes and offsets (local units). The object's origin is the
+  // centre of the small form; the big form reaches 0.5 lower and 1 higher.
+  eng::Vec2 colider2DSizeBig{0.8f, 1.8f}, colider2DSizeSmall{0.8f, 0.9f};
+  eng::Vec2 colider2DSizeBigSwim{0.8f, 1.4f}, colider2DSizeSmallSwim{0.8f, 0.7f};
+  eng::Vec2 collider2DPosBig{0, -0.1f}, collider2DPosSmall{0, -0.05f};
+  eng::Vec2 collider2DPosBigSwim{0, -0.3f}, collider2DPosSmallSwim{0, -0.15f};
   eng::ObjectRef fxJump, fxRun, fxBrake, fxJumpInEnemy, fxJumpInEnemy2, fxBubbleExplosive;
   eng::ObjectRef bubbleRevive, bubbleBox, magnetCollect, swimBubble, weapon;
 

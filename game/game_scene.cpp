@@ -1,0 +1,400 @@
+// GameScene: creation, the restart of an attempt, level load completion, the
+// ready sequence (hero spawned at the start mark, iris opening, music, timer,
+// tutorial gate), resuming power items, the per-frame tick with the level
+// timer and the keyboard pause, pause and resume, and the iris transition.
+#include "game/game_scene.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/template_loader.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
+#include "foundation/app_utils.h"
+#include "foundation/events.h"
+#include "foundation/handler_list.h"
+#include "game/controls/base_button.h"
+#include "game/game_audio.h"
+#include "game/player/player.h"
+#include "game/scene_links.h"
+#include "level/level.h"
+#include "progress/game_manager.h"
+
+GAME_DEFINE_BEHAVIOUR(GameScene)
+
+namespace {
+
+/// The ready sequence: before the hero appears, before the iris opens, before play (s).
+constexpr float kReadySpawnDelay = 0.5f;
+constexpr float kReadyIrisDelay = 1;
+constexpr float kReadyPlayDelay = 1;
+/// The iris closes this long before its action runs (s).
+constexpr float kIrisCloseSeconds = 3;
+constexpr const char* kShowHelpGameKey = "show_help_game";
+
+template <class T>
+T* FindBehaviourByName(eng::Scene& scene, const char* name) {
+  eng::GameObject* o = scene.Find(name);
+  return o ? o->GetBehaviourInChildren<T>() : nullptr;
+}
+
+}  // namespace
+
+void GameScene::DescribeFields(eng::FieldList<GameScene>& f) {
+  f.add("gravity", &GameScene::gravity)
+      .add("gravityClingWall", &GameScene::gravityClingWall)
+      .add("gravityTouchJump", &GameScene::gravityTouchJump)
+      .add("gravitySea", &GameScene::gravitySea)
+      .add("minVelocityY", &GameScene::minVelocityY)
+      .add("minVelocityYSwin", &GameScene::minVelocityYSwin)
+      .add("timeMax", &GameScene::timeMax)
+      .add("ratioToHideViewTimer", &GameScene::ratioToHideViewTimer)
+      .add("selectLevelScene", &GameScene::selectLevelScene);
+}
+
+void GameScene::DescribeHandlers(HandlerList<GameScene>& h) {
+  h.Event(EventConst::UPDATE_BUY, &GameScene::OnUpdateBuy)
+      .Event(EventConst::UPDATE_COIN, &GameScene::OnUpdateCoin)
+      .Event(EventConst::UPDATE_HEART, &GameScene::OnUpdateHeart);
+}
+
+std::string GameScene::CharacterTemplatePath(int characterId) {
+  return "Prefabs/Player/Player" + std::to_string(characterId);
+}
+
+std::string GameScene::LevelTemplatePath(int levelNumber) { return "Prefabs/NES/Level" + std::to_string(levelNumber); }
+
+void GameScene::OnCreate() {
+  GameManager::game = this;
+  LevelSession::current = this;
+  coinFire = SceneLinks::CoinFire();
+  numBulletEatSkill = SceneLinks::NumBulletEatSkill();
+  maxLevelFreeRevive = SceneLinks::MaxLevelFreeRevive();
+}
+
+void GameScene::OnDestroying() {
+  if (GameManager::game == this) GameManager::game = nullptr;
+  if (LevelSession::current == this) LevelSession::current = nullptr;
+}
+
+void GameScene::FindSceneReferences() {
+  eng::Scene& scene = *gameObject().scene();
+  gameCamera = SceneLinks::FindGameCamera(scene);
+  viewCircleZoom = SceneLinks::FindIris(scene);
+  viewButton = scene.Find("ViewButton");
+  helpGame = scene.Find("HelpGame");
+  viewLoading = scene.Find("ViewLoading");
+  viewBossBlood = scene.Find("ViewBossBlood");
+  btnPause = FindBehaviourByName<BaseButton>(scene, "ButtonPause");
+  btnMoveRight = FindBehaviourByName<BaseButton>(scene, "ButtonRight");
+  btnMoveLeft = FindBehaviourByName<BaseButton>(scene, "ButtonLeft");
+  btnMoveDown = FindBehaviourByName<BaseButton>(scene, "ButtonDown");
+  btnJump = FindBehaviourByName<BaseButton>(scene, "ButtonJump");
+  btnFire = FindBehaviourByName<BaseButton>(scene, "ButtonFire");
+  btnFireForCoin = FindBehaviourByName<BaseButton>(scene, "ButtonFireForCoin");
+  btnShop = FindBehaviourByName<BaseButton>(scene, "ButtonShop");
+  btnUsePower = FindBehaviourByName<BaseButton>(scene, "ButtonUsePower");
+  btnUseBullet = FindBehaviourByName<BaseButton>(scene, "ButtonUseBullet");
+  listBgParalax.clear();
+  if (eng::GameObject* bgs = scene.Find("BgParalax"))
+    for (eng::GameObject* c : bgs->children()) listBgParalax.push_back(c);
+}
+
+void GameScene::OnEnable() {
+  FindSceneReferences();
+  if (btnUsePower)
+    btnUsePower->AddPointerListener([this] {
+      if (player) player->EatSkill(SkillType::BIG, false, false);
+    }, nullptr, nullptr);
+  if (btnUseBullet)
+    btnUseBullet->AddPointerListener([this] {
+      if (!player) return;
+      player->EatSkill(SkillType::BIG, false, false);
+      player->EatSkill(SkillType::BULLET, false, false);
+    }, nullptr, nullptr);
+  if (btnPause) btnPause->AddPointerListener([this] { OnPauseClick(); }, nullptr, nullptr);
+}
+
+void GameScene::Start() {
+  level = GameManager::selectedLevel;
+  RestartGame();
+}
+
+// --- restart and load -------------------------------------------------------------------
+
+void GameScene::RestartGame() {
+  state = GameState::READY;
+  StopGameMusic();
+  StopRoutine(readyRoutine_);
+  StopRoutine(deathRoutine_);
+  StopRoutine(winRoutine_);
+  SceneLinks::ResetPools();
+  if (btnMoveDown) btnMoveDown->gameObject().SetActive(false);
+  if (helpGame) helpGame->SetActive(false);
+  if (viewLoading) viewLoading->SetActive(true);
+  if (viewBossBlood) viewBossBlood->SetActive(false);
+
+  timePlay = 0;
+  numCollectedCoin = numBreakedBrick = numKilledEnemy = numKilledStarEnemy = 0;
+  listCollectedStarId.clear();
+  timeToAddAngle = 0;
+  addedAngel = false;
+  score = 0;
+  leaf = 0;
+  numDeath = 0;
+  timerRunning = false;
+  gameOverShown = winDialogShown = false;
+  hasBoss = false;
+  viewBoss = nullptr;
+  flag = nullptr;
+  flagObject_.Reset();
+
+  useBuyHiddenBlock = GameManager::me.UseShowHiddenBlock();
+  if (obLevel) {
+    gameObject().scene()->Destroy(obLevel);
+    obLevel = nullptr;
+    levelController = nullptr;
+    player = nullptr;
+  }
+  if (GameManager::selectedMode != Constant::Mode::NORMAL) return;  // challenges are built elsewhere
+
+  if (levelSource) {
+    obLevel = levelSource(*this, level);
+  } else {
+    const std::string path = LevelTemplatePath(level);
+    if (!engine().templates().TemplateExists(path)) {
+      if (level > Constant::MAX_LEVEL) {
+        AppUtils::Log("GameScene: no_world_found");
+        BackToSelectLevel();
+        return;
+      }
+      eng::LogError("GameScene: no level template " + path);
+      return;
+    }
+    const int64_t t0 = AppUtils::CurrentTimeMiliseconds();
+    obLevel = gameObject().scene()->Instantiate(path);
+    AppUtils::Log("Time load level: " + std::to_string(AppUtils::CurrentTimeMiliseconds() - t0));
+  }
+  if (obLevel) LevelLoadCompleted();
+}
+
+void GameScene::LevelLoadCompleted() {
+  obLevel->SetLocalScale({1, 1, 1});
+  obLevel->SetLocalPosition({0, 0, 0});
+  levelController = obLevel->GetBehaviour<Level>();
+  if (levelController) {
+    state = GameState::GEN_MAP;
+    levelController->GenMap();
+    state = GameState::READY;
+    if (levelController->flag) SetFlag(levelController->flag.get());
+    if (levelController->viewBossInstance) viewBoss = levelController->viewBossInstance.get();
+    hasBoss = hasBoss || levelController->hasBoss;
+  }
+  ChangeBgParalax(-1);
+  readyRoutine_ = StartRoutine(ReadyRoutine());
+  replayPassedLevel = GameManager::IsPassedLevel(level);
+  sessionId = GameManager::me.playerId + "_" + std::to_string(level) + "_" +
+              std::to_string(AppUtils::CurrentTimeSeconds());
+  GameManager::SetLastLevelPlay(level, GameManager::selectedMode);
+  GameManager::SetLevelPlayed(level, GameManager::selectedMode);
+  GameManager::SetLevelPlayerAreHere(level, GameManager::selectedMode);
+}
+
+void GameScene::ChangeBgParalax(int index) {
+  if (!levelController) return;
+  if (index == -1) index = levelController->paralaxBgIndex;
+  for (eng::GameObject* bg : listBgParalax) bg->SetActive(false);
+  if (listBgParalax.empty()) return;
+  if (index < 0 || index >= static_cast<int>(listBgParalax.size())) index = 0;
+  listBgParalax[index]->SetActive(true);
+  currentParalaxBgIndex = index;
+}
+
+void GameScene::SetFlag(eng::GameObject* flagObject) {
+  flagObject_.Reset(flagObject);
+  flag = SceneLinks::FlagOf(flagObject);
+}
+
+eng::GameObject* GameScene::FlagObject() const { return flagObject_.get(); }
+
+void GameScene::FlagFreeWaving(float vy) { SceneLinks::FreeWaving(flagObject_.get(), vy); }
+
+// --- ready sequence ----------------------------------------------------------------------
+
+void GameScene::SpawnPlayer() {
+  // The start mark: the object tagged "Player" in the level without a hero on it.
+  eng::GameObject* mark = nullptr;
+  std::vector<eng::GameObject*> stack{obLevel};
+  while (!stack.empty() && !mark) {
+    eng::GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->CompareTag("Player") && !o->GetBehaviour<Player>()) mark = o;
+    for (eng::GameObject* c : o->children()) stack.push_back(c);
+  }
+  eng::GameObject* parent = mark ? mark->parent() : obLevel;
+  const eng::Vec3 at = mark ? mark->position() : eng::Vec3{2, 0, 0};
+  if (!mark) eng::LogError("GameScene: level " + std::to_string(level) + " has no start mark");
+
+  const int id = static_cast<int>(GameManager::GetCharacterEquipped());
+  std::string path = CharacterTemplatePath(id);
+  if (!engine().templates().TemplateExists(path)) {
+    eng::LogError("GameScene: no character template " + path + "; playing character 0");
+    path = CharacterTemplatePath(0);
+  }
+  eng::GameObject* hero = gameObject().scene()->Instantiate(path, parent);
+  hero->SetPosition({at.x, at.y, hero->position().z});
+  player = hero->GetBehaviour<Player>();
+  if (!player) eng::LogError("GameScene: " + path + " has no Player");
+  playerStartPos = hero->position();
+  if (mark) gameObject().scene()->Destroy(mark);
+}
+
+eng::Routine GameScene::ReadyRoutine() {
+  co_await eng::WaitSeconds(kReadySpawnDelay);
+  obLevel->SetActive(true);
+  eng::Scene& scene = *gameObject().scene();
+  if (eng::GameObject* bg = scene.Find("Background")) bg->SetActive(false);
+  for (eng::GameObject* bg : scene.FindAllWithTag("Background")) scene.Destroy(bg);
+  SpawnPlayer();
+  if (!player) co_return;
+
+  SceneLinks::IrisFollow(viewCircleZoom, &player->gameObject());
+  SceneLinks::ReleaseCamera(gameCamera);
+  GameManager::UseCharacter(GameManager::GetCharacterEquipped());
+  numBullet = GameManager::me.bullet;
+  UpdateDisplayButtonFire();
+  CheckPlayerStateWhenResumeGame();
+  startPlayerPosX = player->gameObject().position().x;
+
+  co_await eng::WaitSeconds(kReadyIrisDelay);
+  SceneLinks::IrisPlay(viewCircleZoom, false, false);
+  if (viewLoading) viewLoading->SetActive(false);
+
+  co_await eng::WaitSeconds(kReadyPlayDelay);
+  SceneLinks::IrisHide(viewCircleZoom);
+  if (levelController && levelController->inSea && player) player->PlayerInSea();
+  PlayGameMusic(levelController ? "MUSIC_" + std::to_string(levelController->sound) : "MUSIC_GAME_1");
+
+  eng::Prefs& prefs = engine().prefs();
+  const bool skipTutorial = prefs.GetInt(kShowHelpGameKey, 0) != 0 ||
+                            (GameManager::selectedMode != Constant::Mode::NORMAL && level != 1);
+  if (skipTutorial || !helpGame) {
+    if (!skipTutorial) prefs.SetInt(kShowHelpGameKey, 1);
+    if (helpGame) helpGame->SetActive(false);
+    state = GameState::PLAY;
+  } else {
+    // The tutorial view sets PLAY itself when it finishes.
+    prefs.SetInt(kShowHelpGameKey, 1);
+    helpGame->SetActive(true);
+  }
+  timeRemain = timeMax;
+  timerRunning = true;
+}
+
+void GameScene::CheckPlayerStateWhenResumeGame() {
+  if (!player) return;
+  if (!player->isBig && (GameManager::isBig || GameManager::me.UsePower()))
+    player->EatSkill(SkillType::BIG, false, false);
+  if (!useBuyHiddenBlock && GameManager::me.UseShowHiddenBlock()) {
+    useBuyHiddenBlock = true;
+    PushEvent(ShowHiddenBlockEvent());
+  }
+  GameManager::isBig = GameManager::isBullet = GameManager::isStar = false;
+  player->ChangeState(player->state, true);
+}
+
+// --- tick, pause ------------------------------------------------------------------------------
+
+void GameScene::Update() {
+  const float dt = engine().clock().deltaTime();
+  if (state == GameState::PLAY) timePlay += dt;
+  if (timerRunning) {
+    timeRemain -= dt;
+    if (timeRemain < 0) {
+      timerRunning = false;
+      TimeOut();
+    }
+  }
+  const eng::Input& in = engine().input();
+  if (state == GameState::PLAY && !SceneLinks::DialogShowing() &&
+      (in.Pressed(eng::Key::Escape) || in.Held(eng::Key::Menu)))
+    OnPauseClick();
+}
+
+void GameScene::OnPauseClick() {
+  if (state != GameState::PLAY) return;
+  PlayGameSound("PAUSE");
+  PauseGame();
+  RequestDialog("Pause");
+}
+
+void GameScene::OnPauseDialogResult(int code) {
+  switch (code) {
+    case 0:
+      ResumeGame();
+      CheckPlayerStateWhenResumeGame();
+      UpdateDisplayButtonFire();
+      break;
+    case 1: ZoomInCircleToAction([this] { RestartGame(); }, nullptr); break;
+    case 2: ZoomInCircleToAction([this] { BackToSelectLevel(); }, nullptr); break;
+    default: break;
+  }
+}
+
+void GameScene::PauseGame() {
+  GamePauseEvent e;
+  e.pause = true;
+  PushEvent(e);
+  timerRunning = false;
+  state = GameState::PAUSE;
+}
+
+void GameScene::ResumeGame() {
+  GamePauseEvent e;
+  e.pause = false;
+  PushEvent(e);
+  state = GameState::PLAY;
+}
+
+void GameScene::ZoomInCircleToAction(std::function<void()> action, eng::GameObject* target) {
+  SceneLinks::IrisFollow(viewCircleZoom, target);
+  SceneLinks::IrisPlay(viewCircleZoom, true, false);
+  StopRoutine(irisRoutine_);
+  irisRoutine_ = StartRoutine(IrisRoutine(std::move(action)));
+}
+
+eng::Routine GameScene::IrisRoutine(std::function<void()> action) {
+  co_await eng::WaitSeconds(kIrisCloseSeconds);
+  SceneLinks::CloseDialogs();
+  if (action) action();
+}
+
+void GameScene::BackToSelectLevel() {
+  if (SceneLinks::SceneExists(engine(), selectLevelScene)) engine().LoadScene(selectLevelScene);
+  else eng::LogError("GameScene: no scene " + selectLevelScene);
+}
+
+void GameScene::RequestDialog(const std::string& name) {
+  if (onDialogRequested) onDialogRequested(name);
+  else AppUtils::Log("GameScene: dialog " + name + " would open here");
+}
+
+void GameScene::InViewBoss(eng::Vec3 position) {
+  if (!hasBoss) return;
+  if (viewBossBlood) viewBossBlood->SetActive(true);
+  SceneLinks::FixCamera(gameCamera, position);
+}
+
+void GameScene::KillBoss(int bossId) {
+  hasBoss = false;
+  if (viewBossBlood) viewBossBlood->SetActive(false);
+  SceneLinks::ReleaseCamera(gameCamera);
+}
+
+void GameScene::OnUpdateBuy(const UpdateBuyEvent& e) {
+  numBullet += e.numBullet;
+  UpdateDisplayButtonFire();
+}
+
+void GameScene::OnUpdateCoin(const UpdateCoinEvent&) {}
+void GameScene::OnUpdateHeart(const UpdateHeartEvent&) {}

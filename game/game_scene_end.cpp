@@ -1,0 +1,153 @@
+// GameScene: how an attempt ends or goes on. The death and its handling (a
+// free revive at the last milestone on the first levels, else where the
+// revive or game-over dialog would open), the revive, the game over, the flag
+// finish with the stored result, the win sequence, the next level and the
+// warp to another level.
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "foundation/app_utils.h"
+#include "game/game_audio.h"
+#include "game/game_scene.h"
+#include "game/player/player.h"
+#include "game/scene_links.h"
+#include "level/level.h"
+#include "progress/game_manager.h"
+
+namespace {
+
+/// The dead hero falls this long before a revive or the game over (s).
+constexpr float kDeathHandlingDelay = 2;
+/// The flag's points pop up at this offset from the flag (units).
+const eng::Vec3 kFlagScoreOffset{1.5f, -2, 0};
+/// Win sequence: effects, then the fanfare and zoom, then the walk, then the dialog (s).
+constexpr float kWinFanfareDelay = 1;
+constexpr float kWinZoomSeconds = 3;
+constexpr float kWinDialogDelay = 1;
+
+}  // namespace
+
+void GameScene::PlayerDie(bool isTimeout) {
+  if (state != GameState::PLAY) return;
+  state = GameState::GAME_OVER;
+  timerRunning = false;
+  ++numDeath;
+  if (player) {
+    player->PlayerDie();
+    playerDiePos = player->gameObject().position();
+  }
+  StopRoutine(deathRoutine_);
+  deathRoutine_ = StartRoutine(DeathRoutine(isTimeout));
+  AppUtils::Log("GameScene: player died on level " + std::to_string(level) + " at x " +
+                std::to_string(static_cast<int>(playerDiePos.x)) + ", place path_" +
+                std::to_string(static_cast<int>(playerDiePos.x - playerStartPos.x) / 10));
+}
+
+eng::Routine GameScene::DeathRoutine(bool isTimeout) {
+  co_await eng::WaitSeconds(kDeathHandlingDelay);
+  if (!CheckCanRevive()) {
+    ShowDialogGameOver(isTimeout);
+  } else if (level > maxLevelFreeRevive) {
+    // The revive dialog answers 1 (revive: RevivePlayerAtMileStone) or 0 (game over).
+    RequestDialog("Revive");
+  } else {
+    RevivePlayerAtMileStone();
+  }
+}
+
+bool GameScene::CheckCanRevive() {
+  if (!levelController || !player) return false;
+  if (!levelController->GetLastMileStone(player->gameObject().position())) return false;
+  return GameManager::selectedLevel <= maxLevelFreeRevive || GameManager::me.heart > 0;
+}
+
+void GameScene::RevivePlayerAtMileStone() {
+  if (!player || !levelController) return;
+  eng::GameObject* mile = levelController->GetLastMileStone(player->gameObject().position());
+  if (!mile) return;
+  player->InReviveMode(mile->position());
+  SceneLinks::ReleaseCamera(gameCamera);
+  if (viewBoss) viewBoss->SetActive(true);
+  if (viewBossBlood) viewBossBlood->SetActive(false);
+}
+
+void GameScene::ReviveGame() {
+  if (player) player->Revive();
+  state = GameState::PLAY;
+}
+
+void GameScene::ShowDialogGameOver(bool isTimeout) {
+  StopGameMusic();
+  PlayGameSound("GAMEOVER");
+  GameManager::isBig = GameManager::isBullet = GameManager::isStar = false;
+  GameManager::me.UpdateGameParam(numKilledEnemy, numBreakedBrick, numCollectedCoin);
+  GameManager::me.SaveBullet(numBullet);
+  gameOverShown = true;
+  RequestDialog(isTimeout ? "GameOverTimeout" : "GameOver");
+}
+
+void GameScene::PlayerInFlag(int flagScore) {
+  if (state != GameState::PLAY) return;
+  state = GameState::WIN;
+  const eng::GameObject* f = FlagObject();
+  UpdateScoreAndAddScoreUp(flagScore, (f ? f->position() : eng::Vec3{}) + kFlagScoreOffset);
+  if (player) player->PlayerInFlag();
+  timerRunning = false;
+  UpdateParamCompleteLevel();
+}
+
+void GameScene::UpdateParamCompleteLevel() {
+  const Constant::Mode mode = GameManager::selectedMode;
+  GameManager::UnlockNextLevel(mode, level);
+  GameManager::SetLevelPlayerAreHere(level + 1, mode);
+  GameManager::me.UpdateCoin(0, "EatCoinInGame");
+  GameManager::me.SaveBullet(numBullet);
+  GameManager::UpdateNumStar(level, CalcNumStar());
+  oldHighScore = GameManager::GetHighScore(level);
+  GameManager::UpdateScore(level, score);
+  AppUtils::Log("GameScene: level " + std::to_string(level) + " complete in " + std::to_string(timePlay) + " s");
+  GameManager::me.UpdateGameParam(numKilledEnemy, numBreakedBrick, numCollectedCoin);
+  GameManager::me.UpdateStar();
+}
+
+void GameScene::CameraZoomInWin() {
+  StopRoutine(winRoutine_);
+  winRoutine_ = StartRoutine(WinRoutine());
+}
+
+eng::Routine GameScene::WinRoutine() {
+  co_await eng::WaitSeconds(kWinFanfareDelay);
+  PlayGameSound("FANFARE");
+  if (player) SceneLinks::FixCamera(gameCamera, player->gameObject().position());
+  SceneLinks::ZoomCamera(gameCamera, true);
+  co_await eng::WaitSeconds(kWinZoomSeconds);
+  SceneLinks::ZoomCamera(gameCamera, false);
+  if (player) player->MoveToCastle();
+  co_await eng::WaitSeconds(kWinDialogDelay);
+  StopGameMusic();
+  PlayGameSound("GAMEWIN");
+  winDialogShown = true;
+  RequestDialog("LevelComplete");
+}
+
+void GameScene::NextLevel() {
+  if (level == GameManager::GetMaxLevel()) {
+    BackToSelectLevel();
+    return;
+  }
+  GameManager::isBig = player && player->isBig;
+  GameManager::isBullet = player && player->isBullet;
+  GameManager::isStar = false;
+  GameManager::selectedLevel = level + 1;
+  level = GameManager::selectedLevel;
+  RestartGame();
+}
+
+void GameScene::CompleteThisLevelAndPlayNewLevel(int targetLevel) {
+  GameManager::isBig = player && player->isBig;
+  GameManager::isBullet = player && player->isBullet;
+  GameManager::isStar = false;
+  UpdateParamCompleteLevel();
+  GameManager::selectedLevel = targetLevel;
+  level = targetLevel;
+  RestartGame();
+}

@@ -1,0 +1,166 @@
+// Player contacts: the trigger handler that dispatches on the other object's
+// tag (enemies, bricks, hidden bricks, skills, coins, leaves, pine cones,
+// magnets, chests, deadly water, the boss arena), the direction tests bricks
+// and enemies use, and the surface and water operations world objects call
+// (cling walls, ice, ladders, the sea).
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "foundation/app_utils.h"
+#include "game/game_audio.h"
+#include "game/game_scene.h"
+#include "game/player/player.h"
+#include "game/player/player_contact_targets.h"
+
+namespace {
+
+/// A brick counts as hit from below during the first part of a fall (ms).
+constexpr int64_t kHeadHitFallWindowMs = 100;
+/// An enemy counts as stomped this soon after landing from a fall (ms).
+constexpr int64_t kStompLandWindowMs = 30;
+/// A chest pays this many points per coin.
+constexpr int kChestScorePerCoin = 50;
+/// Horizontal probe rays in water and out of it.
+constexpr int kSeaHorizontalRays = 4;
+constexpr int kLandHorizontalRays = 8;
+/// In water the fall is damped to this fraction on entry.
+constexpr float kSeaEntryFallDamping = 0.1f;
+/// The underwater bubbles show after this long in the sea (s).
+constexpr float kSwimBubbleDelay = 3;
+
+template <class T>
+T* FindTarget(const eng::GameObject& object) {
+  for (const auto& b : object.behaviours())
+    if (auto* t = dynamic_cast<T*>(b.get())) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Player::isCollisionTop(const eng::GameObject& other) const {
+  if (isFall && AppUtils::CurrentTimeMiliseconds() - timeStartFall > kHeadHitFallWindowMs) return false;
+  return other.position().y > gameObject().position().y;
+}
+
+bool Player::isCollisionBottom() const {
+  return isFall || AppUtils::CurrentTimeMiliseconds() - lastTimeInGround < kStompLandWindowMs;
+}
+
+void Player::OnTriggerEnter(eng::Collider& other) {
+  GameScene* game = session();
+  if (!game) return;
+  eng::GameObject& ob = other.gameObject();
+  const std::string& tag = ob.tag();
+  if (tag == "Enemy" || tag == "Boss") {
+    if (auto* enemy = FindTarget<PlayerEnemyTarget>(ob)) enemy->PlayerCollision(*this);
+  } else if (tag == "Brick") {
+    auto* brick = FindTarget<PlayerBrickTarget>(ob);
+    if (!brick) return;
+    if (isCollisionTop(ob)) {
+      if (brick->IsCollisionAblePlayer(*this)) {
+        isTouchJump = false;
+        velocity.y = 0;
+        brick->PlayerHeadCollision(*this);
+      }
+    } else if (gameObject().position().y > ob.position().y) {
+      brick->PlayerFootCollision(*this);
+    }
+  } else if (tag == "HideBrick") {
+    if (!isCollisionTop(ob) || !box_ || !ob.parent()) return;
+    const float cx = box_->bounds().center().x;
+    const eng::Aabb& zone = other.bounds();
+    if (cx > zone.min.x && cx < zone.max.x) {
+      if (auto* brick = FindTarget<PlayerBrickTarget>(*ob.parent())) {
+        isTouchJump = false;
+        velocity.y = 0;
+        brick->PlayerHeadCollision(*this);
+      }
+    }
+  } else if (tag == "Skill") {
+    auto* skill = FindTarget<PlayerSkillTarget>(ob);
+    if (skill && skill->CollectSkill()) {
+      skill->SetEatable(false);
+      EatSkill(skill->skillType(), true, true);
+      game->UpdateScoreAndAddScoreUp(skill->skillScore(), gameObject().position());
+    }
+  } else if (tag == "Coin" || tag == "Leaf" || tag == "Pineal" || tag == "Magnet") {
+    auto* item = FindTarget<PlayerCollectibleTarget>(ob);
+    if (!item || item->IsCollected()) return;
+    if (tag == "Coin") EatCoin(1);
+    else if (tag == "Leaf") EatHeart(1);
+    else if (tag == "Pineal") EatPineal(1);
+    else EatMagnet();
+    item->Collect(tag != "Pineal");
+  } else if (tag == "ChestCoin") {
+    auto* chest = FindTarget<PlayerChestTarget>(ob);
+    if (!chest || chest->IsEaten()) return;
+    const int coins = chest->coinCount();
+    PlayGameSound("COIN");
+    game->UpdateCoin(coins, "EatCoinInGame");
+    chest->PlayerEat();
+    game->CollectedCoin(coins);
+    game->UpdateScore(coins * kChestScorePerCoin);
+  } else if (tag == "Water") {
+    game->PlayerDie(false);
+  } else if (tag == "ViewBoss") {
+    game->InViewBoss(ob.position());
+    ob.SetActive(false);
+  }
+}
+
+void Player::OnTriggerExit(eng::Collider& other) {
+  if (!session()) return;
+  eng::GameObject& ob = other.gameObject();
+  if (ob.tag() != "Brick") return;
+  if (auto* brick = FindTarget<PlayerBrickTarget>(ob)) brick->PlayerOutCollision(*this);
+}
+
+void Player::ClingWall(bool cling, bool inLeft) {
+  if (cling) {
+    ++numCling;
+    clingInLeft = inLeft;
+  } else {
+    numCling = std::max(0, numCling - 1);
+  }
+}
+
+void Player::InLadder(bool in, eng::GameObject* ladder, bool changeParent) {
+  if (inLadder == in || !ladder) return;
+  inLadder = in;
+  const eng::Vec3 s = ladder->localScale();
+  if (in) {
+    StopJump();
+    currentScale = {currentScale.x / s.x, currentScale.y / s.y, currentScale.z / s.z};
+    if (changeParent) gameObject().SetParent(ladder, true);
+  } else {
+    currentScale = {currentScale.x * s.x, currentScale.y * s.y, currentScale.z * s.z};
+    if (changeParent) gameObject().SetParent(parent_.get(), true);
+  }
+  ApplyScale();
+}
+
+void Player::PlayerInSea() {
+  if (inSea) return;
+  inSea = true;
+  if (controller_) controller_->totalHorizontalRays = kSeaHorizontalRays;
+  ChangeCollider();
+  if (isFall) velocity.y *= kSeaEntryFallDamping;
+  StopRoutine(swimBubbleRoutine_);
+  swimBubbleRoutine_ = StartRoutine(SwimBubbleRoutine());
+}
+
+void Player::PlayerOutSea() {
+  inSea = false;
+  if (controller_) controller_->totalHorizontalRays = kLandHorizontalRays;
+  ChangeCollider();
+  isJump = isTouchJump = false;
+  ShowObject(bubbleBox, false);
+  StopRoutine(swimBubbleRoutine_);
+}
+
+eng::Routine Player::SwimBubbleRoutine() {
+  co_await eng::WaitSeconds(kSwimBubbleDelay);
+  if (inSea) ShowObject(bubbleBox, true);
+}

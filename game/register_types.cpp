@@ -1,0 +1,11 @@
+// Behaviour types of the session and the hero.
+#include "game/register_types.h"
+
+#include "engine/core/type_registry.h"
+#include "game/game_scene.h"
+#include "game/player/player.h"
+
+void RegisterGameSessionTypes(eng::TypeRegistry& registry) {
+  registry.Register<GameScene>();
+  registry.Register<Player>();
+}
