@@ -1,0 +1,173 @@
+"""Writes every object picture to data/art/objects/, the manifest
+MANIFEST.md and the preview scene data/scenes/ObjectPreview.json.
+
+Run from anywhere: python3 data/art/objects/src/build.py
+Optional: --only NAME,... --scene PATH --cols N  writes a scratch preview of
+just those pictures (for close-up checks) instead of the shipped scene."""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import registry  # noqa: E402
+import collectibles  # noqa: E402
+import blocks  # noqa: E402
+import level_objects  # noqa: E402
+import hazards  # noqa: E402
+import enemies_ground  # noqa: E402
+import enemies_air_sea  # noqa: E402
+import enemies_shooters  # noqa: E402
+import boss  # noqa: E402
+
+ART_DIR = os.path.normpath(os.path.join(HERE, ".."))
+DATA_DIR = os.path.normpath(os.path.join(ART_DIR, "..", ".."))
+SCENE = os.path.join(DATA_DIR, "scenes", "ObjectPreview.json")
+
+MODULES = [collectibles, blocks, level_objects, hazards, enemies_ground, enemies_air_sea, enemies_shooters, boss]
+
+
+def fmt_size(v):
+    return ("%g" % v)
+
+
+def write_manifest(pics):
+    lines = [
+        "# Object pictures",
+        "",
+        "Pictures of the placed objects, enemies, boss and hazards. Every file is drawn from",
+        "the scripts in `src/` (run `python3 data/art/objects/src/build.py` after editing them; it",
+        "rewrites the SVGs, this manifest and `data/scenes/ObjectPreview.json`).",
+        "",
+        "Conventions:",
+        "",
+        "- 128 viewBox units per world unit; the size column is the picture's size in world units",
+        "  (give it to the SpriteRenderer `size`). Most objects are one cell (1 x 1).",
+        "- Pivot is the picture centre unless the pivot column says otherwise (SpriteRenderer",
+        "  `pivot`, 0..1 from the lower left).",
+        "- Characters face right (+x): the enemy code mirrors them with a negative x scale when",
+        "  they walk left. The frog is the exception: it faces left, the way it hops when its",
+        "  scale is positive.",
+        "- `name_1.svg`, `name_2.svg` ... are animation frames in play order; `name_dead.svg` is",
+        "  the squashed or knocked-out look; `name_cave.svg` is the look used in the CAVE and",
+        "  WATER worlds (breakable bricks and their debris). `name.svg` without a suffix is",
+        "  the resting picture.",
+        "- Names follow the level record's template fields without `Prefab`, in lower snake case",
+        "  (`enemyNamPrefab` -> `enemy_nam`); parts and projectiles without a field are named",
+        "  after their class (`HammerBullet` -> `hammer_bullet`).",
+        "",
+    ]
+    group = None
+    for p in pics:
+        if p["group"] != group:
+            group = p["group"]
+            lines += ["## " + group, "", "| Picture | Object | Size (units) | Pivot | Frames / notes |",
+                      "|---|---|---|---|---|"]
+        pv = "" if not p["pivot"] else "(%g, %g)" % tuple(p["pivot"])
+        notes = "; ".join(x for x in (p["frames"], p["note"]) if x)
+        lines.append("| %s.svg | %s | %s x %s | %s | %s |" % (p["name"], p["object"], fmt_size(p["w"]),
+                                                             fmt_size(p["h"]), pv, notes))
+        nxt = pics.index(p) + 1
+        if nxt == len(pics) or pics[nxt]["group"] != group:
+            lines.append("")
+    with open(os.path.join(ART_DIR, "MANIFEST.md"), "w") as f:
+        f.write("\n".join(lines))
+
+
+def sprite_obj(name, x, y, p):
+    comp = {"type": "SpriteRenderer", "sprite": "art/objects/%s.svg" % p["name"], "size": [p["w"], p["h"]]}
+    if p["pivot"]:
+        comp["pivot"] = list(p["pivot"])
+        # Show the picture inside its cell: shift so the box still sits at (x, y) centre.
+        x += (p["pivot"][0] - 0.5) * p["w"]
+        y += (p["pivot"][1] - 0.5) * p["h"]
+    return {"name": name, "position": [round(x, 3), round(y, 3)], "components": [comp]}
+
+
+def label_obj(name, x, y, text, size):
+    return {"name": name, "position": [round(x, 3), round(y, 3)],
+            "components": [{"type": "TextRenderer", "text": text, "fontSize": size, "color": "#2b1d0e",
+                            "bold": True, "sortingLayer": 2}]}
+
+
+def write_scene(pics, path, width_units, label_size=0.2, title="Object pictures"):
+    """Rows of pictures, each with its file name under it, laid out left to
+    right and top to bottom inside `width_units`, groups starting new rows."""
+    objects = []
+    gap, label_h = 0.35, 0.34
+    x, y_top = 0.0, 0.0
+    row_h = 0.0
+    placed = []
+    group = None
+    for p in pics:
+        w, h = max(p["w"], 1.0), p["h"]
+        new_group = p["group"] != group
+        if new_group or x + w > width_units:
+            y_top -= row_h + label_h + gap if placed else 0
+            x, row_h = 0.0, 0.0
+            if new_group:
+                group = p["group"]
+                placed.append(("title", group, 0, y_top))
+                y_top -= 0.55
+        placed.append(("pic", p, x + w / 2, y_top - h / 2))
+        x += w + gap
+        row_h = max(row_h, h)
+    bottom = y_top - row_h - label_h
+    total_h = -bottom
+    cx, cy = width_units / 2, bottom / 2
+    half_h = max(total_h / 2 + 0.6, (width_units / 2 + 0.6) * 9 / 16)
+    objects.append({"name": "Main Camera", "tag": "MainCamera", "position": [round(cx, 3), round(cy, 3), -10],
+                    "components": [{"type": "Camera", "orthographicSize": round(half_h, 3),
+                                    "backgroundColor": "#bfe9ff"}]})
+    # A soft ground band behind each row would fight the pictures; keep a plain sky.
+    k = 0
+    for item in placed:
+        if item[0] == "title":
+            objects.append({"name": "Title%d" % k, "position": [0, round(item[3] - 0.22, 3)],
+                            "components": [{"type": "TextRenderer", "text": item[1], "fontSize": 0.36,
+                                            "color": "#1f6f8f", "bold": True, "alignment": 0,
+                                            "sortingLayer": 2}]})
+        else:
+            p, px, py = item[1], item[2], item[3]
+            objects.append(sprite_obj("Pic_" + p["name"], px, py, p))
+            objects.append(label_obj("Label_" + p["name"], px, py - p["h"] / 2 - 0.18, p["name"], label_size))
+        k += 1
+    scene = {"name": os.path.splitext(os.path.basename(path))[0], "objects": objects}
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    args = sys.argv[1:]
+    only, scene_path, cols = None, SCENE, 34.0
+    if "--only" in args:
+        only = args[args.index("--only") + 1].split(",")
+    if "--scene" in args:
+        scene_path = args[args.index("--scene") + 1]
+    if "--cols" in args:
+        cols = float(args[args.index("--cols") + 1])
+    for m in MODULES:
+        m.draw()
+    pics = registry.PICTURES
+    names = [p["name"] for p in pics]
+    dup = {x for x in names if names.count(x) > 1}
+    if dup:
+        raise SystemExit("duplicate picture names: %s" % sorted(dup))
+    for p in pics:
+        with open(os.path.join(ART_DIR, p["name"] + ".svg"), "w") as f:
+            f.write(p["svg"])
+    if only is None:
+        write_manifest(pics)
+        write_scene(pics, scene_path, cols)
+    else:
+        sel = [p for p in pics if any(p["name"] == o or (o.endswith("*") and p["name"].startswith(o[:-1]))
+                                      for o in only)]
+        write_scene(sel, scene_path, cols, label_size=0.16)
+    print("%d pictures" % len(pics))
+
+
+if __name__ == "__main__":
+    main()
