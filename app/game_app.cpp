@@ -12,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "app/startup.h"
 #include "level/register_types.h"
+#include "audio/register_types.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void RegisterSandboxTypes(eng::TypeRegistry& registry);
 void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterSandboxTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterAudioGameTypes(registry);
 }
 
 std::string FindDataDir(const std::string& given, const char* argv0) {

@@ -43,6 +43,9 @@ class Audio {
   /// An invalid clip, or no free channel, gives an invalid handle.
   virtual AudioChannel Play(AudioClip clip, float volume = 1, bool loop = false) = 0;
   virtual void Stop(AudioChannel channel) = 0;
+  /// Changes the volume (0..1, times the master volume) of a sound while it
+  /// plays (fades); a stale or invalid handle changes nothing.
+  virtual void SetVolume(AudioChannel channel, float volume) = 0;
   /// Stops every clip (not the music).
   virtual void StopAll() = 0;
   virtual bool IsPlaying(AudioChannel channel) const = 0;

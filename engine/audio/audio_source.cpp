@@ -26,6 +26,11 @@ void AudioSource::Stop() {
   channel_ = {};
 }
 
+void AudioSource::SetVolume(float v) {
+  volume = v;
+  if (channel_.valid()) engine().audio().SetVolume(channel_, volume);
+}
+
 bool AudioSource::isPlaying() const { return channel_.valid() && engine().audio().IsPlaying(channel_); }
 
 // Templates set the fields before OnEnable runs, so the clip is known here.

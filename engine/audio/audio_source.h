@@ -22,6 +22,8 @@ class AudioSource : public Behaviour {
 
   void Play();
   void Stop();
+  /// Sets `volume`, also for the sound already playing (fades).
+  void SetVolume(float v);
   bool isPlaying() const;
 
   void OnEnable() override;

@@ -28,6 +28,17 @@ void NullAudio::StopAll() {
   ++stopAllCount_;
 }
 
+void NullAudio::SetVolume(AudioChannel channel, float volume) {
+  for (PlayRecord& p : plays_)
+    if (p.channel == channel) p.volume = volume;
+}
+
+float NullAudio::channelVolume(AudioChannel channel) const {
+  for (const PlayRecord& p : plays_)
+    if (p.channel == channel) return p.volume;
+  return -1;
+}
+
 bool NullAudio::IsPlaying(AudioChannel channel) const {
   return channel.valid() && std::find(looping_.begin(), looping_.end(), channel) != looping_.end();
 }

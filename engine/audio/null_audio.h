@@ -34,6 +34,7 @@ class NullAudio : public Audio {
   std::string ClipPath(AudioClip clip) const override { return clips_.PathOf(clip); }
   AudioChannel Play(AudioClip clip, float volume, bool loop) override;
   void Stop(AudioChannel channel) override;
+  void SetVolume(AudioChannel channel, float volume) override;
   void StopAll() override;
   bool IsPlaying(AudioChannel channel) const override;
   void PlayMusic(const std::string& path, float volume, bool loop) override;
@@ -49,6 +50,9 @@ class NullAudio : public Audio {
   const std::vector<MusicRecord>& music() const { return music_; }
   float musicVolume() const { return musicVolume_; }
   int stopAllCount() const { return stopAllCount_; }
+  /// The volume a play was last given (at its start or by SetVolume); -1 for
+  /// a channel never played here.
+  float channelVolume(AudioChannel channel) const;
   void ClearRecords() { plays_.clear(); music_.clear(); stopAllCount_ = 0; }
 
  private:

@@ -69,6 +69,12 @@ class SdlAudio : public Audio {
     if (Owns(channel)) Mix_HaltChannel(channel.channel);
   }
 
+  void SetVolume(AudioChannel channel, float volume) override {
+    if (!Owns(channel)) return;
+    volumes_[static_cast<size_t>(channel.channel)] = volume;
+    Mix_Volume(channel.channel, MixVolume(volume * master_));
+  }
+
   void StopAll() override { Mix_HaltChannel(-1); }
 
   bool IsPlaying(AudioChannel channel) const override { return Owns(channel) && Mix_Playing(channel.channel); }
