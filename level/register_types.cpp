@@ -1,6 +1,8 @@
 // Behaviour types of the level library, for templates.
 #include "engine/core/type_registry.h"
 #include "level/level.h"
+#include "level/level_backdrop.h"
+#include "level/level_terrain.h"
 #include "level/milestone.h"
 #include "level/object_pool.h"
 #include "level/stubs/placed_objects.h"
@@ -8,6 +10,8 @@
 
 void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<Level>();
+  registry.Register<LevelTerrain>();
+  registry.Register<LevelBackdrop>();
   registry.Register<MileStone>();
   registry.Register<TutMileStone>();
   registry.Register<PoolBase>();

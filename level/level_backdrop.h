@@ -1,0 +1,38 @@
+// LevelBackdrop: the world's sky colour and background pictures (far to
+// near, from the tile set) drawn behind the level, each tiled sideways across
+// the view and shifted with the camera by its own parallax factor. Used by
+// the level renderer and by any scene that shows a level without the game
+// camera's own parallax layers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "foundation/base_behaviour.h"
+#include "foundation/constant.h"
+
+struct TileSet;
+
+class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
+  GAME_BEHAVIOUR(LevelBackdrop, BaseBehaviour)
+ public:
+  Constant::World world = Constant::World::GRASS;
+  std::string tileset;        ///< "" picks the world's set
+  float layerWidth = 20;      ///< world units one copy of a picture spans
+  float groundY = -7;         ///< world y the pictures stand on (the grid's bottom)
+  int sortingLayer = -20;
+  static void DescribeFields(eng::FieldList<LevelBackdrop>& f);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  int drawLayer() const override { return sortingLayer; }
+  int drawOrder() const override { return 0; }
+  float drawZ() const override { return 0; }
+  bool drawVisible() const override { return set_ != nullptr; }
+  void Draw(eng::DrawContext& ctx) override;
+
+ private:
+  std::shared_ptr<const TileSet> set_;
+};
