@@ -47,7 +47,6 @@ def pts(points):
 
 GRASS = {
     "name": "GRASS",
-    "sky": ["#6ccdf2", "#7cd3f4", "#8cd9f6", "#9cdff8", "#acE4fa", "#bceafc", "#c8f0ff"],
     "cap": ("#5dbb3f", "#7fd655", "#3f9a2b"),
     "body": ("#b8743c", "#d08a4e", "#9c5f2e"),
     "body_detail": "pebble",
@@ -64,7 +63,6 @@ GRASS = {
 
 DESERT = {
     "name": "DESERT",
-    "sky": ["#ffcf8a", "#ffd79b", "#ffdeac", "#ffe5bd", "#ffebc8", "#ffeed0", "#fff1d6"],
     "cap": ("#e8b65a", "#f6d38a", "#c98e3a"),
     "body": ("#d9874a", "#efa766", "#b06a35"),
     "body_detail": "strata",
@@ -81,7 +79,6 @@ DESERT = {
 
 SNOW = {
     "name": "SNOW",
-    "sky": ["#8fb8e8", "#a0c3ec", "#b1ceef", "#c1d9f3", "#d0e3f7", "#dbebfa", "#e6f3ff"],
     "cap": ("#f4fbff", "#ffffff", "#c9e3f2"),
     "body": ("#7d8ca3", "#9aa9bf", "#5f6d82"),
     "body_detail": "rock",
@@ -98,8 +95,7 @@ SNOW = {
 
 CAVE = {
     "name": "CAVE",
-    "sky": ["#3a2f4c", "#3d3250", "#403554", "#433858", "#463b5c", "#493e60", "#4c4164"],
-    "cap": ("#8a7aa0", "#a596bb", "#6a5a7a"),     # worn light stone rim
+    "cap": ("#9d8db5", "#b9abcf", "#74648a"),     # worn light stone rim
     "body": ("#6a5a7a", "#857497", "#4e4160"),
     "body_detail": "crystal",
     "block": ("#514466", "#6a5a80", "#3b3050"),    # dark stone bricks
@@ -115,7 +111,6 @@ CAVE = {
 
 WATER = {
     "name": "WATER",
-    "sky": ["#5cc6e6", "#55bde0", "#4eb4da", "#47abd3", "#40a2cc", "#3999c6", "#3290bf"],
     "cap": ("#ff7a8a", "#ffa3ae", "#e0566a"),     # encrusting coral
     "body": ("#2f8fb3", "#4fb3d6", "#1f6f8f"),
     "body_detail": "reef",
@@ -244,16 +239,6 @@ class Box:
 # ---------------------------------------------------------------------------
 # Caps: the grass, sand, snow or coral layer on top of a ground face.
 
-def wave_points(x_from, x_to, y, amp=9, period=32):
-    """Scallops hanging down from y: control points every half period."""
-    segs = []
-    x = x_from
-    while x < x_to - 1e-6:
-        segs.append("Q%s %s %s %s" % (f(x + period / 2), f(y + amp), f(x + period), f(y)))
-        x += period
-    return segs
-
-
 def cap_shape(box, y, amp, drip):
     """Area of a cap whose lower scalloped edge sits at y; on a left or right
     air face it runs down the side to y + drip."""
@@ -262,13 +247,14 @@ def cap_shape(box, y, amp, drip):
     x0, x1, top = box.x0, box.x1, box.y0
     # Scallops are laid on a fixed 32-unit grid so neighbours match.
     d = ""
+    low = max(y + drip, top + max(tl, tr))
     if left_air:
-        d += "M%s %s V%s A%s %s 0 0 1 %s %s" % (f(x0), f(y + drip), f(top + tl), f(tl), f(tl), f(x0 + tl), f(top))
+        d += "M%s %s V%s A%s %s 0 0 1 %s %s" % (f(x0), f(low), f(top + tl), f(tl), f(tl), f(x0 + tl), f(top))
     else:
         d += "M%s %s V%s" % (f(-32), f(y), f(top))
     if right_air:
-        d += " H%s A%s %s 0 0 1 %s %s V%s" % (f(x1 - tr), f(tr), f(tr), f(x1), f(top + tr), f(y + drip))
-        d += " Q%s %s %s %s" % (f(x1 - 2), f(y + drip + 6), f(96), f(y))
+        d += " H%s A%s %s 0 0 1 %s %s V%s" % (f(x1 - tr), f(tr), f(tr), f(x1), f(top + tr), f(low))
+        d += " Q%s %s %s %s" % (f(x1 - 2), f(low + 6), f(96), f(y))
         end_x = 96
     else:
         d += " H160 V%s" % f(y)
@@ -280,7 +266,7 @@ def cap_shape(box, y, amp, drip):
         d += " Q%s %s %s %s" % (f(x - 16), f(y + amp), f(x - 32), f(y))
         x -= 32
     if left_air:
-        d += " Q%s %s %s %s" % (f(x0 + 2), f(y + drip + 6), f(x0), f(y + drip))
+        d += " Q%s %s %s %s" % (f(x0 + 2), f(low + 6), f(x0), f(low))
     return d + " Z"
 
 
@@ -303,10 +289,12 @@ def cap_line(box, y, amp, drip):
     return outline(d, 5, "round")
 
 
-def draw_cap(box, pal, style, depth=CAP_WAVE):
+def draw_cap(box, pal, style, depth=CAP_WAVE, drip_scale=1.0):
     base, light, dark = pal
     amp = {"grass": 10, "sand": 6, "snow": 12, "rim": 5, "coral": 9}[style]
-    drip = {"grass": 14, "sand": 8, "snow": 18, "rim": 6, "coral": 12}[style]
+    drip = {"grass": 14, "sand": 8, "snow": 18, "rim": 6, "coral": 12}[style] * drip_scale
+    if drip_scale < 1:
+        amp = amp * 0.6
     out = [path(cap_shape(box, depth, amp, drip), dark),
            path(cap_shape(box, depth - 8, amp, drip - 2), base),
            path(cap_shape(box, box.y0 + 11, 3, 2), light)]
@@ -344,10 +332,10 @@ def safe_box(air):
 
 
 LAYOUTS = [
-    [(0.15, 0.25, 1.0), (0.75, 0.1, 0.7), (0.55, 0.7, 1.2), (0.05, 0.9, 0.55), (0.95, 0.8, 0.8)],
-    [(0.3, 0.15, 0.8), (0.85, 0.45, 1.1), (0.2, 0.75, 0.9), (0.6, 0.95, 0.6)],
-    [(0.5, 0.3, 1.4), (0.1, 0.6, 0.6), (0.9, 0.9, 0.7)],
-    [(0.2, 0.2, 0.6), (0.65, 0.3, 0.9), (0.35, 0.8, 1.1), (0.9, 0.7, 0.5)],
+    [(0.15, 0.25, 1.2), (0.7, 0.15, 0.8), (0.55, 0.8, 1.4)],
+    [(0.3, 0.2, 0.9), (0.85, 0.55, 1.3), (0.15, 0.85, 0.8)],
+    [(0.55, 0.35, 1.5), (0.1, 0.7, 0.7), (0.9, 0.95, 0.8)],
+    [(0.2, 0.15, 0.8), (0.75, 0.35, 1.1), (0.4, 0.85, 1.3)],
 ]
 
 
@@ -561,7 +549,7 @@ def hard_block(world):
     """An unbreakable riveted block."""
     box = Box("NSWE", radius=14)
     out = box.banded(METAL, hi=10, sh=12)
-    out.append(rrect_path(30, 30, 98, 98, 10, 10, 10, 10).join(['<path d="', '" fill="none" stroke="%s" stroke-width="4"/>' % METAL[2]]))
+    out.append(path(rrect_path(30, 30, 98, 98, 10, 10, 10, 10), "none", METAL[2], 4))
     for x, y in ((22, 22), (106, 22), (106, 106), (22, 106)):
         out.append('<circle cx="%s" cy="%s" r="6" fill="%s" stroke="%s" stroke-width="3"/>' % (x, y, GOLD[0], OUTLINE))
         out.append('<circle cx="%s" cy="%s" r="2" fill="%s"/>' % (x - 2, y - 2, GOLD[1]))
@@ -599,10 +587,10 @@ def spikes(world, direction):
         out += plate.outline(5)
         return svg(out)
     g = []
-    for x in (20, 52, 84, 116):
-        x = 16 + (x - 20) * 32 / 32
+    for x in (16, 48, 80, 112):
         g += spike(x, 80, 10, 15)
-    plate = Box("NSWE", 0, 76, 128, 128, radius=12)
+    # The plate stands on whatever is below, so its bottom runs to the edge.
+    plate = Box("NWE", 0, 76, 128, 128, radius=12)
     g += plate.banded(world["spike_base"], hi=7, sh=10)
     g.append('<rect x="10" y="92" width="108" height="8" rx="4" fill="%s"/>' % world["accent"])
     g += plate.outline(6)
@@ -656,7 +644,7 @@ def slab(world, kind, x0, x1, top, height, left_end, right_end, pal=None):
     if world["ledge_cap"] and kind != "bridge":
         cb, cl, cd = world["ledge_cap"]
         cap_box = Box(air, x0, top, x1, top + height, radius=min(14, height // 2 - 2))
-        out += draw_cap(cap_box, world["ledge_cap"], "snow", depth=top + min(18, height * 0.5))
+        out += draw_cap(cap_box, world["ledge_cap"], "snow", depth=top + min(18, height * 0.5), drip_scale=0.3)
     if kind == "bridge":
         # A rope running under the planks.
         out.append(path("M%s %s Q64 %s %s %s" % (f(lo), f(top + height - 6), f(top + height + 2), f(hi), f(top + height - 6)), "none", "#e8d3a0", 4))
@@ -723,10 +711,12 @@ SETS = {
     "RIGHT_END": {5, 58, 75, 81},
     "THORN": {116, 117, 180},
 }
-ONEWAY_PIECE = {2: (0, 0), 3: (0, 0), 4: (0, 0), 5: (0, 0), 44: (0, 0), 57: (0, 0), 58: (0, 0),
+# Code -> (one-way piece, height of the piece's top above the cell's bottom, in cells).
+ONEWAY_PIECE = {2: (0, 1.0), 3: (0, 1.0), 4: (0, 1.0), 5: (0, 1.0), 44: (0, 1.0), 57: (0, 1.0), 58: (0, 1.0),
                 101: (1, 0.5), 131: (1, 0.5), 97: (2, 0.5), 100: (2, 0.5),
                 28: (3, 0.25), 111: (3, 0.25), 29: (3, 0.75), 112: (3, 0.75),
                 64: (4, 0.75), 109: (4, 0.75), 65: (4, 0.25), 110: (4, 0.25)}
+# Secret-cover code -> cover picture index (secretNN.svg shows that code's tile).
 SECRET = {2: 3, 3: 4, 4: 5, 5: 6, 20: 7, 21: 8, 22: 9, 23: 10, 26: 0, 27: 1, 37: 15, 39: 11, 40: 12,
           41: 13, 45: 2, 57: 17, 58: 18, 59: 14, 73: 21, 74: 22, 75: 19, 76: 20, 78: 16, 91: 23,
           92: 24, 93: 25, 94: 26, 95: 27, 96: 28, 97: 37, 109: 29, 110: 30, 111: 31, 112: 32,
@@ -741,13 +731,11 @@ def B(air, variant=None):
     return lambda w: block_tile(w, air, variant)
 
 
-def T(piece, with_post=False):
-    surface = 128 * (1 - ONEWAY_HEIGHT(piece))
-    return lambda w, p=piece, s=surface, wp=with_post: tread_tile(w, ONEWAY_PIECE[p][0], s, wp)
-
-
-def ONEWAY_HEIGHT(code):
-    return ONEWAY_PIECE[code][1] if code not in (2, 3, 4, 5, 44, 57, 58) else 1.0
+def T(code, with_post=False):
+    """A cell drawing the one-way piece the generator puts on `code`, at the
+    same height (ONEWAY_PIECE gives the top as a fraction of the cell)."""
+    piece, top = ONEWAY_PIECE[code]
+    return lambda w: tread_tile(w, piece, 128 * (1 - top), with_post)
 
 
 TILES = {
@@ -761,6 +749,7 @@ TILES = {
     21: ("GROUND_FILL", "ground fill", "solid", G("", 0)),
     22: ("GROUND_FILL_B", "ground fill, second look", "solid", G("", 2)),
     96: ("GROUND_FILL_C", "ground fill with a buried stone", "solid", G("", 1, variant="stone")),
+    149: ("GROUND_FILL_D", "ground fill, fourth look", "solid", G("", 3)),
     23: ("GROUND_RIGHT", "ground right face", "solid", G("E", 1)),
     40: ("GROUND_BOTTOM_LEFT", "ground underside, left corner", "solid", G("SW", 0)),
     39: ("GROUND_BOTTOM", "ground underside", "solid", G("S", 1)),
@@ -773,7 +762,7 @@ TILES = {
     26: ("PILLAR_TOP", "one-wide ground pillar, top", "solid", G("NWE", 0)),
     45: ("PILLAR_TOP_B", "one-wide ground pillar, top, second look", "solid", G("NWE", 2, variant="stone")),
     37: ("PILLAR", "one-wide ground pillar, shaft", "solid", G("WE", 1)),
-    149: ("PILLAR_B", "one-wide ground pillar, shaft, second look", "solid", G("WE", 3)),
+
     59: ("PILLAR_FOOT", "one-wide ground pillar, hanging foot", "solid", G("WES", 2)),
     27: ("GROUND_BLOCK", "single ground block, air all round", "solid", G("NSWE", 1)),
     76: ("STRIP_LEFT", "one-tall floating ground strip, left end", "solid", G("NSW", 0)),
@@ -832,7 +821,7 @@ OBJECT_CODES = {
 
 
 # ---------------------------------------------------------------------------
-# Backgrounds (see backgrounds.py-free section below).
+# Writing everything out.
 
 from terrain_backgrounds import BACKGROUNDS  # noqa: E402
 
@@ -873,10 +862,13 @@ def main():
                 if name != "clouds":
                     layers.append("art/worlds/%s/bg/%s.svg" % (folder, name))
         tileset = {"world": world["name"], "tileSize": 1, "tiles": tiles,
-                   "background": layers, "backgroundColor": world["sky"][0]}
+                   "background": layers, "backgroundColor": bg["color"]}
         write("tilesets/%s.json" % folder, json.dumps(tileset, indent=1) + "\n")
     from terrain_preview import preview_scene
     write("scenes/TilePreview.json", json.dumps(preview_scene(WORLDS, TILES), indent=1) + "\n")
+    from terrain_doc import tile_codes_doc
+    with open(os.path.join(os.path.dirname(DATA), "docs", "tile_codes.md"), "w") as fh:
+        fh.write(tile_codes_doc())
 
 
 if __name__ == "__main__":

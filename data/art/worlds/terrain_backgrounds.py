@@ -11,9 +11,8 @@ FAR_H, MID_H, NEAR_H, CLOUD_H = 1000, 500, 300, 400
 
 
 def f(v):
-    if abs(v - round(v)) < 1e-6:
-        return str(int(round(v)))
-    return ("%.1f" % v).rstrip("0").rstrip(".")
+    """Whole units are fine at background scale and keep the files small."""
+    return str(int(round(v)))
 
 
 def pts(points):
@@ -25,7 +24,7 @@ def svg(body, w, h):
             + "\n  ".join(body) + "\n</svg>\n")
 
 
-def ridge(base, terms, step=10):
+def ridge(base, terms, step=16):
     """Points of a wavy line across the width: base + sum of a*sin(k x + p)
     with whole periods k, so both ends meet."""
     out = []
@@ -33,20 +32,6 @@ def ridge(base, terms, step=10):
         x = i * step
         y = base + sum(a * math.sin(2 * math.pi * k * x / W + p) for a, k, p in terms)
         out.append((x, y))
-    return out
-
-
-def peaks_line(base, peaks, step=8):
-    """A mountain range: each peak (x, height, half-width) is a tent; the
-    line is the highest tent at every x, measured round the width."""
-    out = []
-    for i in range(W // step + 1):
-        x = i * step
-        top = 0
-        for px, h, hw in peaks:
-            d = min(abs(x - px), W - abs(x - px))
-            top = max(top, h * (1 - d / hw))
-        out.append((x, base - top))
     return out
 
 
@@ -138,32 +123,30 @@ def sun(x, y, r, core, ring):
 
 
 def mountains(base, peaks, pal, cap=None, edge=None, bottom=FAR_H):
-    """A far range with light faces on the left of each peak, shade on the
-    right, and optional snow caps."""
+    """A far range: one triangle per peak (the tallest at the back), light
+    on its left flank and shaded on its right, with optional snow caps."""
     body, light, dark = pal
-    line = peaks_line(base, peaks)
-    out = [fill_below(line, bottom, body, edge, 4)]
-    for px, h, hw in peaks:
-        def face(xx, h=h, hw=hw):
+    out = []
+    for px, h, hw in sorted(peaks, key=lambda p: -p[1]):
+        def peak(xx, h=h, hw=hw):
+            slope = h / hw
+            spread = (bottom - base) / slope
             top = (xx, base - h)
-            # Shade face: the right flank of the peak.
-            return ['<polygon points="%s" fill="%s"/>' % (pts([top, (xx + hw * 0.9, base - h * 0.1), (xx + hw * 0.25, base), (xx + 4, base)]), dark)]
-        out += wrap(px, hw, face)
-    if cap:
-        for px, h, hw in peaks:
-            if h < 150:
-                continue
-            def snow(xx, h=h, hw=hw):
-                depth = 0.28 * h
+            left, right = (xx - hw - spread, bottom + 10), (xx + hw + spread, bottom + 10)
+            g = ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (pts([left, top, right]), body, edge or dark),
+                 '<polygon points="%s" fill="%s"/>' % (pts([(xx + 2, base - h + 6), (right[0] - 6, bottom + 10), (xx + (hw + spread) * 0.3, bottom + 10)]), dark),
+                 '<polygon points="%s" fill="%s"/>' % (pts([(xx - 6, base - h + 14), (xx - hw * 0.45, base - h * 0.5), (xx - hw * 0.3, base - h * 0.45)]), light)]
+            if cap and h >= 150:
+                depth = 0.3 * h
                 k = depth / h
                 lx, rx = xx - hw * k, xx + hw * k
                 y = base - h + depth
-                top = (xx, base - h)
                 jag = [top, (rx, y), (rx - hw * k * 0.35, y - 10), (xx + hw * k * 0.2, y + 8),
                        (xx - hw * k * 0.25, y - 6), (lx + hw * k * 0.3, y + 10), (lx, y)]
-                return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (pts(jag), cap[0], edge or cap[1]),
-                        '<polygon points="%s" fill="%s"/>' % (pts([top, (xx + hw * k * 0.6, y - depth * 0.1), (xx + hw * k * 0.2, y + 4)]), cap[1])]
-            out += wrap(px, hw, snow)
+                g.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (pts(jag), cap[0], edge or cap[1]))
+                g.append('<polygon points="%s" fill="%s"/>' % (pts([top, (xx - hw * k * 0.55, y - 4), (xx - hw * k * 0.15, y - 2)]), cap[1]))
+            return g
+        out += wrap(px, hw + (bottom - base) * hw / h, peak)
     return out
 
 
@@ -255,7 +238,8 @@ def rock(x, ground, s, pal, width=6):
 
 def crystals(x, ground, s, colour=("#7fe0ff", "#d4f7ff", "#3fb4e0")):
     base, light, dark = colour
-    out = ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.25"/>' % (f(x), f(ground - 40 * s), f(90 * s), f(70 * s), base)]
+    out = ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.12"/>' % (f(x), f(ground - 40 * s), f(110 * s), f(90 * s), base),
+           '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.16"/>' % (f(x), f(ground - 30 * s), f(70 * s), f(60 * s), base)]
     for dx, h, tilt in ((-28, 70, -14), (0, 110, 0), (26, 80, 12)):
         cx = x + dx * s
         hh, w = h * s, 16 * s
@@ -297,7 +281,7 @@ def coral_fan(x, ground, s, colour=("#ff7a8a", "#ffa3ae", "#e0566a")):
 def grass():
     sky = ["#6ccdf2", "#7cd3f4", "#8cd9f6", "#9cdff8", "#ace4fa", "#bceafc", "#c8f0ff"]
     far = sky_bands(sky, FAR_H)
-    far += sun(1220, 200, 70, "#fff6c2", "#ffe27a")
+    far += sun(1220, 330, 70, "#fff6c2", "#ffe27a")
     far += mountains(760, [(120, 330, 300), (430, 250, 260), (700, 380, 330), (1010, 280, 280), (1320, 350, 300), (1560, 220, 240)],
                      ("#9fd0dc", "#b8e0ea", "#86bccb"), cap=("#f4fbff", "#ffffff"), edge="#6fa6b8")
     far += banded_ridge(ridge(800, [(30, 3, 0.4), (18, 7, 1.3)]), FAR_H, ("#a6dba0", "#bde8b4", "#8ccb88"), "#6fa67a", 4)
@@ -319,13 +303,13 @@ def grass():
     for x, c in ((200, "#ffffff"), (460, "#ff9ec0"), (760, "#ffffff"), (1040, "#ffe36e"), (1300, "#ff9ec0"), (1530, "#ffffff")):
         near += wrap(x, 20, lambda xx, c=c: flower(xx, 262, c))
     clouds = clouds_layer([(150, 120, 1.2), (560, 220, 0.8), (900, 110, 1.0), (1300, 250, 1.3), (1520, 90, 0.7)])
-    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds}
+    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds, "color": sky[0]}
 
 
 def desert():
     sky = ["#ffcf8a", "#ffd79b", "#ffdeac", "#ffe5bd", "#ffebc8", "#ffeed0", "#fff1d6"]
     far = sky_bands(sky, FAR_H)
-    far += sun(420, 260, 110, "#fff6d8", "#ffe7a8")
+    far += sun(420, 360, 100, "#fff6d8", "#ffe7a8")
     # Flat-topped mesas.
     mesa = []
     for x0, x1, top in ((60, 420, 560), (700, 900, 610), (1080, 1480, 540)):
@@ -341,16 +325,17 @@ def desert():
     far += banded_ridge(ridge(870, [(22, 3, 2.5), (10, 7, 1.0)]), FAR_H, ("#f0c574", "#f8d894", "#deae60"), "#c99a52", 4)
     mid_line = ridge(240, [(70, 2, 1.7), (30, 4, 0.2), (10, 9, 1.3)])
     mid = []
-    # A rock arch standing on the dunes.
-    arch_x = 1100
-    y = [p for p in mid_line if p[0] >= arch_x][0][1]
-    arch = "M%s %s V%s Q%s %s %s %s Q%s %s %s %s V%s H%s V%s Q%s %s %s %s V%s Z" % (
-        f(arch_x - 130), f(y + 40), f(y - 120), f(arch_x - 120), f(y - 200), f(arch_x), f(y - 205), f(arch_x + 130), f(y - 200), f(arch_x + 130), f(y - 110),
-        f(y + 40), f(arch_x + 70), f(y - 60), f(arch_x + 70), f(y - 140), f(arch_x), f(y - 140), f(y + 40))
-    mid.append('<path d="%s" fill="#e09a5e" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (arch, OUTLINE))
-    mid.append('<path d="M%s %s Q%s %s %s %s" fill="none" stroke="#f2b77f" stroke-width="12" stroke-linecap="round"/>' % (f(arch_x - 100), f(y - 130), f(arch_x - 90), f(y - 185), f(arch_x - 10), f(y - 188)))
-    mid.append('<rect x="%s" y="%s" width="20" height="%s" fill="#c07a44"/>' % (f(arch_x + 100), f(y - 110), f(150)))
-    mid.append('<rect x="%s" y="%s" width="56" height="40" fill="#e09a5e"/>' % (f(arch_x + 2), f(y - 142)))
+    # Sandstone buttes standing in the dunes.
+    for bx, bw, bh in ((1000, 110, 190), (1170, 70, 130)):
+        yy = [p for p in mid_line if p[0] >= bx][0][1] + 40
+        def butte(xx, bw=bw, bh=bh, yy=yy):
+            top = yy - bh
+            poly = [(xx - bw, yy), (xx - bw * 0.8, top + 30), (xx - bw * 0.55, top), (xx + bw * 0.55, top), (xx + bw * 0.8, top + 30), (xx + bw, yy)]
+            return ['<polygon points="%s" fill="#e09a5e" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(poly), OUTLINE),
+                    '<polygon points="%s" fill="#c07a44"/>' % pts([(xx + bw * 0.35, top + 3), (xx + bw * 0.55, top + 3), (xx + bw * 0.78, top + 32), (xx + bw * 0.96, yy), (xx + bw * 0.5, yy)]),
+                    '<rect x="%s" y="%s" width="%s" height="12" rx="6" fill="#f2b77f"/>' % (f(xx - bw * 0.5), f(top + 8), f(bw * 0.8)),
+                    '<rect x="%s" y="%s" width="%s" height="10" rx="5" fill="#c98a52"/>' % (f(xx - bw * 0.7), f(top + bh * 0.45), f(bw * 1.1))]
+        mid += wrap(bx, bw, butte)
     for x, s in ((260, 0.7), (640, 0.55)):
         yy = [p for p in mid_line if p[0] >= x][0][1]
         mid += wrap(x, 60, lambda xx, yy=yy, s=s: cactus(xx, yy + 20, s))
@@ -363,13 +348,13 @@ def desert():
         near += wrap(x, 70, lambda xx, s=s: rock(xx, 228, s, ("#d9874a", "#efa766", "#b06a35")))
     near += banded_ridge(near_line, NEAR_H, ("#e8b65a", "#f6d38a", "#c98e3a"), OUTLINE, 6, hi=14, sh=30)
     clouds = clouds_layer([(300, 100, 0.9), (900, 170, 0.7), (1400, 120, 1.0)], "#fff8ea", "#fde6c2")
-    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds}
+    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds, "color": sky[0]}
 
 
 def snow():
     sky = ["#8fb8e8", "#a0c3ec", "#b1ceef", "#c1d9f3", "#d0e3f7", "#dbebfa", "#e6f3ff"]
     far = sky_bands(sky, FAR_H)
-    far += sun(300, 190, 60, "#ffffff", "#ffffff")
+    far += sun(300, 330, 60, "#ffffff", "#ffffff")
     far += mountains(800, [(150, 420, 320), (520, 340, 300), (820, 470, 350), (1180, 380, 320), (1480, 300, 280)],
                      ("#b3cde6", "#cfe1f2", "#95b4d3"), cap=("#f4fbff", "#ffffff"), edge="#7f9fc2")
     far += banded_ridge(ridge(820, [(24, 3, 0.2), (12, 8, 1.7)]), FAR_H, ("#dcebf7", "#eef6fc", "#c2d9ee"), "#9db9d6", 4)
@@ -385,7 +370,7 @@ def snow():
         near += wrap(x, 70, lambda xx, s=s: pine(xx, 235, s, ("#2f7a64", "#46987c", "#225c4b"), "#ffffff"))
     near += banded_ridge(near_line, NEAR_H, ("#f4fbff", "#ffffff", "#c9e3f2"), OUTLINE, 6, hi=14, sh=30)
     clouds = clouds_layer([(200, 130, 1.1), (700, 220, 0.8), (1150, 100, 1.2), (1500, 240, 0.7)], "#ffffff", "#dbe9f6")
-    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds}
+    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds, "color": sky[0]}
 
 
 def stalactites(y_top, spec, pal, outline, width):
@@ -407,10 +392,18 @@ def cave():
     # Far wall: soft rock shapes and the glow of distant crystals.
     far += banded_ridge(ridge(700, [(60, 2, 0.5), (30, 5, 2.0), (14, 13, 0.7)]), FAR_H, ("#3f3454", "#4a3e62", "#342a47"), "#2a2138", 4)
     for x, y, r in ((160, 560, 14), (430, 640, 10), (720, 520, 16), (990, 610, 12), (1270, 560, 10), (1480, 650, 14), (300, 300, 8), (1100, 260, 9), (860, 380, 7)):
-        far.append('<circle cx="%s" cy="%s" r="%s" fill="#7fe0ff" opacity="0.18"/>' % (f(x), f(y), f(r * 3.5)))
+        far.append('<circle cx="%s" cy="%s" r="%s" fill="#7fe0ff" opacity="0.1"/>' % (f(x), f(y), f(r * 2.4)))
+        far.append('<circle cx="%s" cy="%s" r="%s" fill="#7fe0ff" opacity="0.2"/>' % (f(x), f(y), f(r * 1.4)))
         far.append('<circle cx="%s" cy="%s" r="%s" fill="#bff2ff"/>' % (f(x), f(y), f(r * 0.6)))
-    far += stalactites(0, [(80, 220, 60), (300, 150, 40), (520, 260, 70), (760, 120, 36), (980, 230, 60), (1220, 170, 50), (1450, 250, 64)],
-                       ("#342a47", "#3f3454", "#2a2138"), "#241c30", 4)
+    # The cave ceiling with stalactites hanging from it.
+    ceiling = ridge(340, [(30, 3, 0.9), (16, 8, 2.2)])
+    spikes = [(80, 200, 60), (300, 130, 40), (520, 240, 70), (760, 110, 36), (980, 210, 60), (1220, 150, 50), (1450, 230, 64)]
+    for x, length, w in spikes:
+        y = [p for p in ceiling if p[0] >= x][0][1]
+        far += stalactites(y - 10, [(x, length, w)], ("#3f3454", "#4a3e62", "#342a47"), "#241c30", 4)
+    poly = [(-20, -20), (W + 20, -20), (W + 20, ceiling[-1][1])] + ceiling[::-1] + [(-20, ceiling[0][1])]
+    far.append('<polygon points="%s" fill="#3f3454" stroke="#241c30" stroke-width="4" stroke-linejoin="round"/>' % pts(poly))
+    far.append('<polygon points="%s" fill="#342a47"/>' % pts([(-20, -20), (W + 20, -20), (W + 20, ceiling[-1][1] - 40)] + [(x, y - 40) for x, y in ceiling[::-1]] + [(-20, ceiling[0][1] - 40)]))
     far += banded_ridge(ridge(860, [(24, 3, 1.1), (12, 9, 0.3)]), FAR_H, ("#4a3e62", "#564a70", "#3f3454"), "#2a2138", 4)
     mid_line = ridge(300, [(40, 3, 0.6), (20, 7, 1.4)])
     mid = []
@@ -422,8 +415,7 @@ def cave():
                     '<polygon points="%s" fill="#4a3e60"/>' % pts([(xx + w * 0.25, 420 - h * 0.9), (xx + w * 0.6, 420 - h * 0.48), (xx + w * 0.9, 420), (xx + w * 0.2, 420)]),
                     '<polygon points="%s" fill="#6e5f88"/>' % pts([(xx - w * 0.55, 420 - h * 0.55), (xx - w * 0.2, 420 - h * 0.93), (xx - w * 0.3, 420 - h * 0.5)])]
         mid += wrap(x, w, column)
-    mid += stalactites(0, [(420, 150, 46), (820, 110, 36), (1200, 170, 50), (1560, 120, 40)], ("#5a4c72", "#6e5f88", "#4a3e60"), OUTLINE, 5)
-    mid += banded_ridge(mid_line, MID_H, ("#5a4c72", "#6e5f88", "#4a3e60"), OUTLINE, 5, hi=16, sh=60)
+    mid += banded_ridge(mid_line, MID_H, ("#4a3e62", "#5a4c72", "#3d3252"), OUTLINE, 5, hi=16, sh=60)
     near_line = ridge(235, [(20, 3, 2.2), (10, 8, 0.6)])
     near = []
     for x, s in ((150, 0.9), (620, 1.1), (1100, 0.8), (1460, 1.0)):
@@ -434,9 +426,10 @@ def cave():
     # Floating glow motes instead of clouds.
     motes = []
     for x, y, r in ((120, 120, 6), (380, 260, 4), (610, 90, 5), (840, 300, 7), (1050, 160, 4), (1290, 240, 6), (1520, 120, 5)):
-        motes.append('<circle cx="%s" cy="%s" r="%s" fill="#7fe0ff" opacity="0.25"/>' % (f(x), f(y), f(r * 3)))
+        motes.append('<circle cx="%s" cy="%s" r="%s" fill="#7fe0ff" opacity="0.12"/>' % (f(x), f(y), f(r * 3)))
+        motes.append('<circle cx="%s" cy="%s" r="%s" fill="#7fe0ff" opacity="0.25"/>' % (f(x), f(y), f(r * 1.8)))
         motes.append('<circle cx="%s" cy="%s" r="%s" fill="#d4f7ff"/>' % (f(x), f(y), f(r)))
-    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": svg(motes, W, CLOUD_H)}
+    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": svg(motes, W, CLOUD_H), "color": bands[0]}
 
 
 def water():
@@ -448,15 +441,15 @@ def water():
     # Wavy surface glints at the top.
     surf = ridge(26, [(8, 16, 0.0)])
     far.append('<polyline points="%s" fill="none" stroke="#c8f3ff" stroke-width="8" stroke-linecap="round"/>' % pts(surf))
-    far += banded_ridge(ridge(760, [(50, 2, 1.3), (26, 5, 0.4), (10, 11, 2.0)]), FAR_H, ("#3d9fc4", "#4fb0d2", "#348fb2"), "#2a7fa3", 4)
-    far += banded_ridge(ridge(860, [(22, 3, 0.1), (12, 8, 1.6)]), FAR_H, ("#3593b8", "#43a3c7", "#2c83a7"), "#236f91", 4)
+    far += banded_ridge(ridge(760, [(50, 2, 1.3), (26, 5, 0.4), (10, 11, 2.0)]), FAR_H, ("#5cb9da", "#6fc7e3", "#50abcd"), "#3f98bd", 4)
+    far += banded_ridge(ridge(860, [(22, 3, 0.1), (12, 8, 1.6)]), FAR_H, ("#53b0d3", "#64bedd", "#47a2c6"), "#3a8fb4", 4)
     mid_line = ridge(300, [(40, 2, 2.0), (22, 6, 0.9)])
     mid = []
     for x, s, sway in ((120, 0.9, 1), (170, 0.7, -1), (560, 1.0, -1), (1000, 0.8, 1), (1060, 1.0, -1), (1440, 0.9, 1)):
         y = [p for p in mid_line if p[0] >= x][0][1]
         mid += wrap(x, 60, lambda xx, y=y, s=s, sway=sway: seaweed(xx, y + 30, s, ("#2f9c8c", "#48b8a4", "#237a6e"), sway))
     # A rock arch of the reef.
-    mid += banded_ridge(mid_line, MID_H, ("#2a86aa", "#3b9cc0", "#21708f"), OUTLINE, 5, hi=16, sh=60)
+    mid += banded_ridge(mid_line, MID_H, ("#4fa9c9", "#66bdd9", "#3d93b3"), OUTLINE, 5, hi=16, sh=60)
     near_line = ridge(230, [(22, 3, 0.8), (10, 8, 2.4)])
     near = []
     for x, s, sway in ((90, 0.8, 1), (430, 1.0, -1), (470, 0.7, 1), (980, 0.9, 1), (1340, 0.8, -1)):
@@ -470,7 +463,7 @@ def water():
     for x, y, r in ((100, 300, 12), (130, 250, 8), (150, 210, 5), (700, 320, 14), (690, 260, 9), (710, 220, 6), (1250, 300, 11), (1270, 250, 7), (1500, 200, 9)):
         bubbles.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" fill-opacity="0.25" stroke="#e6fbff" stroke-width="3"/>' % (f(x), f(y), f(r)))
         bubbles.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff"/>' % (f(x - r * 0.35), f(y - r * 0.35), f(max(r * 0.25, 1.5))))
-    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": svg(bubbles, W, CLOUD_H)}
+    return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": svg(bubbles, W, CLOUD_H), "color": bands[0]}
 
 
 BACKGROUNDS = {"grass": grass, "desert": desert, "snow": snow, "cave": cave, "water": water}

@@ -5,19 +5,20 @@ SpriteRenderer objects, so the art can be checked in the game's renderer."""
 PATCH_W, PATCH_H = 16, 10
 GAP = 1
 
-# Rows top to bottom; cells are tile codes, "." is air. Letters mark one-way
-# pieces drawn as objects: "p0".."p4" at the heights the generator uses.
+# Rows top to bottom; cells are tile codes, "." is air. "p0".."p4" are the
+# one-way pieces as objects, at heights the generator gives them (the top of
+# the cell, its middle, a quarter and three quarters up).
 PATCH = """
 .   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .
-.   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .
-.   .   .   .   .   .   .   .   .   .   .   80  127 81  .   .
-.   .   57  44  58  .   .   .   .   .   .   78  130 79  .   .
-.   .   .   .   .   .   27  .   .   61  .   98  129 99  .   .
-.   .   .   .   .   .   .   .   .   .   .   .   .   .   .   147
-.   .   .   .   .   .   .   .   28  29  .   76  73  75  .   134
-2   3   4   5   .   26  .   28  29  .   .   .   .   .   .   134
-20  21  22  92  4   23  .   .   .   .   116 116 2   95  3   131
-20  96  21  21  22  23  .   .   .   .   20  21  22  21  21  21
+.   57  44  58  .   p0  p1  p2  p3  p4  .   152 146 153 .   .
+.   .   .   .   .   .   .   .   .   .   .   .   117 .   .   .
+.   .   2   3   4   5   .   27  .   61  .   .   .   .   .   147
+.   .   40  39  93  23  .   .   .   .   .   97  97  100 .   134
+.   .   .   .   40  41  .   .   .   .   .   .   .   .   .   134
+.   .   .   .   .   .   .   .   111 112 .   76  73  75  .   134
+2   3   5   .   .   .   28  29  .   .   .   .   .   .   .   134
+20  22  92  3   4   95  3   5   .   .   2   116 116 3   3   91
+20  21  21  22  21  96  21  23  .   .   20  21  149 21  22  21
 """
 
 
@@ -36,7 +37,11 @@ def sprite(name, pic, x, y, w, h, layer, order=0, detail=1.0, pivot=None):
     return {"name": name, "position": [round(x, 4), round(y, 4)], "components": [comp]}
 
 
+PIECE_SURFACE = {0: 1.0, 1: 0.5, 2: 0.5, 3: 0.25, 4: 0.75}
+
+
 def preview_scene(worlds, tiles):
+    from terrain_art import PIECE_HEIGHT
     objects = []
     rows = parse_patch()
     cols = 3
@@ -58,9 +63,16 @@ def preview_scene(worlds, tiles):
             for c, cell in enumerate(row):
                 if cell == ".":
                     continue
-                code = int(cell)
                 x = ox + c + 0.5
                 y = oy + (PATCH_H - 1 - r) + 0.5
+                if cell.startswith("p"):
+                    piece = int(cell[1:])
+                    surface = y - 0.5 + PIECE_SURFACE[piece]
+                    h = PIECE_HEIGHT[piece] / 128
+                    children.append(sprite("oneway%d" % piece, "art/worlds/%s/oneway/oneway%d.svg" % (folder, piece),
+                                           x, surface, 1, h, 1, pivot=[0.5, 1]))
+                    continue
+                code = int(cell)
                 children.append(sprite("t%d" % code, "art/worlds/%s/tiles/t%03d.svg" % (folder, code), x, y, 1, 1, 0))
         objects.append({"name": world["name"], "children": children})
     return {"name": "TilePreview", "objects": objects}
