@@ -811,9 +811,10 @@ TILES = {
     180: ("THORN_BALL", "thorn block, spikes all round", "solid", lambda w: spikes(w, "all")),
 }
 
-# Cells the generator fills with objects of their own (bricks): no picture, no collider.
+# Cells the generator fills with objects of their own (bricks, the flag): no picture, no collider.
 OBJECT_CODES = {
     6: ("BRICK_BREAK", "breakable brick (object from the brick pool)"),
+    13: ("FLAG", "end flag position (the generator moves the flag here)"),
     24: ("BRICK_COIN", "coin brick, or heart brick under objects code 90 (object)"),
     42: ("BRICK_AUTO_BREAK", "self-breaking brick (object)"),
     60: ("BRICK_COIN_2", "coin brick, second kind (object)"),

@@ -30,9 +30,10 @@ sand bricks, ice, dark bricks or sunken ruins).
 - **Terrain layer** (`platform`): every code listed below with a picture is
   drawn at z 0 and gets the collider of its row: `solid` is a full-cell box,
   `oneway` a full-width box whose top is the cell's top edge, passed from
-  below. Brick codes (6, 24, 42, 60) draw nothing and collide as nothing: the
-  map generator puts a brick object in the cell. Code 13 moves the flag and
-  draws nothing (not in the sets).
+  below. Brick codes (6, 24, 42, 60) and the flag code 13 have an empty
+  picture and collider `none`: the map generator puts its own object in the
+  cell. Thorn codes draw their spike block and are solid; the generator adds
+  the thorn object that hurts on touch.
 - **Background layers** (`backCol1`..`backCol3`): drawn with the same tile
   set behind the terrain; their cells have no colliders of their own. The
   generator puts a one-way piece on the codes of the one-way table, so the
@@ -72,8 +73,11 @@ below for background-layer codes. Each picture is a plank one unit wide with
 its walkable top edge at the top of the picture: give the piece's sprite
 `pivot` [0.5, 1] and `size` [1, h] (h below) so the picture hangs under the
 piece's position, and a one-way box collider 1 wide whose top is the
-piece's position. When the level also draws the background cell from the
-tile set, the cell shows the same plank at the same place.
+piece's position. Where the level draws the background cell from the tile
+set (the normal case), the cell already shows the surface: the ledge and
+tread codes show the same plank at the same place, the ground tops 2 to 5
+show their cap. A piece template used there may leave its picture out and
+keep only the collider; the pictures are for pieces standing alone.
 
 | Piece | Picture | Size (units) | Top of the piece | Codes |
 |---|---|---|---|---|
