@@ -437,7 +437,8 @@ def water():
     far = sky_bands(bands, FAR_H)
     # Light shafts from the surface.
     for x, w in ((200, 90), (520, 60), (900, 110), (1300, 70)):
-        far.append('<polygon points="%s" fill="#ffffff" opacity="0.1"/>' % pts([(x, -10), (x + w, -10), (x + w * 2.6 + 120, FAR_H), (x + w * 1.2 + 120, FAR_H)]))
+        far += wrap(x + w * 1.3 + 60, w * 1.3 + 70, lambda xx, w=w: ['<polygon points="%s" fill="#ffffff" opacity="0.1"/>' % pts(
+            [(xx - w * 1.3 - 60, -10), (xx - w * 0.3 - 60, -10), (xx + w * 1.3 + 60, FAR_H), (xx - 0.1 * w + 60, FAR_H)])])
     # Wavy surface glints at the top.
     surf = ridge(26, [(8, 16, 0.0)])
     far.append('<polyline points="%s" fill="none" stroke="#c8f3ff" stroke-width="8" stroke-linecap="round"/>' % pts(surf))
