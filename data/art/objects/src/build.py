@@ -9,6 +9,7 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the art folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
@@ -96,7 +97,7 @@ def write_scene(pics, path, width_units, label_size=0.2, title="Object pictures"
     """Rows of pictures, each with its file name under it, laid out left to
     right and top to bottom inside `width_units`, groups starting new rows."""
     objects = []
-    gap, label_h = 0.35, 0.34
+    gap, label_h = 0.8, 0.34
     x, y_top = 0.0, 0.0
     row_h = 0.0
     placed = []

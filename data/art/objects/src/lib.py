@@ -120,8 +120,9 @@ def banded(shape, pal, sw=SW, outline=True, depth=1.0):
     x, y, w, h = shape.box
     size = max(1.0, min(w, h))
     # Band widths in viewBox units, roughly constant whatever the shape size.
-    shade_px = min(9.0, 0.14 * size) * depth
-    hi_px = min(8.0, 0.12 * size) * depth
+    big = max(1.0, size / 128.0)  # pictures bigger than a tile get wider bands
+    shade_px = min(9.0 * big, 0.14 * size) * depth
+    hi_px = min(8.0 * big, 0.12 * size) * depth
     s1 = 1 - shade_px / size
     s2 = 1 - (shade_px + hi_px * 0.6) / size
     s3 = 1 - (shade_px + hi_px * 1.6) / size
@@ -202,7 +203,7 @@ def star_shape(cx, cy, r, inner=0.5, points=5, turn=0.0, round_k=0.18):
     return shape_d(rounded_star_d(cx, cy, r, inner, points, turn, round_k), (cx - r, cy - r, 2 * r, 2 * r))
 
 
-def eye(cx, cy, rx, ry, look=(0.3, 0.1), brow=None, sw=4.5, pupil_k=0.55):
+def eye(cx, cy, rx, ry, look=(0.3, 0.1), brow=None, sw=4.5, pupil_k=0.55, lid=None, lid_fill=None):
     """A cartoon eye: white, outlined, a dark pupil looking by `look` (fractions
     of the eye size), a glint. `brow` = angle of an angry brow in degrees (None:
     no brow; positive slopes down toward the nose on the right)."""
@@ -211,6 +212,28 @@ def eye(cx, cy, rx, ry, look=(0.3, 0.1), brow=None, sw=4.5, pupil_k=0.55):
     px, py = cx + look[0] * (rx - pr), cy + look[1] * (ry - pr)
     out.append('<ellipse %s/>' % attrs(cx=px, cy=py, rx=pr, ry=pr * 1.15, fill=INK))
     out.append('<circle %s/>' % attrs(cx=px - pr * 0.35, cy=py - pr * 0.4, r=max(1.2, pr * 0.32), fill=WHITE))
+    if lid is not None:
+        # An angry lid: skin colour over the part of the eye above a slanted
+        # line; positive `lid` lowers the right end.
+        t = math.tan(math.radians(lid))
+        y0 = cy - ry * 0.3
+        R, Ry = rx + sw * 0.6, ry + sw * 0.6
+        arc = []
+        steps = 96
+        for k in range(steps):
+            a = math.pi + math.pi * 2 * k / steps
+            x, y = cx + R * math.cos(a), cy + Ry * math.sin(a)
+            if y < y0 + t * (x - cx):
+                arc.append((a % (2 * math.pi), x, y))
+        if arc:
+            # Order the kept boundary points into one run around the ellipse.
+            arc.sort()
+            gaps = [(arc[(i + 1) % len(arc)][0] - arc[i][0]) % (2 * math.pi) for i in range(len(arc))]
+            cut = max(range(len(arc)), key=lambda i: gaps[i])
+            run = arc[cut + 1:] + arc[:cut + 1]
+            pts = [(x, y) for _, x, y in run]
+            out.append('<path %s/>' % attrs(d=pd(pts, True), fill=lid_fill))
+            out.append(line([pts[0], pts[-1]], INK, sw + 0.5))
     if brow is not None:
         a = math.radians(brow)
         L = rx * 1.25
