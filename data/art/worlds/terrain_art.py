@@ -42,6 +42,11 @@ def pts(points):
     return " ".join(f(x) + "," + f(y) for x, y in points)
 
 
+def line_d(points):
+    """A path through the points (open line)."""
+    return "M" + " L".join(f(x) + " " + f(y) for x, y in points)
+
+
 # ---------------------------------------------------------------------------
 # Palettes: (base, highlight, shade) per material, per world.
 
@@ -393,9 +398,9 @@ def strata(air, pal, y_lines=(64, 100)):
         while x <= x1 + 1e-6:
             ptl.append((x, y + 4 * math.sin((x + 32 * k) * 2 * math.pi / 64)))
             x += 4
-        out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % (pts(ptl), dark))
-        out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
-                   % (pts([(px, py + 5) for px, py in ptl]), light))
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % (line_d(ptl), dark))
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+                   % (line_d([(px, py + 5) for px, py in ptl]), light))
     return out
 
 
@@ -642,7 +647,6 @@ def slab(world, kind, x0, x1, top, height, left_end, right_end, pal=None):
             if lo < cx - 5 < cx + 5 < hi:
                 out.append('<circle cx="%s" cy="%s" r="4" fill="%s"/>' % (f(cx), f(y_mid + 2 + (cx % 3) * 2), dark))
     if world["ledge_cap"] and kind != "bridge":
-        cb, cl, cd = world["ledge_cap"]
         cap_box = Box(air, x0, top, x1, top + height, radius=min(14, height // 2 - 2))
         out += draw_cap(cap_box, world["ledge_cap"], "snow", depth=top + min(18, height * 0.5), drip_scale=0.3)
     if kind == "bridge":
@@ -834,10 +838,6 @@ def write(rel, text):
         fh.write(text)
 
 
-def sets_of(code):
-    return [name for name, codes in SETS.items() if code in codes]
-
-
 def main():
     for folder, world in WORLDS:
         tiles = {}
@@ -873,6 +873,4 @@ def main():
 
 
 if __name__ == "__main__":
-    import sys
-    sys.path.insert(0, HERE)
     main()

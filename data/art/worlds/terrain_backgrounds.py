@@ -19,6 +19,11 @@ def pts(points):
     return " ".join(f(x) + "," + f(y) for x, y in points)
 
 
+def line_d(points):
+    """A path through the points (open line)."""
+    return "M" + " L".join(f(x) + " " + f(y) for x, y in points)
+
+
 def svg(body, w, h):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n  ' % (w, h, w, h)
             + "\n  ".join(body) + "\n</svg>\n")
@@ -75,8 +80,8 @@ def banded_ridge(line, bottom, pal, outline=None, width=0, hi=14, sh=40):
     out.append(fill_below(shifted(line, sh + hi), bottom, dark))
     out.append(fill_below(shifted(line, sh + hi + 14), bottom, base))
     if outline:
-        out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>'
-                   % (pts([(-20, line[0][1])] + line + [(W + 20, line[-1][1])]), outline, f(width)))
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>'
+                   % (line_d([(-20, line[0][1])] + line + [(W + 20, line[-1][1])]), outline, f(width)))
     return out
 
 
@@ -441,7 +446,7 @@ def water():
             [(xx - w * 1.3 - 60, -10), (xx - w * 0.3 - 60, -10), (xx + w * 1.3 + 60, FAR_H), (xx - 0.1 * w + 60, FAR_H)])])
     # Wavy surface glints at the top.
     surf = ridge(26, [(8, 16, 0.0)])
-    far.append('<polyline points="%s" fill="none" stroke="#c8f3ff" stroke-width="8" stroke-linecap="round"/>' % pts(surf))
+    far.append('<path d="%s" fill="none" stroke="#c8f3ff" stroke-width="8" stroke-linecap="round"/>' % line_d(surf))
     far += banded_ridge(ridge(760, [(50, 2, 1.3), (26, 5, 0.4), (10, 11, 2.0)]), FAR_H, ("#5cb9da", "#6fc7e3", "#50abcd"), "#3f98bd", 4)
     far += banded_ridge(ridge(860, [(22, 3, 0.1), (12, 8, 1.6)]), FAR_H, ("#53b0d3", "#64bedd", "#47a2c6"), "#3a8fb4", 4)
     mid_line = ridge(300, [(40, 2, 2.0), (22, 6, 0.9)])
