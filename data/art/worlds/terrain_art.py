@@ -11,8 +11,10 @@ tiles join without seams. Run it from anywhere:
     python3 data/art/worlds/terrain_art.py
 
 It rewrites data/art/worlds/<world>/{tiles,oneway,secret,bg}/,
-data/tilesets/<world>.json and data/scenes/TilePreview.json. The code table
-in docs/tile_codes.md describes the same codes as TILES below.
+data/tilesets/<world>.json, data/scenes/TilePreview.json and
+docs/tile_codes.md (written from the TILES, ONEWAY_PIECE and SECRET tables
+below). Backgrounds are in terrain_backgrounds.py, the preview scene in
+terrain_preview.py, the code page in terrain_doc.py.
 """
 
 import json
