@@ -12,6 +12,9 @@
 #include "engine/render/render_system.h"
 #include "app/startup.h"
 #include "level/register_types.h"
+#include "game/camera/register_types.h"
+#include "game/controls/register_types.h"
+#include "game/register_types.h"
 #include "audio/register_types.h"
 
 namespace app {
@@ -21,6 +24,9 @@ void RegisterSandboxTypes(eng::TypeRegistry& registry);
 void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterSandboxTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterGameSessionTypes(registry);
+  RegisterCameraTypes(registry);
+  RegisterControlsTypes(registry);
   RegisterAudioGameTypes(registry);
 }
 
