@@ -106,6 +106,9 @@ class Level : public BaseBehaviour {
   /// The parsed layers (parsed on first use; a malformed layer is logged
   /// with the level and layer name and stays empty).
   const LevelLayers& Layers();
+  /// Forgets the parsed layers so the next use reads the texts again (tools
+  /// and tests that change a layer text).
+  void InvalidateLayers() { layersParsed_ = false; }
   void AddOneWay(const LayerGrid& arr, int i, int j);
   void AddEnemyChangeDirect(const LayerGrid& arr, const LayerGrid& arrBackCol1, int i, int j, bool oneway);
   void AddLadderFall(const LayerGrid& arrInfo, int i, int j);

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/app_utils.h"
+#include "level/hazards/castle_fire.h"
 #include "level/level.h"
 #include "level/level_codes.h"
 #include "level/level_session.h"

@@ -1,5 +1,6 @@
 // Behaviour types of the level library, for templates.
 #include "engine/core/type_registry.h"
+#include "level/hazards/castle_fire.h"
 #include "level/level.h"
 #include "level/level_backdrop.h"
 #include "level/level_terrain.h"

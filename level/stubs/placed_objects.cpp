@@ -10,7 +10,6 @@ GAME_DEFINE_BEHAVIOUR(EnemyFly)
 GAME_DEFINE_BEHAVIOUR(EnemyRua)
 GAME_DEFINE_BEHAVIOUR(EnemyNhen)
 GAME_DEFINE_BEHAVIOUR(Dragon)
-GAME_DEFINE_BEHAVIOUR(CastleFire)
 GAME_DEFINE_BEHAVIOUR(EnemyFlyCa)
 GAME_DEFINE_BEHAVIOUR(EnemyEch)
 GAME_DEFINE_BEHAVIOUR(WaterColumn)
@@ -26,9 +25,6 @@ void EnemyRua::DescribeFields(eng::FieldList<EnemyRua>& f) {
 }
 void EnemyNhen::DescribeFields(eng::FieldList<EnemyNhen>& f) { f.add("points", &EnemyNhen::points); }
 void Dragon::DescribeFields(eng::FieldList<Dragon>& f) { f.add("points", &Dragon::points); }
-void CastleFire::DescribeFields(eng::FieldList<CastleFire>& f) {
-  f.add("from", &CastleFire::from).add("to", &CastleFire::to);
-}
 void EnemyFlyCa::DescribeFields(eng::FieldList<EnemyFlyCa>& f) { f.add("moveStepPos", &EnemyFlyCa::moveStepPos); }
 void EnemyEch::DescribeFields(eng::FieldList<EnemyEch>& f) { f.add("maxNumJump", &EnemyEch::maxNumJump); }
 void WaterColumn::DescribeFields(eng::FieldList<WaterColumn>& f) {

@@ -57,15 +57,6 @@ class Dragon : public BaseBehaviour {
   void Init(std::vector<eng::Vec3> path) { points = std::move(path); }
 };
 
-/// A fireball rising from its first point to its second.
-class CastleFire : public BaseBehaviour {
-  GAME_BEHAVIOUR(CastleFire, BaseBehaviour)
- public:
-  eng::Vec2 from, to;  ///< world positions
-  static void DescribeFields(eng::FieldList<CastleFire>& f);
-  void Init(eng::Vec2 start, eng::Vec2 end) { from = start; to = end; }
-};
-
 /// The electric fish, moving between two points.
 class EnemyFlyCa : public BaseBehaviour {
   GAME_BEHAVIOUR(EnemyFlyCa, BaseBehaviour)

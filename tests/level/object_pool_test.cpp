@@ -1,0 +1,67 @@
+// The level pools: growth when empty, hand-out and return, reset at a new
+// attempt and when the game scene ends, and a pool without a template.
+#include <gtest/gtest.h>
+
+#include "level/object_pool.h"
+#include "level_test_support.h"
+
+using namespace level_test;
+
+namespace {
+
+using ObjectPools = LevelFixture;
+
+TEST_F(ObjectPools, AnEmptyPoolGrowsSoManyCoinsWork) {
+  auto* coins = dynamic_cast<PoolBase*>(ObjectPool::PoolOf(pools->poolCoin));
+  ASSERT_NE(coins, nullptr);
+  std::vector<Coin*> taken;
+  for (int k = 0; k < 300; ++k) taken.push_back(pools->GetCoin({static_cast<float>(k), 1, 0}));
+  for (Coin* c : taken) ASSERT_NE(c, nullptr);
+  EXPECT_EQ(coins->activeCount(), 300u);
+  EXPECT_EQ(coins->freeCount(), 0u);
+  EXPECT_EQ(taken[299]->gameObject().position(), eng::Vec3(299, 1, 0));
+  EXPECT_TRUE(taken[0]->gameObject().activeInHierarchy());
+}
+
+TEST_F(ObjectPools, ReturnedCopiesAreReusedAndReset) {
+  BrickCoin* first = pools->GetBrickCoin({1, 1, 0});
+  const int resets = first->resets;
+  pools->RemoveBrickCoin(first);
+  EXPECT_FALSE(first->gameObject().activeSelf());
+  // Free copies are handed out front first; the returned one went to the back.
+  std::vector<BrickCoin*> again;
+  for (int k = 0; k < 10; ++k) again.push_back(pools->GetBrickCoin({2, 2, 0}));
+  EXPECT_EQ(again.back(), first);
+  EXPECT_EQ(first->resets, resets + 1);
+}
+
+TEST_F(ObjectPools, ResetAllPoolTakesEveryCopyBack) {
+  std::vector<eng::Behaviour*> out{pools->GetCoin({}), pools->GetCoin({}), pools->GetBrickCoin({}),
+                                   pools->GetBrickBreak({}), pools->GetBreakPath({}), pools->GetBullet({})};
+  pools->ResetAllPool();
+  for (auto* b : out) EXPECT_FALSE(b->gameObject().activeInHierarchy());
+  for (const eng::ObjectRef* ref : {&pools->poolCoin, &pools->poolBrickCoin, &pools->poolBrickBreak})
+    EXPECT_EQ(ObjectPool::PoolOf(*ref)->activeCount(), 0u);
+}
+
+TEST_F(ObjectPools, EndingTheGameSceneResetsThePools) {
+  engine_.activeScene().CreateObject("Pools guard")->AddBehaviour<PoolResetOnSceneEnd>();
+  Coin* coin = pools->GetCoin({3, 3, 0});
+  engine_.ResetScene("Next");
+  EXPECT_FALSE(coin->gameObject().activeInHierarchy());
+  EXPECT_EQ(ObjectPool::INSTANCE.get(), pools);  // the holder itself survives
+}
+
+TEST_F(ObjectPools, APoolWithoutTemplateIsLoggedAndDisabled) {
+  LogCapture log;
+  auto* holder = engine_.activeScene().CreateObject("Lonely pool");
+  auto* pool = holder->AddBehaviour<ObjectPoolCoin>();
+  EXPECT_EQ(pool->Activate({}), nullptr);
+  EXPECT_TRUE(log.ErrorContains("Lonely pool: no pool prefab defined"));
+  EXPECT_FALSE(pool->enabled());
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(pool->Activate({}), nullptr);  // still one error
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes the object templates the map generator places (data/Prefabs/Level/).
+
+Each template is a picture (art/objects/<name>.svg, named after the level
+record's template field), a collider with its tag and layer, and, where the
+generator hands values over, the behaviour that keeps them. Run it after
+changing a template here; it rewrites every file it owns.
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "data", "Prefabs", "Level")
+WORLDS = ["grass", "desert", "snow", "cave", "water"]
+PLATFORM, ONEWAY = 9, 21
+
+# Sorting layers: backdrop -20, background tiles -1, terrain 0, objects 1,
+# enemies 2, secret covers 5.
+OBJECTS, ENEMIES, COVERS = 1, 2, 5
+
+
+def sprite(picture, size=(1, 1), pivot=None, layer=OBJECTS, order=0):
+    c = {"type": "SpriteRenderer", "sprite": picture, "size": list(size), "sortingLayer": layer}
+    if order:
+        c["sortingOrder"] = order
+    if pivot:
+        c["pivot"] = list(pivot)
+    return c
+
+
+def box(size=(1, 1), offset=None, trigger=False):
+    c = {"type": "BoxCollider", "size": list(size)}
+    if offset:
+        c["offset"] = list(offset)
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def art(name):
+    return f"art/objects/{name}.svg"
+
+
+def write(rel, node):
+    path = os.path.join(OUT, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(node, f, indent=1)
+        f.write("\n")
+
+
+def enemy(name, picture, stub=None, size=(1, 1), tag="Enemy", grounded=True, extra=None):
+    """An enemy placed half a cell above its cell's centre: its picture and
+    collider hang below the object's origin so it stands on the cell's floor."""
+    pivot = (0.5, 1) if grounded else None
+    offset = (0, -size[1] / 2) if grounded else None
+    comps = [sprite(art(picture), size, pivot, ENEMIES), box((size[0] * 0.8, size[1] * 0.9), offset, True)]
+    if stub:
+        comps.append({"type": stub, **(extra or {})})
+    write(name, {"name": name, "tag": tag, "components": comps})
+
+
+def pooled():
+    write("Coin", {"name": "Coin", "tag": "Coin", "components": [
+        sprite(art("coin")), box((0.7, 0.7), trigger=True),
+        {"type": "Coin", "normalSprite": art("coin"), "seaSprite": art("coin_sea")}]})
+    write("CoinUp", {"name": "CoinUp", "components": [sprite(art("coin"), layer=ENEMIES), {"type": "CoinUp"}]})
+    write("ScoreUp", {"name": "ScoreUp", "components": [{"type": "ScoreUp"}]})
+    write("Bullet", {"name": "Bullet", "components": [
+        sprite(art("bullet"), (0.5, 0.5), layer=ENEMIES), box((0.4, 0.4), trigger=True), {"type": "Bullet"}]})
+    write("BrickCoin", {"name": "BrickCoin", "tag": "Brick", "layer": PLATFORM, "components": [
+        sprite(art("brick_coin")), box(), {"type": "BrickCoin"}]})
+    write("BrickBreak", {"name": "BrickBreak", "tag": "Brick", "layer": PLATFORM, "components": [
+        sprite(art("brick_break")), box(), {"type": "BrickBreak"}]})
+    write("BreakPath", {"name": "BreakPath", "components": [
+        sprite(art("break_path"), (0.5, 0.5), layer=ENEMIES), {"type": "BreakPath"}]})
+    pools = [("Coins", "ObjectPoolCoin", "Coin", 40), ("CoinUps", "ObjectPoolCoinUp", "CoinUp", 5),
+             ("ScoreUps", "ObjectPoolScoreUp", "ScoreUp", 5), ("Bullets", "ObjectPoolBullet", "Bullet", 5),
+             ("BrickCoins", "ObjectPoolBrickCoin", "BrickCoin", 10),
+             ("BrickBreaks", "ObjectPoolBrickBreak", "BrickBreak", 20),
+             ("BreakPaths", "ObjectPoolBreakPath", "BreakPath", 8)]
+    fields = ["poolCoin", "poolCoinUp", "poolScoreUp", "poolBullet", "poolBrickCoin", "poolBrickBreak",
+              "poolBreakPath"]
+    holder = {"type": "ObjectPool"}
+    for field, (child, _, _, _) in zip(fields, pools):
+        holder[field] = child
+    write("ObjectPool", {"name": "ObjectPool", "components": [holder], "children": [
+        {"name": child, "components": [{"type": kind, "_prefab": "Prefabs/Level/" + t, "_startingPoolSize": n}]}
+        for child, kind, t, n in pools]})
+
+
+def placed():
+    write("BrickHeart", {"name": "BrickHeart", "tag": "Brick", "layer": PLATFORM, "components": [
+        sprite(art("brick_heart")), box()]})
+    write("BrickAutoBreak", {"name": "BrickAutoBreak", "tag": "Brick", "layer": PLATFORM, "components": [
+        sprite(art("brick_auto_break")), box(), {"type": "BrickBreak"}]})
+    write("ChangeDirect", {"name": "ChangeDirect", "tag": "ChangeDirect", "components": [
+        box((0.5, 1), trigger=True), {"type": "EnemyChangeDirect"}]})
+    write("Star", {"name": "Star", "tag": "Star", "components": [sprite(art("star")), box((0.8, 0.8), trigger=True)]})
+    write("Pineal", {"name": "Pineal", "tag": "Pineal", "components": [
+        sprite(art("pineal")), box((0.8, 0.8), trigger=True)]})
+    write("Trampoline", {"name": "Trampoline", "components": [sprite(art("trampoline")), box((1, 0.6), (0, -0.2))]})
+    write("MileStone", {"name": "MileStone", "components": [
+        sprite(art("mile_stone")), box((0.5, 3), (0, 1), True), {"type": "MileStone", "angel": "Angel"}],
+        "children": [{"name": "Angel", "active": False, "position": [0, 1.5],
+                      "components": [sprite(art("angel"), layer=ENEMIES)]}]})
+    # The flag's origin is the top of its pole; the pole stands on the floor
+    # 5 units below and the castle waits to its right.
+    write("Flag", {"name": "Flag", "tag": "Flag", "components": [
+        sprite(art("flag_pole"), (0.5, 5), (0.5, 1)), box((0.5, 5), (0, -2.5), True)],
+        "children": [
+            {"name": "Cloth", "position": [0.55, -0.55], "components": [sprite(art("flag"), (1, 0.8), order=1)]},
+            {"name": "Castle", "position": [4, -5], "components": [sprite(art("castle"), (4, 4), (0.5, 0), -1)]}]})
+    # A moving or falling ladder: the piece the player stands on is a one-way platform.
+    write("Ladder", {"name": "Ladder", "components": [{"type": "Ladder"}], "children": [
+        {"name": "LadderOb", "layer": ONEWAY, "components": [
+            sprite(art("ladder"), (2, 0.5), (0.5, 1)), box((2, 0.25), (0, -0.125))]}]})
+    write("Sea", {"name": "Sea", "tag": "SeaCollider", "components": [
+        box(trigger=True), {"type": "SeaCollider"}], "children": [
+        {"name": "Body", "components": [sprite(art("sea"), layer=COVERS - 1)]},
+        {"name": "Head", "components": [sprite(art("sea_head"), layer=COVERS - 1)]}]})
+    write("ViewBoss", {"name": "ViewBoss", "tag": "ViewBoss", "components": [box((1, 14), (0, 3), True)]})
+    write("FireStick", {"name": "FireStick", "components": [
+        sprite(art("fire_stick"), (0.5, 3), (0.5, 0.08), ENEMIES), box((0.4, 2.8), (0, 1.3), True)]})
+    write("SnowBall", {"name": "SnowBall", "tag": "RollSnowball", "components": [
+        sprite(art("snow_ball"), (2, 2), layer=ENEMIES), {"type": "CircleCollider", "radius": 0.9, "isTrigger": True}]})
+    write("WaterColumn", {"name": "WaterColumn", "tag": "Water", "components": [
+        sprite(art("water_column"), (1, 4), (0.5, 1), ENEMIES), box((0.8, 4), (0, -2), True),
+        {"type": "WaterColumn"}]})
+    write("Tutorial", {"name": "Tutorial", "components": [
+        box((1, 12), (0, 3), True),
+        {"type": "TutMileStone", "viewTuts": ["Panel/Tut0", "Panel/Tut1", "Panel/Tut2"], "tutParent": "Panel",
+         "btnClose": "Panel/Close"}], "children": [
+        {"name": "Panel", "active": False, "components": [
+            {"type": "UiRect", "sizeDelta": [900, 560], "sortOrder": 50},
+            {"type": "UiImage", "color": "#2b1d0ed0"}], "children": [
+            {"name": f"Tut{k}", "active": False, "components": [
+                {"type": "UiRect", "sizeDelta": [820, 440], "anchoredPosition": [0, 30]},
+                {"type": "UiImage", "picture": f"art/objects/tutorial_{k}.svg", "preserveAspect": True}]}
+            for k in range(3)] + [
+            {"name": "Close", "components": [
+                {"type": "UiRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [110, 110],
+                 "anchoredPosition": [-20, -20]},
+                {"type": "UiImage", "color": "#e8433a"}, {"type": "Button"}]}]}]})
+
+    # Enemies and hazards.
+    enemy("EnemyNam", "enemy_nam")
+    enemy("EnemyRua", "enemy_rua", "EnemyRua")
+    enemy("EnemyRuaAoGiap", "enemy_rua_ao_giap", "EnemyRua")
+    enemy("EnemyNhim", "enemy_nhim")
+    enemy("EnemyOng", "enemy_ong", "EnemyFly", grounded=False)
+    enemy("EnemyNhen", "enemy_nhen", "EnemyNhen", grounded=False)
+    enemy("EnemyFlower", "enemy_flower", size=(1, 2), grounded=False)
+    write("EnemyChong", {"name": "EnemyChong", "tag": "Enemy", "layer": PLATFORM, "components": [
+        sprite(art("enemy_chong"), layer=ENEMIES), box()]})
+    enemy("EnemyEch", "enemy_ech", "EnemyEch")
+    enemy("EnemyFireFly", "enemy_fire_fly", "CastleFire", grounded=False)
+    enemy("EnemyCannon", "enemy_cannon", grounded=False)
+    enemy("EnemySau", "enemy_sau", grounded=False)
+    enemy("EnemyNguoiDat", "enemy_nguoi_dat", size=(1, 2))
+    enemy("EnemyNguoiTuyet", "enemy_nguoi_tuyet", size=(1, 2))
+    enemy("EnemyFallStoneDesert", "enemy_fall_stone_desert", size=(2, 2), grounded=False)
+    enemy("EnemyNuiLua", "enemy_nui_lua", size=(2, 1), grounded=False)
+    enemy("EnemyCaChim", "enemy_ca_chim", grounded=False)
+    enemy("EnemyHammer", "enemy_hammer", size=(1, 1.5))
+    enemy("EnemyBom", "enemy_bom", grounded=False)
+    enemy("EnemyCaNgua", "enemy_ca_ngua", grounded=False)
+    enemy("EnemyCaDien", "enemy_ca_dien", "EnemyFlyCa", grounded=False)
+    enemy("EnemyRuaBien", "enemy_rua_bien", grounded=False)
+    enemy("EnemyCaBien", "enemy_ca_bien", grounded=False)
+    for k in range(1, 4):
+        enemy(f"Boss{k}", "list_boss", "Dragon", size=(4, 4), tag="Boss")
+
+    # One-way pieces and secret covers per world. A piece's origin is its top
+    # edge, where the player stands.
+    heights = [46, 46, 40, 30, 30]
+    for w in WORLDS:
+        for k in range(5):
+            h = heights[k] / 128
+            write(f"{w.capitalize()}/OneWay{k}", {"name": f"OneWay{k}", "layer": ONEWAY, "components": [
+                sprite(f"art/worlds/{w}/oneway/oneway{k}.svg", (1, h), (0.5, 1)), box((1, 0.25), (0, -0.125))]})
+        write(f"{w.capitalize()}/HideLand", {"name": "HideLand", "tag": "HideBrick", "components": [
+            sprite(f"art/worlds/{w}/tiles/t097.svg", layer=COVERS), box((1, 1), trigger=True)]})
+
+
+if __name__ == "__main__":
+    pooled()
+    placed()
