@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "app/startup.h"
+#include "progress/game_manager.h"
 #include "level/register_types.h"
 #include "game/camera/register_types.h"
 #include "game/controls/register_types.h"
@@ -84,6 +85,11 @@ int RunGame(const Options& o) {
       engine.input().StartRecording(o.record);
       engine.input().SetRecordingMetadata("scene", o.scene);
       engine.input().SetRecordingMetadata("seed", std::to_string(o.seed));
+    }
+    if (o.level > 0) {
+      GameManager::selectedMode = Constant::Mode::NORMAL;
+      GameManager::selectedLevel = o.level;
+      if (!o.record.empty()) engine.input().SetRecordingMetadata("level", std::to_string(o.level));
     }
     engine.LoadScene(o.scene);
     RunFrames(engine, o);

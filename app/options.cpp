@@ -36,6 +36,7 @@ std::string UsageText() {
          "  --data DIR          the game's data folder\n"
          "  --prefs FILE        preferences file (default: the user's data folder)\n"
          "  --scene NAME        scene to open\n"
+         "  --level N           play level N (opens the game scene)\n"
          "  --size WxH          window or offscreen size in pixels\n";
 }
 
@@ -62,6 +63,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!ParseU64(v, o.seed)) { error = "--seed needs a whole number, not \"" + v + "\""; return std::nullopt; }
       o.seedGiven = true;
+    } else if (a == "--level") {
+      if (!value(v)) return std::nullopt;
+      uint64_t n = 0;
+      if (!ParseU64(v, n) || n == 0 || n > 1000) { error = "--level needs a level number, not \"" + v + "\""; return std::nullopt; }
+      o.level = static_cast<int>(n);
+      o.scene = "Game";
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, o.width, o.height)) { error = "--size needs WIDTHxHEIGHT (64..8192), not \"" + v + "\""; return std::nullopt; }

@@ -21,6 +21,7 @@ struct Options {
   std::string dataDir;         ///< "" finds data/ beside the binary or in the working folder
   std::string prefs;           ///< "" uses the user's data folder
   std::string scene = "Sandbox";
+  int level = 0;               ///< --level N: open the game scene on level N (0: not given)
   int width = 1280, height = 720;
   bool help = false;
 };
