@@ -100,7 +100,7 @@ layer.
 ## Regenerating
 
 The pictures, the tile sets, `data/scenes/TilePreview.json` and this page are
-written by `python3 data/art/worlds/terrain_art.py`; change the tables there
+written by `python3 tools/art/terrain_art.py`; change the tables there
 (TILES, ONEWAY_PIECE, SECRET) rather than editing the output. Check the art
 with the preview scene:
 

@@ -22,7 +22,8 @@ import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.dirname(os.path.dirname(HERE))
+# tools/art/ -> the repository root, then data/
+DATA = os.path.join(os.path.dirname(os.path.dirname(HERE)), "data")
 
 OUTLINE = "#2b1d0e"
 STROKE = 6          # outline width in tile units (128 per tile)
