@@ -74,6 +74,7 @@ class MusicParser {
   MusicRecipe Parse(std::string_view text) {
     for (const RecipeLine& line : SplitRecipe(text)) {
       const TextPlace at{file_, line.number};
+      lastLine_ = line.number;
       if (pattern_) PatternLine(line, at);
       else Statement(line, at);
     }
@@ -84,7 +85,6 @@ class MusicParser {
 
  private:
   void Statement(const RecipeLine& line, const TextPlace& at) {
-    lastLine_ = line.number;
     const std::string& word = line.words[0];
     auto one = [&](float lo, float hi) {
       if (line.words.size() != 2) at.Fail("\"" + word + "\" takes one value");
@@ -193,6 +193,7 @@ class MusicParser {
     auto [it, fresh] = pattern_->channels.try_emplace(name);
     MusicChannel& channel = it->second;
     if (fresh) {
+      channelOrder_.push_back(name);
       channel.instrument = FindByName(recipe_.instruments, name);
       channel.kit = FindByName(recipe_.kits, name);
       if (channel.instrument < 0 && channel.kit < 0) at.Fail("channel \"" + name + "\" is not an instrument or a kit");
@@ -254,23 +255,26 @@ class MusicParser {
   void EndPattern(const TextPlace& at) {
     MusicPattern& p = *pattern_;
     if (p.channels.empty()) at.Fail("pattern \"" + p.name + "\" has no channels");
-    for (const auto& [name, channel] : p.channels) {
-      int steps = static_cast<int>(channel.steps.size());
+    // Measured against the channel written first, so the error points at the odd one out.
+    for (const std::string& name : channelOrder_) {
+      int steps = static_cast<int>(p.channels[name].steps.size());
       if (p.length == 0) p.length = steps;
       if (steps != p.length || steps == 0)
         throw RecipeError(file_, channelLines_[name],
                           "channel \"" + name + "\" of pattern \"" + p.name + "\" has " + std::to_string(steps) +
-                              " steps, the pattern's first channel has " + std::to_string(p.length));
+                              " steps, its first channel has " + std::to_string(p.length));
     }
     recipe_.patterns.push_back(std::move(p));
     pattern_.reset();
     channelLines_.clear();
+    channelOrder_.clear();
   }
 
   std::string file_;
   MusicRecipe recipe_;
   std::optional<MusicPattern> pattern_;
   std::map<std::string, int> channelLines_;  // last line of each channel of the open pattern
+  std::vector<std::string> channelOrder_;    // channels of the open pattern as first written
   int lastLine_ = 1;
 };
 
