@@ -10,6 +10,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "app/level_render.h"
 #include "app/startup.h"
 #include "progress/game_manager.h"
 #include "level/register_types.h"
@@ -63,6 +64,7 @@ void RunFrames(eng::Engine& engine, const Options& o) {
 }  // namespace
 
 int RunGame(const Options& o) {
+  if (o.renderLevel > 0) return RenderLevel(o);
   eng::EngineConfig config;
   config.title = "Leafy Run";
   config.headless = o.headless;

@@ -37,7 +37,9 @@ std::string UsageText() {
          "  --prefs FILE        preferences file (default: the user's data folder)\n"
          "  --scene NAME        scene to open\n"
          "  --level N           play level N (opens the game scene)\n"
-         "  --size WxH          window or offscreen size in pixels\n";
+         "  --size WxH          window or offscreen size in pixels\n"
+         "  --render-level N    draw level N whole into the PNG given by --out, then stop\n"
+         "  --out FILE          the PNG of --render-level\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -72,7 +74,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, o.width, o.height)) { error = "--size needs WIDTHxHEIGHT (64..8192), not \"" + v + "\""; return std::nullopt; }
-    } else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+    } else if (a == "--render-level") {
+      uint64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseU64(v, n) || n == 0 || n > 100000) { error = "--render-level needs a level number, not \"" + v + "\""; return std::nullopt; }
+      o.renderLevel = static_cast<int>(n);
+    } else if (a == "--out") { if (!value(o.out)) return std::nullopt; }
+    else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
     else if (a == "--input") { if (!value(o.input)) return std::nullopt; }
     else if (a == "--record") { if (!value(o.record)) return std::nullopt; }
     else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
@@ -82,6 +90,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.renderLevel > 0 && o.out.empty()) {
+    error = "--render-level needs --out FILE.png";
+    return std::nullopt;
   }
   return o;
 }

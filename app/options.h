@@ -24,6 +24,8 @@ struct Options {
   int level = 0;               ///< --level N: open the game scene on level N (0: not given)
   int width = 1280, height = 720;
   bool help = false;
+  int renderLevel = 0;         ///< --render-level N: draw level N to `out` and stop
+  std::string out;             ///< --out FILE: the level render's PNG
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

@@ -20,7 +20,7 @@ class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
  public:
   Constant::World world = Constant::World::GRASS;
   std::string tileset;        ///< "" picks the world's set
-  float layerWidth = 20;      ///< world units one copy of a picture spans
+  float layerWidth = 32;      ///< world units one copy of a picture spans
   float groundY = -7;         ///< world y the pictures stand on (the grid's bottom)
   int sortingLayer = -20;
   static void DescribeFields(eng::FieldList<LevelBackdrop>& f);

@@ -110,7 +110,7 @@ def placed():
         sprite(art("flag_pole"), (0.5, 5), (0.5, 1)), box((0.5, 5), (0, -2.5), True)],
         "children": [
             {"name": "Cloth", "position": [0.55, -0.55], "components": [sprite(art("flag"), (1, 0.8), order=1)]},
-            {"name": "Castle", "position": [4, -5], "components": [sprite(art("castle"), (4, 4), (0.5, 0), -1)]}]})
+            {"name": "Castle", "position": [3, -5], "components": [sprite(art("castle"), (3.2, 3.2), (0.5, 0), -1)]}]})
     # A moving or falling ladder: the piece the player stands on is a one-way platform.
     write("Ladder", {"name": "Ladder", "components": [{"type": "Ladder"}], "children": [
         {"name": "LadderOb", "layer": ONEWAY, "components": [
