@@ -60,10 +60,10 @@ RILO = Look(
     hands=P("#ffffff", "#ffffff", "#d8e2ea"),
     forms={
         "small": dict(torso=None, head=(72, 47, 41), headShape="rect", headR=34, hip=104, thigh=4, shin=4,
-                      shoulderY=88, shoulderSide=(-30, 30), upperArm=9, foreArm=8, armW=10, handR=7.5,
+                      shoulderY=88, shoulderSide=(-30, 30), upperArm=7, foreArm=7, armW=11, handR=8,
                       faceY=-0.18, faceShift=0.14, eyeScale=1.25, mouthY=0.42, shoulderFront=34),
         "big": dict(torso=None, head=(148, 45, 84), headShape="rect", headR=42, hip=225, thigh=7, shin=7,
-                    shoulderY=160, shoulderSide=(-31, 31), upperArm=22, foreArm=20, armW=14, handR=10,
+                    shoulderY=160, shoulderSide=(-31, 31), upperArm=15, foreArm=14, armW=16, handR=11.5,
                     faceY=-0.5, faceShift=0.14, eyeScale=1.2, mouthY=0.42, shoulderFront=30),
     },
     pieces={"head_over": rilo_sprout, "face_under": rilo_belly}, tilt_scale=0.5,
@@ -110,7 +110,7 @@ LUICI = Look(
     1, "luici",
     skin=P("#ffd3b0", "#ffe4cc", "#eab48a"), shirt=P("#3fc4a0", "#7ae0c2", "#2a9a7c"),
     pants=P("#3a4a8c", "#5565ad", "#28336a"), shoes=P("#f4f4f4", "#ffffff", "#c4ccd4"),
-    forms={"small": dict(head=(57, 28, 27)), "big": dict(head=(98, 35, 34))},
+    forms={"small": dict(head=(57, 28, 27)), "big": dict(head=(98, 38, 37))},
     pieces={"head_over": lambda fr: back_hair(fr, P("#7a4b2a", "#955f37", "#5a361d")) + luici_beanie(fr),
             "head_under": luici_hair},
 )
@@ -185,7 +185,7 @@ MONGA = Look(
     2, "monga",
     skin=FUR, shirt=FUR, pants=FUR, shoes=TAN, hands=TAN, head_pal=FUR,
     forms={"small": dict(head=(54, 30, 28), shoeRx=9.5, torso=(87, 38, 30, 14)),
-           "big": dict(head=(96, 37, 35), shoeRx=12.5, torso=(165, 52, 76, 22))},
+           "big": dict(head=(96, 40, 38), shoeRx=12.5, torso=(165, 52, 76, 22))},
     pieces={"head_under": monga_ears, "face_under": monga_face, "head_over": monga_tuft, "tail": monga_tail,
             "torso": monga_body},
 )
@@ -257,7 +257,7 @@ MIRUBI = Look(
     pants=P("#ffd9c2", "#ffe9dc", "#efb99a"), shoes=P("#e8433a", "#ff6f62", "#b8302a"),
     sleeves=P("#ffd9c2", "#ffe9dc", "#efb99a"), lashes=True,
     forms={"small": dict(head=(54, 29, 28), torso=(86, 32, 28, 12), legW=8.5, eyeScale=1.1),
-           "big": dict(head=(95, 36, 35), torso=(162, 40, 70, 16), legW=12, armW=11, eyeScale=1.1)},
+           "big": dict(head=(96, 39, 38), torso=(162, 40, 70, 16), legW=12, armW=11, eyeScale=1.1)},
     pieces={"head_under": mirubi_back_hair, "head_over": mirubi_fringe, "torso": mirubi_dress},
 )
 
@@ -323,7 +323,7 @@ RED = Look(
     4, "red",
     skin=RED_SUIT, shirt=RED_SUIT, pants=RED_SUIT, shoes=CHARCOAL, hands=CHARCOAL, head_pal=RED_SUIT,
     blush=False, mouth=False,
-    forms={"small": dict(head=(54, 30, 28), faceY=0.05), "big": dict(head=(94, 36, 35), faceY=0.05)},
+    forms={"small": dict(head=(54, 30, 28), faceY=0.05), "big": dict(head=(95, 39, 38), faceY=0.05)},
     pieces={"head_back": red_tails, "face_under": red_mask, "head_over": red_band, "torso": red_sash},
 )
 
@@ -394,7 +394,7 @@ CAPTAIN = Look(
     skin=P("#e8b98c", "#f6d0ab", "#c9956a"), shirt=NAVY, pants=WHITE, shoes=P("#3a3340", "#57505e", "#241f29"),
     hands=P("#ffffff", "#ffffff", "#d8e2ea"), nose="#e8966a",
     forms={"small": dict(head=(55, 30, 28), torso=(87, 42, 30, 14), mouthY=0.6, hip=98),
-           "big": dict(head=(96, 37, 35), torso=(164, 58, 78, 22), mouthY=0.6, shoulderFront=25)},
+           "big": dict(head=(97, 40, 38), torso=(164, 58, 78, 22), mouthY=0.6, shoulderFront=25)},
     pieces={"head_over": lambda fr: back_hair(fr, P("#d9dde3", "#f2f4f7", "#aab2bd")) + captain_hat(fr),
             "head_under": captain_hair, "torso": captain_coat},
 )
@@ -495,7 +495,7 @@ THONAS = Look(
     6, "thonas",
     skin=DINO, shirt=DINO, pants=DINO, shoes=P("#339a42", "#4fbf5a", "#267a33"), hands=DINO, head_pal=DINO,
     forms={"small": dict(head=(55, 29, 27), headShape=dino_head, faceShift=0.3, torso=(87, 38, 30, 14)),
-           "big": dict(head=(95, 35, 33), headShape=dino_head, faceShift=0.3, torso=(164, 50, 78, 20))},
+           "big": dict(head=(96, 38, 36), headShape=dino_head, faceShift=0.3, torso=(164, 50, 78, 20))},
     pieces={"head_under": dino_spikes, "face_under": dino_nostrils, "tail": dino_tail, "back": dino_back_spikes,
             "torso": dino_belly},
 )
@@ -544,7 +544,7 @@ ROBERT = Look(
     head_pal=METAL, eyes="robot", blush=False,
     forms={"small": dict(head=(53, 31, 27), headShape="rect", headR=11, torso=(87, 40, 30, 7), faceY=0.15,
                          mouthY=0.45, eyeScale=1.0),
-           "big": dict(head=(94, 38, 33), headShape="rect", headR=14, torso=(164, 54, 78, 10), faceY=0.15,
+           "big": dict(head=(95, 41, 36), headShape="rect", headR=15, torso=(164, 54, 78, 10), faceY=0.15,
                        mouthY=0.45)},
     pieces={"head_back": robot_antenna, "face_under": robot_screen, "torso": robot_panel},
 )
@@ -601,7 +601,7 @@ JACOB = Look(
     skin=P("#ffd3b0", "#ffe4cc", "#eab48a"), shirt=HELM, pants=HELM, shoes=STEEL, hands=STEEL, sleeves=HELM,
     head_pal=HELM, torso_pal=HELM,
     forms={"small": dict(head=(54, 31, 29), faceY=0.2, mouthY=0.4, eyeScale=0.95),
-           "big": dict(head=(94, 37, 35), faceY=0.2, mouthY=0.42, eyeScale=0.95)},
+           "big": dict(head=(95, 40, 38), faceY=0.2, mouthY=0.42, eyeScale=0.95)},
     pieces={"head_back": knight_plume, "face_under": knight_face, "torso": knight_tunic},
 )
 
@@ -670,7 +670,7 @@ BAGIO = Look(
     skin=PANDA_W, shirt=PANDA_W, pants=PANDA_B, shoes=PANDA_B, hands=PANDA_B, sleeves=PANDA_B, head_pal=PANDA_W,
     nose=PANDA_B.base,
     forms={"small": dict(head=(55, 32, 29), torso=(87, 42, 30, 15), mouthY=0.58),
-           "big": dict(head=(95, 39, 35), torso=(164, 56, 78, 24), mouthY=0.58, shoulderFront=24)},
+           "big": dict(head=(96, 42, 38), torso=(164, 56, 78, 24), mouthY=0.58, shoulderFront=24)},
     pieces={"head_under": panda_ears, "face_under": panda_patches, "torso": panda_torso},
 )
 

@@ -5,9 +5,9 @@ scale about the feet). Looks may adjust a pose (see Look.tweak)."""
 
 POSES = {
     # Standing, breathing, blinking.
-    "idle_0": dict(armN=(10, 12), armF=(-12, 12), legN=(5, 0), legF=(-4, 0)),
-    "idle_1": dict(armN=(13, 18), armF=(-15, 16), legN=(5, 0), legF=(-4, 0), squash=(1.03, 0.97)),
-    "idle_2": dict(armN=(10, 12), armF=(-12, 12), legN=(5, 0), legF=(-4, 0), eyes="blink"),
+    "idle_0": dict(armN=(-4, 14), armF=(-12, 12), legN=(5, 0), legF=(-4, 0)),
+    "idle_1": dict(armN=(-1, 20), armF=(-15, 16), legN=(5, 0), legF=(-4, 0), squash=(1.03, 0.97)),
+    "idle_2": dict(armN=(-4, 14), armF=(-12, 12), legN=(5, 0), legF=(-4, 0), eyes="blink"),
     # Run cycle: contact, passing, contact, passing.
     "run_0": dict(tilt=8, armN=(-45, 70), armF=(50, 60), legN=(40, 15), legF=(-35, 50),
                   eyes="determined", mouth="grin", dy=-1, tailStream=0.8,
@@ -44,14 +44,16 @@ POSES = {
                   eyes="determined", mouth="flat"),
     # Swimming strokes, the body lying forwards.
     "swim_0": dict(tilt=30, dx=-8, dy=-6, armN=(150, 10), armF=(60, 20), legN=(-20, 30), legF=(-45, 10),
-                   mouth="o", big=dict(tilt=18, dx=-4)),
+                   mouth="o", big=dict(tilt=12, dx=-4, armN=(130, 10), armF=(40, 20))),
     "swim_1": dict(tilt=30, dx=-8, dy=-8, armN=(95, 20), armF=(115, 15), legN=(-40, 10), legF=(-15, 35),
-                   mouth="o", big=dict(tilt=18, dx=-4)),
+                   mouth="o", big=dict(tilt=12, dx=-4, armN=(70, 30), armF=(85, 20))),
     "swim_2": dict(tilt=30, dx=-8, dy=-6, armN=(40, 20), armF=(150, 10), legN=(-25, 40), legF=(-40, 5),
-                   mouth="o", big=dict(tilt=18, dx=-4)),
+                   mouth="o", big=dict(tilt=12, dx=-4, armN=(30, 20), armF=(130, 10))),
     # Climbing, seen from behind.
-    "climb_0": dict(view="back", armN=(135, 10), armF=(105, 40), legN=(25, 50), legF=(-5, 10)),
-    "climb_1": dict(view="back", armN=(105, 40), armF=(135, 10), legN=(-5, 10), legF=(25, 50)),
+    "climb_0": dict(view="back", armN=(135, 10), armF=(105, 40), legN=(25, 50), legF=(-5, 10),
+                    big=dict(armN=(150, 12), armF=(125, 35))),
+    "climb_1": dict(view="back", armN=(105, 40), armF=(135, 10), legN=(-5, 10), legF=(25, 50),
+                    big=dict(armN=(125, 35), armF=(150, 12))),
     # Facing the player: pipe travel.
     "front": dict(view="front", armN=(15, 0), armF=(15, 0), legN=(4, 0), legF=(4, 0), mouth="smile"),
     # Sliding down the flagpole at the middle of the picture.
@@ -68,9 +70,10 @@ POSES = {
                   mouth="grin", dy=-8),
     # Hit: thrown back, eyes shut.
     "hurt": dict(tilt=-14, headTilt=-8, armN=(-70, 40), armF=(-100, 30), legN=(25, 20), legF=(-25, 10),
-                 eyes="tight", mouth="ouch"),
+                 eyes="tight", mouth="ouch", big=dict(tilt=-9, armN=(-45, 40), armF=(-70, 30))),
     "hurt_squash": dict(tilt=-14, headTilt=-8, armN=(-70, 40), armF=(-100, 30), legN=(25, 20), legF=(-25, 10),
-                        eyes="tight", mouth="ouch", squash=(1.1, 0.86)),
+                        eyes="tight", mouth="ouch", squash=(1.1, 0.86),
+                        big=dict(tilt=-9, armN=(-45, 40), armF=(-70, 30), squash=(1.06, 0.9))),
     # Dead: facing out, arms up, crossed eyes.
     "die_0": dict(view="front", armN=(140, 40), armF=(140, 40), legN=(15, 20), legF=(15, 20), eyes="x",
                   mouth="o"),

@@ -26,8 +26,8 @@ FORMS = {
     "big": dict(width=128, height=256, ground=250, cx=64, hip=195,
                 thigh=22, shin=22, legW=15, shoeRx=14.5, shoeRy=8,
                 torso=(164, 48, 78, 18), shoulderY=138, shoulderSide=(-7, 9), shoulderFront=21,
-                upperArm=26, foreArm=24, armW=13, handR=9,
-                head=(92, 38, 36), headShape="ellipse", headR=0,
+                upperArm=26, foreArm=24, armW=14, handR=10,
+                head=(94, 40, 38), headShape="ellipse", headR=0,
                 faceY=0.08, faceShift=0.2, eyeScale=1.0, mouthY=0.5),
 }
 
