@@ -1,6 +1,7 @@
 // Behaviour types of the level library, for templates.
 #include "engine/core/type_registry.h"
 #include "level/hazards/castle_fire.h"
+#include "level/hazards/register_types.h"
 #include "level/level.h"
 #include "level/level_backdrop.h"
 #include "level/level_terrain.h"
@@ -10,6 +11,7 @@
 #include "level/stubs/pooled_objects.h"
 
 void RegisterLevelTypes(eng::TypeRegistry& registry) {
+  RegisterHazardTypes(registry);
   registry.Register<Level>();
   registry.Register<LevelTerrain>();
   registry.Register<LevelBackdrop>();
