@@ -93,48 +93,70 @@ def label_obj(name, x, y, text, size):
                             "bold": True, "sortingLayer": 2}]}
 
 
-def write_scene(pics, path, width_units, label_size=0.2, title="Object pictures"):
-    """Rows of pictures, each with its file name under it, laid out left to
-    right and top to bottom inside `width_units`, groups starting new rows."""
-    objects = []
-    gap, label_h = 0.8, 0.34
-    x, y_top = 0.0, 0.0
-    row_h = 0.0
-    placed = []
-    group = None
+PREVIEW_MAX_H = 3.2  # world units: taller pictures are shown scaled down in the preview
+
+
+LABEL_SIZE = 0.18   # world units, the file-name labels
+CHAR_W = 0.58       # average bold glyph width per unit of font size
+
+
+def label_text(p, k):
+    """The file name, without the enemy_ prefix inside enemy groups (their
+    titles say so), and the preview scale when the picture is shown smaller."""
+    name = p["name"]
+    if "nemies" in p["group"] and name.startswith("enemy_"):
+        name = name[len("enemy_"):]
+    return name + ("" if k == 1 else " (x%.2g)" % k)
+
+
+def layout(pics, width_units, gap=0.35, label_h=0.3, head_h=0.42):
+    """Shelf packing left to right, top to bottom. Returns the placements
+    (picture, centre x, centre y, preview scale, starts-group) and the height."""
+    placed, x, y_top, row_h, group = [], 0.0, -head_h, 0.0, None
     for p in pics:
-        w, h = max(p["w"], 1.0), p["h"]
-        new_group = p["group"] != group
-        if new_group or x + w > width_units:
-            y_top -= row_h + label_h + gap if placed else 0
+        k = min(1.0, PREVIEW_MAX_H / p["h"])
+        w, h = max(p["w"] * k, 1.0, len(label_text(p, k)) * CHAR_W * LABEL_SIZE), p["h"] * k
+        if x > 0 and x + w > width_units:
+            y_top -= row_h + label_h + gap + head_h
             x, row_h = 0.0, 0.0
-            if new_group:
-                group = p["group"]
-                placed.append(("title", group, 0, y_top))
-                y_top -= 0.55
-        placed.append(("pic", p, x + w / 2, y_top - h / 2))
+        starts = p["group"] != group
+        group = p["group"]
+        placed.append((p, x + w / 2, y_top - h / 2, k, starts))
         x += w + gap
         row_h = max(row_h, h)
-    bottom = y_top - row_h - label_h
-    total_h = -bottom
-    cx, cy = width_units / 2, bottom / 2
-    half_h = max(total_h / 2 + 0.6, (width_units / 2 + 0.6) * 9 / 16)
-    objects.append({"name": "Main Camera", "tag": "MainCamera", "position": [round(cx, 3), round(cy, 3), -10],
-                    "components": [{"type": "Camera", "orthographicSize": round(half_h, 3),
-                                    "backgroundColor": "#bfe9ff"}]})
-    # A soft ground band behind each row would fight the pictures; keep a plain sky.
-    k = 0
-    for item in placed:
-        if item[0] == "title":
-            objects.append({"name": "Title%d" % k, "position": [0, round(item[3] - 0.22, 3)],
-                            "components": [{"type": "TextRenderer", "text": item[1], "fontSize": 0.36,
-                                            "color": "#1f6f8f", "bold": True, "alignment": 0,
-                                            "sortingLayer": 2}]})
-        else:
-            p, px, py = item[1], item[2], item[3]
-            objects.append(sprite_obj("Pic_" + p["name"], px, py, p))
-            objects.append(label_obj("Label_" + p["name"], px, py - p["h"] / 2 - 0.18, p["name"], label_size))
-        k += 1
+    return placed, -(y_top - row_h - label_h)
+
+
+def write_scene(pics, path, width_units=None, label_size=LABEL_SIZE):
+    """Every picture with its file name under it and each group's title above
+    its first picture, packed to fill a 16:9 view."""
+    if width_units is None:
+        best = None
+        for w10 in range(200, 700, 5):
+            wu = w10 / 10.0
+            _, hu = layout(pics, wu)
+            score = abs((wu + 1) / (hu + 1) - 16 / 9.0)
+            if best is None or score < best[0]:
+                best = (score, wu)
+        width_units = best[1]
+    placed, total_h = layout(pics, width_units)
+    used_w = max(px + max(p["w"] * k, 1.0, len(label_text(p, k)) * CHAR_W * LABEL_SIZE) / 2 for p, px, _, k, _ in placed)
+    cx, cy = used_w / 2, -total_h / 2
+    half_h = max(total_h / 2 + 0.4, (used_w / 2 + 0.4) * 9 / 16)
+    objects = [{"name": "Main Camera", "tag": "MainCamera", "position": [round(cx, 3), round(cy, 3), -10],
+                "components": [{"type": "Camera", "orthographicSize": round(half_h, 3), "backgroundColor": "#bfe9ff"}]}]
+    for p, px, py, k, starts in placed:
+        shown = dict(p, w=p["w"] * k, h=p["h"] * k)
+        objects.append(sprite_obj("Pic_" + p["name"], px, py, shown))
+        text = label_text(p, k)
+        objects.append(label_obj("Label_" + p["name"], px, py - shown["h"] / 2 - 0.16, text, label_size))
+        if starts:
+            left = px - max(shown["w"], 1.0, len(text) * CHAR_W * LABEL_SIZE) / 2
+            objects.append({"name": "Title_" + p["group"].replace(" ", "_"),
+                            "position": [round(left, 3), round(py + shown["h"] / 2 + 0.22, 3)],
+                            "components": [{"type": "TextRenderer", "text": p["group"] + (" (enemy_...)" if "nemies" in p["group"] else ""), "fontSize": 0.28,
+                                            "color": "#1f6f8f", "bold": True, "alignment": 0, "sortingLayer": 2}]})
+
     scene = {"name": os.path.splitext(os.path.basename(path))[0], "objects": objects}
     with open(path, "w") as f:
         json.dump(scene, f, indent=1)
@@ -143,7 +165,7 @@ def write_scene(pics, path, width_units, label_size=0.2, title="Object pictures"
 
 def main():
     args = sys.argv[1:]
-    only, scene_path, cols = None, SCENE, 34.0
+    only, scene_path, cols = None, SCENE, None
     if "--only" in args:
         only = args[args.index("--only") + 1].split(",")
     if "--scene" in args:
@@ -162,11 +184,11 @@ def main():
             f.write(p["svg"])
     if only is None:
         write_manifest(pics)
-        write_scene(pics, scene_path, cols)
+        write_scene(pics, scene_path)
     else:
         sel = [p for p in pics if any(p["name"] == o or (o.endswith("*") and p["name"].startswith(o[:-1]))
                                       for o in only)]
-        write_scene(sel, scene_path, cols, label_size=0.16)
+        write_scene(sel, scene_path, cols)
     print("%d pictures" % len(pics))
 
 

@@ -424,7 +424,7 @@ def draw():
         add("enemy_bom_%d" % (f + 1), 1, 1, "EnemyBom Idle (fuse sparks)", bomb(f), "frame %d of 2" % (f + 1))
     add("enemy_bom_explosive", 2, 2, "EnemyBom explosive child (shown when it goes off)", explosion())
 
-    section("Other ground families")
+    section("Other ground enemies")
     for f in range(2):
         add("enemy_cua_%d" % (f + 1), 1, 1, "EnemyCua (crab) EnemyCuaRun", crab(f), "frame %d of 2" % (f + 1))
     for f in range(2):
