@@ -68,10 +68,21 @@ void SoundManager::PlayMusic(ESound music, bool smoothChange) {
 
 // A new change replaces one still running, as every timed effect does.
 void SoundManager::ChangeMusic(ESound from, ESound to) {
+  CancelChange();
   SoundManager* manager = Instance();
   if (!manager) return;
-  if (manager->change_) manager->StopRoutine(manager->change_);
+  manager->changeFrom_ = from;
   manager->change_ = manager->StartRoutine(manager->ChangeMusicRoutine(from, to));
+}
+
+// The tune a cancelled change was fading out would otherwise play on for
+// good, and its new tune would still start later: stop the one, drop the other.
+void SoundManager::CancelChange() {
+  SoundManager* manager = _instance.get();
+  if (!manager || !manager->change_ || !manager->engine().routines().IsRunning(manager->change_)) return;
+  manager->StopRoutine(manager->change_);
+  manager->change_ = {};
+  if (GameSoundPrefab* object = gameMusic.get()) object->StopSound(manager->changeFrom_);
 }
 
 eng::Routine SoundManager::ChangeMusicRoutine(ESound from, ESound to) {
@@ -87,6 +98,7 @@ bool SoundManager::IsPlayingMusic(ESound music) { return onMusic && music == cur
 void SoundManager::StopMusic() {
   GameSoundPrefab* object = FindByName();
   if (!object) return;
+  CancelChange();
   object->StopAllMusic();
   currentMusicPlaying = ESound::NON;
 }

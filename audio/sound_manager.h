@@ -42,10 +42,11 @@ class SoundManager : public Singleton<SoundManager> {
   /// With music on: makes `music` the music, unless it already is. A playing
   /// tune is changed smoothly when `smoothChange`, else stopped at once.
   static void PlayMusic(ESound music, bool smoothChange = false);
-  /// The timed change from one tune to another (see the top of this file).
+  /// The timed change from one tune to another (see the top of this file);
+  /// it replaces a change still running, whose old tune stops at once.
   static void ChangeMusic(ESound from, ESound to);
   static bool IsPlayingMusic(ESound music);
-  /// Stops every music entry; no music is current afterwards.
+  /// Stops every music entry and any change under way; no music is current afterwards.
   static void StopMusic();
   static bool IsOnMusic() { return onMusic; }
   static bool IsOnSound() { return onSound; }
@@ -63,6 +64,9 @@ class SoundManager : public Singleton<SoundManager> {
   static GameSoundPrefab* FindByTag();
   static GameSoundPrefab* FindByName();
   eng::Routine ChangeMusicRoutine(ESound from, ESound to);
+  /// Ends a music change still running (a newer change or StopMusic wins).
+  static void CancelChange();
 
   eng::RoutineId change_;
+  ESound changeFrom_ = ESound::NON;
 };

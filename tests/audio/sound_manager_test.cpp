@@ -160,6 +160,27 @@ TEST_F(SoundTest, SmoothChangeFadesStopsThenStartsTheNewTune) {
   EXPECT_FALSE(sound->IsPlaySound(ESound::MUSIC_GAME_2));
 }
 
+// A second change, or a stop, during a change leaves no stray tune behind.
+TEST_F(SoundTest, ANewChangeOrAStopEndsTheChangeUnderWay) {
+  GameSoundPrefab* sound = LoadSoundObject();
+  SoundManager::PlayMusic(ESound::MUSIC_GAME_1);
+  SoundManager::PlayMusic(ESound::MUSIC_GAME_2, true);
+  RunFor(1.0);
+  SoundManager::PlayMusic(ESound::MUSIC_GAME_3, true);
+  EXPECT_FALSE(sound->IsPlaySound(ESound::MUSIC_GAME_1));
+  RunFor(4.1);
+  EXPECT_TRUE(sound->IsPlaySound(ESound::MUSIC_GAME_3));
+  EXPECT_FALSE(sound->IsPlaySound(ESound::MUSIC_GAME_2));
+  EXPECT_EQ(PlaysOf(*sound, ESound::MUSIC_GAME_2), 0);
+
+  SoundManager::PlayMusic(ESound::MUSIC_GAME_4, true);
+  RunFor(1.0);
+  SoundManager::StopMusic();
+  RunFor(4.0);
+  for (ESound id : kMusicIds) EXPECT_FALSE(sound->IsPlaySound(id)) << ESoundName(id);
+  EXPECT_EQ(SoundManager::currentMusicPlaying, ESound::NON);
+}
+
 struct RampCase {
   float seconds;
   bool down;
