@@ -104,7 +104,8 @@ def fire_streak(frame):
 
 def draw():
     section("Dragon boss")
-    add("dragon", 3, 3, "listBossPrefab entries (Dragon boss) Move", dragon(0), "rest picture = dragon_1")
+    add("list_boss", 3, 3, "listBossPrefab entries (Dragon boss), resting picture", dragon(0), "same as dragon_1")
+    add("dragon", 3, 3, "Dragon boss, resting picture", dragon(0), "same as dragon_1")
     for f in range(2):
         add("dragon_%d" % (f + 1), 3, 3, "Dragon Move", dragon(f), "frame %d of 2" % (f + 1))
     add("dragon_attack", 3, 3, "Dragon Attack (breathing fire)", dragon(0, "attack"), note="mouth at about (0.83, 0.62) of the picture")

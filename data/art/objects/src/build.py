@@ -22,12 +22,13 @@ import enemies_ground  # noqa: E402
 import enemies_air_sea  # noqa: E402
 import enemies_shooters  # noqa: E402
 import boss  # noqa: E402
+import extras  # noqa: E402
 
 ART_DIR = os.path.normpath(os.path.join(HERE, ".."))
 DATA_DIR = os.path.normpath(os.path.join(ART_DIR, "..", ".."))
 SCENE = os.path.join(DATA_DIR, "scenes", "ObjectPreview.json")
 
-MODULES = [collectibles, blocks, level_objects, hazards, enemies_ground, enemies_air_sea, enemies_shooters, boss]
+MODULES = [collectibles, blocks, level_objects, hazards, enemies_ground, enemies_air_sea, enemies_shooters, boss, extras]
 
 
 def fmt_size(v):
@@ -94,9 +95,11 @@ def label_obj(name, x, y, text, size):
 
 
 PREVIEW_MAX_H = 3.2  # world units: taller pictures are shown scaled down in the preview
+PREVIEW_MAX_W = 4.0  # world units: so are wider ones
 
 
 LABEL_SIZE = 0.18   # world units, the file-name labels
+TITLE_SIZE = 0.28   # world units, the group titles
 CHAR_W = 0.58       # average bold glyph width per unit of font size
 
 
@@ -112,15 +115,23 @@ def label_text(p, k):
 def layout(pics, width_units, gap=0.35, label_h=0.3, head_h=0.42):
     """Shelf packing left to right, top to bottom. Returns the placements
     (picture, centre x, centre y, preview scale, starts-group) and the height."""
-    placed, x, y_top, row_h, group = [], 0.0, -head_h, 0.0, None
+    placed, x, y_top, row_h, group, title_end = [], 0.0, -head_h, 0.0, None, 0.0
     for p in pics:
-        k = min(1.0, PREVIEW_MAX_H / p["h"])
+        k = min(1.0, PREVIEW_MAX_H / p["h"], PREVIEW_MAX_W / p["w"])
         w, h = max(p["w"] * k, 1.0, len(label_text(p, k)) * CHAR_W * LABEL_SIZE), p["h"] * k
         if x > 0 and x + w > width_units:
             y_top -= row_h + label_h + gap + head_h
-            x, row_h = 0.0, 0.0
+            x, row_h, title_end = 0.0, 0.0, 0.0
         starts = p["group"] != group
         group = p["group"]
+        if starts:
+            # Keep this group's title clear of the previous title on the row.
+            if x < title_end and x > 0:
+                x = title_end
+                if x + w > width_units:
+                    y_top -= row_h + label_h + gap + head_h
+                    x, row_h = 0.0, 0.0
+            title_end = x + len(p["group"] + " (enemy_...)") * CHAR_W * TITLE_SIZE + gap
         placed.append((p, x + w / 2, y_top - h / 2, k, starts))
         x += w + gap
         row_h = max(row_h, h)
@@ -154,7 +165,7 @@ def write_scene(pics, path, width_units=None, label_size=LABEL_SIZE):
             left = px - max(shown["w"], 1.0, len(text) * CHAR_W * LABEL_SIZE) / 2
             objects.append({"name": "Title_" + p["group"].replace(" ", "_"),
                             "position": [round(left, 3), round(py + shown["h"] / 2 + 0.22, 3)],
-                            "components": [{"type": "TextRenderer", "text": p["group"] + (" (enemy_...)" if "nemies" in p["group"] else ""), "fontSize": 0.28,
+                            "components": [{"type": "TextRenderer", "text": p["group"] + (" (enemy_...)" if "nemies" in p["group"] else ""), "fontSize": TITLE_SIZE,
                                             "color": "#1f6f8f", "bold": True, "alignment": 0, "sortingLayer": 2}]})
 
     scene = {"name": os.path.splitext(os.path.basename(path))[0], "objects": objects}

@@ -37,7 +37,7 @@ def coin_face(cx, cy, r, squeeze=1.0, sw=SW):
         return "\n".join(parts)
     # The coin's thickness shows as a darker rim on the side turned away.
     if squeeze < 0.98:
-        parts.append(flat(ellipse(cx + 5, cy, rx, r), GOLD.shade, sw))
+        parts.append(flat(ellipse(cx + 4 + 16 * (1 - squeeze), cy, rx, r), GOLD.shade, sw))
     parts.append(banded(ellipse(cx, cy, rx, r), GOLD, sw))
     # Inner ring and the raised bar emblem.
     parts.append('<ellipse %s/>' % attrs(cx=cx, cy=cy, rx=rx * 0.68, ry=r * 0.68, fill="none",
@@ -74,8 +74,9 @@ def draw():
         add("coin_%d" % (i + 1), 1, 1, "Coin spin", face, "frame %d of 4" % (i + 1))
     # Sea look: the coin sits in a bubble.
     bubble = [
+        circle(C, C, 56).el(fill="#bfefff", fill_opacity=0.3),
         coin_face(C, C + 2, 34),
-        circle(C, C, 56).el(fill="#bfefff", fill_opacity=0.28, stroke=WHITE, stroke_width=5, stroke_opacity=0.9),
+        circle(C, C, 56).el(fill="none", stroke=WHITE, stroke_width=5, stroke_opacity=0.9),
         circle(C, C, 59).el(fill="none", stroke=REEF.shade, stroke_width=3, stroke_opacity=0.7),
         curve("M30 46 Q36 26 58 20", WHITE, 7, opacity=0.85),
         circle(92, 92, 5).el(fill=WHITE, opacity=0.8),
@@ -98,24 +99,20 @@ def draw():
     ]
     add("leaf", 1, 1, "Leaf (heart pickup released from bricks)", leaf)
 
-    # Pine cone.
-    cone = [shape_d("M64 118 C34 104 22 74 30 52 C36 34 50 24 64 24 C78 24 92 34 98 52 C106 74 94 104 64 118 Z",
-                    (24, 24, 80, 94)).el(fill=BARK.shade)]
-    rows = [(44, 3, 22), (62, 4, 18), (80, 4, 17), (97, 3, 15)]
-    for ry, cnt, sc in rows:
-        span = sc * (cnt - 1)
-        for k in range(cnt):
-            sx = C - span / 2 + k * sc
-            cone.append(shape_d("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-                n(sx - sc * 0.62), n(ry - 6), n(sx), n(ry + 16), n(sx + sc * 0.62), n(ry - 6),
-                n(sx), n(ry + 2), n(sx - sc * 0.62), n(ry - 6)), (sx - sc, ry - 6, 2 * sc, 22)).el(
-                fill=WOOD.base, stroke=INK, stroke_width=3.5, stroke_linejoin="round"))
-            cone.append(curve("M%s %s Q%s %s %s %s" % (n(sx - sc * 0.4), n(ry - 3), n(sx), n(ry + 6), n(sx + sc * 0.1), n(ry + 4)),
-                              WOOD.hi, 3))
-    cone.append(outline(shape_d("M64 118 C34 104 22 74 30 52 C36 34 50 24 64 24 C78 24 92 34 98 52 C106 74 94 104 64 118 Z",
-                                (24, 24, 80, 94))))
-    cone.append(shape_d("M64 26 Q56 8 40 6 Q48 20 64 26 Z", (40, 6, 24, 20)).el(fill=MOSS.base, stroke=INK, stroke_width=4))
-    cone.append(shape_d("M64 26 Q72 6 90 6 Q80 22 64 26 Z", (64, 6, 26, 20)).el(fill=MOSS.hi, stroke=INK, stroke_width=4))
+    # Pine cone: a light teardrop with overlapping scale rows.
+    body_d = "M64 120 C36 108 24 80 30 56 C36 36 50 26 64 26 C78 26 92 36 98 56 C104 80 92 108 64 120 Z"
+    cone = [banded(shape_d(body_d, (24, 26, 80, 94)), WOOD, 6)]
+    for ry, xs in [(44, (54, 74)), (60, (42, 64, 86)), (78, (40, 64, 88)), (96, (52, 76))]:
+        for sx in xs:
+            d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                n(sx - 11), n(ry - 6), n(sx - 10), n(ry + 8), n(sx), n(ry + 13), n(sx + 10), n(ry + 8), n(sx + 11), n(ry - 6),
+                n(sx), n(ry - 1), n(sx - 11), n(ry - 6))
+            cone.append(shape_d(d, (sx - 11, ry - 6, 22, 19)).el(fill=BARK.hi, stroke=INK, stroke_width=3,
+                                                                 stroke_linejoin="round"))
+            cone.append(curve("M%s %s Q%s %s %s %s" % (n(sx - 6), n(ry + 1), n(sx - 4), n(ry + 7), n(sx), n(ry + 8)), WOOD.hi, 2.5))
+    cone.append(outline(shape_d(body_d, (24, 26, 80, 94))))
+    cone.append(shape_d("M64 28 Q56 10 40 8 Q48 22 64 28 Z", (40, 8, 24, 20)).el(fill=MOSS.base, stroke=INK, stroke_width=4))
+    cone.append(shape_d("M64 28 Q72 8 90 8 Q80 24 64 28 Z", (64, 8, 26, 20)).el(fill=MOSS.hi, stroke=INK, stroke_width=4))
     add("pineal", 1, 1, "Pineal (pine cone pickup)", cone)
 
     # Magnet: a red U with steel tips, tilted.

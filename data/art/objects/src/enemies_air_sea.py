@@ -62,14 +62,14 @@ def bee(frame, dead=False):
 def spider(frame, dead=False):
     p = [line([(64, 0), (64, 40)], "#e6e6f0", 3)]
     for s in (-1, 1):
-        for k in range(4):
-            up = (6 if (k + frame) % 2 else -4) if not dead else 8
-            a0 = (40 + 10 * k)
-            x0, y0 = 64 + s * 22, 56 + k * 8
-            knee = (64 + s * (44 + k * 4), 34 + k * 14 - up)
-            foot = (64 + s * (56 + k * 1.5), 70 + k * 14 - up)
-            p.append(line([(x0, y0), knee, foot], INK, 9))
-            p.append(line([(x0, y0), knee, foot], SPIDER.shade, 4))
+        for k, a in enumerate((-50, -20, 10, 40)):
+            wig = (5 if (k + frame) % 2 else -5) if not dead else 10
+            r = math.radians(a)
+            x0, y0 = 64 + s * 24 * math.cos(r), 62 + 24 * math.sin(r)
+            knee = (64 + s * 48 * math.cos(r), 62 + 48 * math.sin(r) - 18 + wig)
+            foot = (knee[0] + s * 10, knee[1] + 30)
+            p.append(line([(x0, y0), knee, foot], INK, 10))
+            p.append(line([(x0, y0), knee, foot], SPIDER.shade, 4.5))
     p.append(banded(circle(64, 62, 32), SPIDER, 6))
     p.append(poly([(54, 90), (58, 102), (62, 92)]).el(fill=WHITE, stroke=INK, stroke_width=3))
     p.append(poly([(66, 92), (70, 102), (74, 90)]).el(fill=WHITE, stroke=INK, stroke_width=3))

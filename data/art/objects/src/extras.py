@@ -1,0 +1,123 @@
+"""Pictures other templates point at: the player's four bullet kinds, and the three tutorial pages shown by the
+tutorial trigger (wordless: controls and what they do)."""
+
+import math
+
+from lib import *
+from registry import add, section
+from boss import fire_streak
+from collectibles import coin_face
+from enemies_ground import mushroom
+from blocks import masonry, BRICK, MORTAR
+
+HERO = Pal("#ff7a3d", "#ff9c68", "#e0581f")
+SHOE = Pal("#2f8fb3", "#4fb3d6", "#1f6f8f")
+PANEL = Pal("#fff6e2", "#ffffff", "#f0cd94")
+
+
+def hero(cx, cy, s=1.0, look=1, happy=True):
+    """The player as a small badge (a round orange with a sprout), s = scale of a 128 cell."""
+    g = [banded(ellipse(44, 118, 14, 8), SHOE, 4, depth=0.4), banded(ellipse(84, 118, 14, 8), SHOE, 4, depth=0.4),
+         banded(rect(14, 26, 100, 92, 34), HERO, 6),
+         ellipse(64, 92, 30, 16).el(fill=HERO.hi),
+         eye(50 + 6 * look, 62, 10, 13, (0.4 * look, 0.1), sw=4),
+         eye(80 + 6 * look, 62, 10, 13, (0.4 * look, 0.1), sw=4),
+         curve("M54 86 Q66 96 78 86", INK, 4.5) if happy else curve("M56 90 H76", INK, 4.5),
+         blush(36, 82, 7, 4), blush(96, 82, 7, 4),
+         line([(64, 28), (64, 14)], INK, 5),
+         shape_d("M64 16 Q48 2 34 10 Q46 24 64 16 Z", (34, 2, 30, 22)).el(fill=GRASS.base, stroke=INK, stroke_width=4),
+         shape_d("M64 16 Q80 2 94 10 Q82 24 64 16 Z", (64, 2, 30, 22)).el(fill=GRASS.hi, stroke=INK, stroke_width=4)]
+    return group(g, transform="translate(%s %s) scale(%.3f) translate(-64 -64)" % (n(cx), n(cy), s))
+
+
+def button(cx, cy, r, icon, pal=Pal("#ffffff", "#ffffff", "#c8e4f2")):
+    return "\n".join([circle(cx + 3, cy + 5, r).el(fill=INK, opacity=0.25), banded(circle(cx, cy, r), pal, 6), icon])
+
+
+def arrow_icon(cx, cy, size, angle):
+    pts = [(-0.5, -0.25), (0.05, -0.25), (0.05, -0.55), (0.6, 0), (0.05, 0.55), (0.05, 0.25), (-0.5, 0.25)]
+    c, s_ = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    return flat(poly([(cx + size * (x * c - y * s_), cy + size * (x * s_ + y * c)) for x, y in pts]), "#3d8ee8", 5)
+
+
+def page(parts):
+    W, H = 820, 440
+    base = [banded(rect(6, 6, W - 12, H - 12, 36), PANEL, 8),
+            rect(30, 30, W - 60, 250, 24).el(fill=GRASS.base),
+            rect(30, 30, W - 60, 200, 24).el(fill="#8fdcff"),
+            rect(30, 130, W - 60, 100).el(fill="#8fdcff"),
+            rect(30, 230, W - 60, 12).el(fill=GRASS.hi),
+            rect(30, 30, W - 60, 250, 24).el(fill="none", stroke=INK, stroke_width=6)]
+    return base + parts
+
+
+def dashed(d):
+    return curve(d, WHITE, 7, stroke_dasharray="16 12")
+
+
+def tutorial(k):
+    if k == 0:
+        parts = [dashed("M240 200 Q330 40 430 190"), coin_face(335, 96, 26, sw=5),
+                 hero(200, 180, 0.8), hero(470, 180, 0.8, look=1),
+                 button(120, 360, 42, arrow_icon(120, 360, 46, 180)),
+                 button(230, 360, 42, arrow_icon(230, 360, 46, 0)),
+                 button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+    elif k == 1:
+        parts = [group(masonry(BRICK, MORTAR), transform="translate(560 60) scale(0.6)"),
+                 coin_face(598, 44, 20, sw=4.5),
+                 hero(598, 190, 0.8, look=0),
+                 dashed("M140 120 Q220 40 290 130"),
+                 hero(140, 120, 0.7, look=1),
+                 group(mushroom(0, True), transform="translate(250 150) scale(0.75)"),
+                 line([(598, 150), (598, 120)], WHITE, 6),
+                 button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+    else:
+        parts = [hero(170, 180, 0.8, look=1),
+                 group([fire_streak(0)], transform="translate(280 168) scale(1.1)"),
+                 dashed("M420 204 H520"),
+                 group(mushroom(1), transform="translate(560 150) scale(0.8)"),
+                 button(690, 360, 50, "\n".join([
+                     flat(poly([(690, 328), (712, 364), (700, 390), (680, 390), (668, 364)]), FIRE.base, 5),
+                     circle(690, 372, 9).el(fill=FIRE.hi)]), Pal("#e8433a", "#ff7468", "#b52a24"))]
+    return page(parts)
+
+
+def player_bullet(kind):
+    if kind == "bomb":
+        return [banded(circle(30, 36, 20), BLACK, 5), curve("M36 16 Q40 6 52 8", INK, 6), curve("M36 16 Q40 6 52 8", WOOD.base, 3),
+                poly(star_points(54, 8, 8, 0.45, points=6)).el(fill=FIRE.hi, stroke=FIRE.shade, stroke_width=2.5),
+                curve("M18 30 Q20 22 28 20", WHITE, 4, opacity=0.6)]
+    if kind == "dart":
+        return [group([banded(shape_d("M4 32 L20 22 V42 Z", (4, 22, 16, 20)), Pal("#3d8ee8", "#6db0ff", "#2a66b5"), 4, depth=0.3),
+                       banded(rect(18, 28, 30, 8, 4), WOOD, 4, depth=0.3),
+                       banded(poly([(46, 24), (62, 32), (46, 40)]), STEEL, 4, depth=0.3)])]
+    if kind == "boomerang":
+        return [banded(shape_d("M8 44 Q10 8 46 8 Q58 10 56 20 Q30 20 26 48 Q20 58 8 44 Z", (8, 8, 50, 50)), WOOD, 5),
+                curve("M16 40 Q18 18 44 14", WOOD.hi, 4)]
+    bands = ["#e8433a", "#ff9a3d", "#ffd23f", "#5dbb3f", "#3d8ee8"]
+    p = []
+    for k, c in enumerate(bands):
+        p.append(curve("M6 %d Q32 %d 58 %d" % (44 + k * 0 - 0, 8 + k * 5, 44), c, 5, opacity=1))
+    p = [curve("M6 52 Q32 -4 58 52", INK, 30)]
+    for k, c in enumerate(bands):
+        off = (k - 2) * 5
+        p.append(curve("M%d 52 Q32 %d %d 52" % (6 - off * 0.4 + 0, -4 + off * 1.6, 58 + off * 0.4), c, 5))
+    p.append(glint(32, 28, 9))
+    return p
+
+
+def draw():
+    section("Player bullets")
+    add("bullet", 0.5, 0.5, "Bullet of the player, BOMB kind (bulletId 0, the default)", player_bullet("bomb"))
+    add("bullet_dart", 0.5, 0.5, "Bullet of the player, DART kind (bulletId 1)", player_bullet("dart"), note="points right")
+    add("bullet_boomerang", 0.5, 0.5, "Bullet of the player, BOOMERANG kind (bulletId 2)", player_bullet("boomerang"),
+        note="spin it in flight")
+    add("bullet_rainbow", 0.5, 0.5, "Bullet of the player, RAINBOW kind (bulletId 3)", player_bullet("rainbow"))
+
+    section("Tutorial pages")
+    notes = ["level 1: move with the arrows, jump with the yellow button",
+             "level 2: land on enemies, hit bricks from below",
+             "level 6: shoot with the red button"]
+    for k in range(3):
+        add("tutorial_%d" % k, 6.40625, 3.4375, "TutMileStone.viewTuts[%d] (tutorial page, 820 x 440 UI px)" % k, tutorial(k),
+            note=notes[k])
