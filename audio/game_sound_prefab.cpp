@@ -18,7 +18,8 @@ void from_json(const nlohmann::json& j, Sound& s) {
   for (auto& [key, value] : j.items())
     if (key != "sound" && key != "audio" && key != "isMusic")
       throw std::runtime_error("unknown key \"" + key + "\" in a sound entry");
-  if (!j.contains("sound") || !j["sound"].is_number_integer()) throw std::runtime_error("a sound entry needs an integer \"sound\"");
+  if (!j.contains("sound") || !j["sound"].is_number_integer())
+    throw std::runtime_error("a sound entry needs an integer \"sound\"");
   const int id = j["sound"].get<int>();
   if (ESoundName(static_cast<ESound>(id)).empty()) throw std::runtime_error("no sound id " + std::to_string(id));
   s.sound = static_cast<ESound>(id);
@@ -49,7 +50,8 @@ void GameSoundPrefab::OnCreate() { engine().DontDestroyOnLoad(&gameObject()); }
 void GameSoundPrefab::Start() {
   for (Sound& entry : sounds) {
     if (audioMap.contains(entry.sound)) {
-      eng::LogError("GameSoundPrefab: sound " + std::string(ESoundName(entry.sound)) + " is listed twice; the first entry is kept");
+      eng::LogError("GameSoundPrefab: sound " + std::string(ESoundName(entry.sound)) +
+                    " is listed twice; the first entry is kept");
       continue;
     }
     eng::AudioSource* source = gameObject().AddBehaviour<eng::AudioSource>();

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object_ref.h"
+#include "engine/core/type_info.h"
 #include "progress/pref_keys.h"
 #include "tests/audio/sound_test_env.h"
 
@@ -40,6 +44,26 @@ TEST_F(SoundTest, TemplateGivesEveryIdAClipAndSurvivesSceneChanges) {
   engine.ResetScene("NextScene");
   engine.Step();
   EXPECT_EQ(engine.FindWithTag(SoundManager::kSoundObjectTag), &sound->gameObject());
+}
+
+// A misspelt key would silently lose a setting (an "isMusc" tune that is never
+// stopped), so entries accept only their own keys and real ids.
+TEST_F(SoundTest, TemplateEntriesRejectUnknownKeysAndIds) {
+  GameSoundPrefab prefab;
+  const eng::FieldInfo* field = GameSoundPrefab::StaticType().FindField("sounds");
+  ASSERT_NE(field, nullptr);
+  eng::ObjectRefResolver refs;
+  auto set = [&](const char* text) { field->set(prefab, nlohmann::json::parse(text), refs); };
+  EXPECT_THROW(set(R"([{"sound": 5, "isMusc": true}])"), std::runtime_error);
+  EXPECT_THROW(set(R"([{"sound": 51}])"), std::runtime_error);
+  EXPECT_THROW(set(R"([{"audio": {"clip": "a.wav"}}])"), std::runtime_error);
+  set(R"([{"sound": 28, "audio": {"clip": "sound/gen/music_grass.wav", "volume": 0.5, "loop": true},
+           "isMusic": true}])");
+  ASSERT_EQ(prefab.sounds.size(), 1u);
+  EXPECT_EQ(prefab.sounds[0].sound, ESound::MUSIC_GAME_1);
+  EXPECT_EQ(prefab.sounds[0].audio.volume, 0.5f);
+  EXPECT_TRUE(prefab.sounds[0].audio.loop);
+  EXPECT_TRUE(prefab.sounds[0].isMusic);
 }
 
 TEST_F(SoundTest, PlaySoundFollowsTheSwitchAndIgnoresMissingIds) {

@@ -107,7 +107,8 @@ class MusicParser {
     else if (word == "kit") Kit(line, at);
     else if (word == "pattern") {
       if (line.words.size() != 2) at.Fail("pattern takes a name");
-      if (FindByName(recipe_.patterns, line.words[1]) >= 0) at.Fail("pattern \"" + line.words[1] + "\" is defined twice");
+      if (FindByName(recipe_.patterns, line.words[1]) >= 0)
+        at.Fail("pattern \"" + line.words[1] + "\" is defined twice");
       pattern_ = MusicPattern{line.words[1], line.number, {}, 0};
     } else if (word == "song") Song(line, at);
     else if (word == "end") at.Fail("end without a pattern");

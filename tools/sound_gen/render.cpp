@@ -28,15 +28,10 @@ void LinearEcho(std::vector<float>& samples, const Echo& echo) {
   const int64_t delay = std::max<int64_t>(1, ToSample(echo.delay));
   const float repeats = std::log(kEchoFloor) / std::log(echo.feedback);
   const float tail = std::min(kMaxEchoTail, repeats * echo.delay);
-  const std::vector<float> dry = [&] {
-    std::vector<float> d = samples;
-    d.resize(samples.size() + static_cast<size_t>(ToSample(tail)), 0.f);
-    return d;
-  }();
-  std::vector<float> wet = dry;
+  samples.resize(samples.size() + static_cast<size_t>(ToSample(tail)), 0.f);
+  std::vector<float> wet = samples;
   for (size_t n = static_cast<size_t>(delay); n < wet.size(); ++n) wet[n] += echo.feedback * wet[n - delay];
-  samples.resize(dry.size());
-  for (size_t n = 0; n < dry.size(); ++n) samples[n] = dry[n] + echo.mix * (wet[n] - dry[n]);
+  for (size_t n = 0; n < samples.size(); ++n) samples[n] += echo.mix * (wet[n] - samples[n]);
 }
 
 // The same echo on a loop: the delay line reads from the end of the loop at
@@ -45,15 +40,13 @@ void LoopEcho(std::vector<float>& samples, const Echo& echo) {
   if (echo.delay <= 0 || echo.feedback <= 0 || echo.mix <= 0 || samples.empty()) return;
   const int64_t size = static_cast<int64_t>(samples.size());
   const int64_t delay = std::clamp<int64_t>(ToSample(echo.delay), 1, size - 1);
-  const std::vector<float> dry = samples;
-  std::vector<float> wet = dry;
+  std::vector<float> wet = samples;
   for (int lap = 0; lap < kLoopEchoLaps; ++lap)
-    for (int64_t n = 0; n < size; ++n)
-      wet[static_cast<size_t>(n)] = dry[static_cast<size_t>(n)] + echo.feedback * wet[static_cast<size_t>((n - delay + size) % size)];
-  for (int64_t n = 0; n < size; ++n) {
-    const size_t i = static_cast<size_t>(n);
-    samples[i] = dry[i] + echo.mix * (wet[i] - dry[i]);
-  }
+    for (int64_t n = 0; n < size; ++n) {
+      const size_t i = static_cast<size_t>(n);
+      wet[i] = samples[i] + echo.feedback * wet[static_cast<size_t>((n - delay + size) % size)];
+    }
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] += echo.mix * (wet[i] - samples[i]);
 }
 
 // Cut to `length` seconds (or where the sound has died away when 0), scale to

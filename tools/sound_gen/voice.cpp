@@ -169,7 +169,8 @@ void MixVoice(const VoiceParams& v, float baseHz, float gateSeconds, uint64_t se
   const int64_t count = static_cast<int64_t>(std::ceil(total * kSampleRate));
   if (count <= 0 || baseHz <= 0) return;
   if (wrap && buffer.empty()) return;
-  if (!wrap && static_cast<int64_t>(buffer.size()) < start + count) buffer.resize(static_cast<size_t>(start + count), 0.f);
+  if (!wrap && static_cast<int64_t>(buffer.size()) < start + count)
+    buffer.resize(static_cast<size_t>(start + count), 0.f);
 
   Rng rng{seed * 0x2545F4914F6CDD1Dull + 1};
   Svf lowpass, highpass;
