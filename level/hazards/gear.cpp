@@ -12,7 +12,10 @@
 GAME_DEFINE_BEHAVIOUR(Gear)
 
 void Gear::DescribeFields(eng::FieldList<Gear>& f) {
-  f.add("trap", &Gear::trap).add("hideGear", &Gear::hideGear).add("showGear", &Gear::showGear);
+  f.add("trap", &Gear::trap)
+      .add("hideGear", &Gear::hideGear)
+      .add("showGear", &Gear::showGear)
+      .add("spinSpeed", &Gear::spinSpeed);
 }
 
 void Gear::ShowParts(bool show) {
@@ -32,4 +35,9 @@ void Gear::OnTriggerEnter(eng::Collider& other) {
   self->SetLocalScale({0, 0, 1});
   engine().tweens().Scale(self, kPopScale, kPopSeconds).OnComplete([self] { self->SetLocalScale({1, 1, 1}); });
   ShowParts(true);
+}
+
+void Gear::Update() {
+  if (spinSpeed == 0 || !hazard::Playing()) return;
+  gameObject().SetLocalRotation(gameObject().localRotation() + spinSpeed * engine().clock().deltaTime());
 }

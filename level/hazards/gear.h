@@ -16,11 +16,14 @@ class Gear : public BaseBehaviour {
   eng::ObjectRef trap;
   bool hideGear = false;  ///< starts hidden, shown when the hero comes near
   bool showGear = false;  ///< has been shown
+  /// Turning speed of the picture, degrees per second counter-clockwise (0: still).
+  float spinSpeed = 0;
 
   static void DescribeFields(eng::FieldList<Gear>& f);
 
   void OnEnable() override;
   void OnTriggerEnter(eng::Collider& other) override;
+  void Update() override;
 
  protected:
   void ShowParts(bool show);

@@ -26,6 +26,11 @@ void GearMove::DescribeHandlers(HandlerList<GearMove>& h) {
 eng::GameObject* GearMove::Moving() { return gearOb ? gearOb.get() : &gameObject(); }
 
 void GearMove::Update() {
+  // The moving gear turns, not the path.
+  if (spinSpeed != 0 && hazard::Playing()) {
+    eng::GameObject* gear = Moving();
+    gear->SetLocalRotation(gear->localRotation() + spinSpeed * engine().clock().deltaTime());
+  }
   if (running || moveSteps.empty()) return;
   Player* hero = hazard::Hero();
   if (!hero || !hero->playing) return;

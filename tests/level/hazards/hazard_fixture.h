@@ -1,5 +1,5 @@
 // A small level attempt for hazard tests: a session controller held in PLAY
-// (its own start-up switched off), a hero with its controller and collider,
+// (its own start-up switched off) over the shipped data, a hero with its controller and collider,
 // a main camera, and recorders for the sounds and for the enemies killed.
 #pragma once
 
@@ -16,7 +16,9 @@
 #include "engine/render/camera.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
+#include "engine/core/type_registry.h"
 #include "level/hazards/enemy_calls.h"
+#include "level/hazards/register_types.h"
 #include "progress/game_manager.h"
 #include "tests/engine/core/test_engine.h"
 
@@ -25,6 +27,7 @@ namespace hazard_test {
 class HazardFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterHazardTypes(engine.types());
     eng::GameObject* cam = scene().CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->SetPosition({0, 0, -10});
@@ -68,7 +71,7 @@ class HazardFixture : public ::testing::Test {
     return *box;
   }
 
-  eng::Engine engine{eng::test::HeadlessConfig()};
+  eng::Engine engine{eng::test::HeadlessConfig(TEST_DATA_DIR)};  // the shipped hazard templates
   GameScene* game = nullptr;
   Player* hero = nullptr;
   eng::BoxCollider* heroBox = nullptr;
