@@ -40,8 +40,9 @@ POSES = {
     "fall_0": dict(armN=(-150, 25), armF=(140, 25), legN=(15, 25), legF=(-15, 20), eyes="wide", mouth="o"),
     "fall_1": dict(armN=(-135, 15), armF=(155, 15), legN=(5, 20), legF=(-5, 30), eyes="wide", mouth="o"),
     # Sliding down a wall on the right, hands and a foot against it.
-    "cling": dict(tilt=8, dx=4, armN=(120, 20), armF=(95, 10), legN=(55, 60), legF=(10, 30),
-                  eyes="determined", mouth="flat"),
+    "cling": dict(tilt=8, dx=4, armN=(120, 20), armF=(95, 10), reachN=(124, 64), reachF=(124, 80),
+                  legN=(55, 60), legF=(10, 30), eyes="determined", mouth="flat",
+                  big=dict(reachN=(124, 112), reachF=(124, 140))),
     # Swimming strokes, the body lying forwards.
     "swim_0": dict(tilt=30, dx=-8, dy=-6, armN=(150, 10), armF=(60, 20), legN=(-20, 30), legF=(-45, 10),
                    mouth="o", big=dict(tilt=12, dx=-4, armN=(130, 10), armF=(40, 20))),
@@ -56,13 +57,17 @@ POSES = {
                     big=dict(armN=(125, 35), armF=(150, 12))),
     # Facing the player: pipe travel.
     "front": dict(view="front", armN=(15, 0), armF=(15, 0), legN=(4, 0), legF=(4, 0), mouth="smile"),
-    # Sliding down the flagpole at the middle of the picture.
-    "flag_0": dict(dx=-12, armN=(160, 20), armF=(150, 30), legN=(60, 80), legF=(35, 70), eyes="happy",
-                   mouth="grin"),
-    "flag_1": dict(dx=-12, dy=2, armN=(150, 30), armF=(160, 20), legN=(55, 75), legF=(40, 80), eyes="happy",
-                   mouth="grin"),
-    # Landed at the foot of the flag, a fist pumped.
-    "landed": dict(armN=(150, 40), armF=(-20, 20), legN=(8, 0), legF=(-8, 0), eyes="happy", mouth="grin"),
+    # Sliding down the flagpole, which runs down the middle of the picture:
+    # the body beside it, both hands and a foot on it.
+    "flag_0": dict(dx=-10, armN=(100, 40), armF=(110, 40), reachN=(68, 92), reachF=(66, 84), legN=(75, 95),
+                   legF=(35, 70), eyes="happy", mouth="grin",
+                   big=dict(reachN=(70, 150), reachF=(68, 138))),
+    "flag_1": dict(dx=-10, dy=2, armN=(100, 40), armF=(110, 40), reachN=(68, 88), reachF=(66, 92),
+                   legN=(70, 90), legF=(40, 80), eyes="happy", mouth="grin",
+                   big=dict(reachN=(70, 144), reachF=(68, 146))),
+    # Landed at the foot of the flag: ta-da, arms open.
+    "landed": dict(view="front", armN=(115, 20), armF=(115, 20), legN=(12, 0), legF=(12, 0), eyes="happy",
+                   mouth="grin", big=dict(armN=(148, 12), armF=(148, 12))),
     # Victory: both arms up, hopping.
     "win_0": dict(view="front", armN=(150, 15), armF=(150, 15), legN=(8, 0), legF=(8, 0), eyes="happy",
                   mouth="grin"),

@@ -112,9 +112,31 @@ def arm_points(fr, side):
         sign = 1 if side == "n" else -1
         sx = g["cx"] + sign * g["shoulderFront"]
     s = (sx, g["shoulderY"])
+    target = p.get("reachN" if side == "n" else "reachF")
+    if target and fr.view == "side":
+        a, e = reach(fr, s, target)
     el = step(s, g["upperArm"], sign * a)
     hand = step(el, g["foreArm"], sign * (a + e))
     return s, el, hand
+
+
+def reach(fr, shoulder, target):
+    """Arm angles that put the hand on `target` (picture coordinates, before
+    the figure's dx/dy move), elbow bent forwards; out of reach it points."""
+    g, p = fr.g, fr.pose
+    tx, ty = target[0] - p.get("dx", 0), target[1] - p.get("dy", 0)
+    # Into the upper body's frame, which is turned by the tilt about the hip.
+    t = -rad(p.get("tilt", 0) * fr.look.tilt_scale)
+    hx, hy = g["cx"], g["hip"]
+    tx, ty = (hx + (tx - hx) * math.cos(t) - (ty - hy) * math.sin(t),
+              hy + (tx - hx) * math.sin(t) + (ty - hy) * math.cos(t))
+    l1, l2 = g["upperArm"], g["foreArm"]
+    dx, dy = tx - shoulder[0], ty - shoulder[1]
+    d = min(max(math.hypot(dx, dy), abs(l1 - l2) + 0.01), l1 + l2 - 0.01)
+    toward = math.degrees(math.atan2(dx, dy))
+    alpha = math.degrees(math.acos((l1 * l1 + d * d - l2 * l2) / (2 * l1 * d)))
+    beta = math.degrees(math.acos((l2 * l2 + d * d - l1 * l1) / (2 * l2 * d)))
+    return toward - alpha, alpha + beta
 
 
 def draw_arm(fr, side):
