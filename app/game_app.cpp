@@ -81,7 +81,7 @@ int RunGame(const Options& o) {
   try {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
-    StartServices();
+    StartServices(engine);
     if (!o.input.empty()) engine.input().LoadReplay(o.input);
     if (!o.record.empty()) {
       engine.input().StartRecording(o.record);

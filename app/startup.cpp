@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "audio/sound_manager.h"
 #include "content/app_config.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "content/remote_app_config.h"
 #include "engine/core/log.h"
 #include "progress/game_manager.h"
@@ -26,10 +29,18 @@ void Step(const char* name, const std::function<void()>& start) {
 
 }  // namespace
 
-void StartServices() {
+void StartServices(eng::Engine& engine) {
   Step("hooks", [] { InstallProgressHooks(); });
   Step("application configuration", [] { AppConfig::InitAppConfig(); });
   Step("remote configuration", [] { RemoteAppConfig::InitRemoteConfig(); });
+  Step("sound manager", [&engine] {
+    // The one long-lived sound object; it keeps itself across scene changes.
+    if (!engine.FindWithTag("GameSound")) {
+      eng::GameObject* sound = engine.persistentScene().Instantiate("Prefabs/Sound/GameSound");
+      engine.DontDestroyOnLoad(sound);
+    }
+    SoundManager::InitSound();
+  });
   Step("progress store", [] { GameManager::Init(); });
   Step("item catalogue", [] { ItemCatalog::Init(); });
 }

@@ -2,8 +2,10 @@
 // each other. A failing service is logged and the next one still starts.
 #pragma once
 
+namespace eng { class Engine; }
+
 namespace app {
 
-void StartServices();
+void StartServices(eng::Engine& engine);
 
 }  // namespace app
