@@ -66,7 +66,7 @@ def spider(frame, dead=False):
             wig = (5 if (k + frame) % 2 else -5) if not dead else 10
             r = math.radians(a)
             x0, y0 = 64 + s * 24 * math.cos(r), 62 + 24 * math.sin(r)
-            knee = (64 + s * 48 * math.cos(r), 62 + 48 * math.sin(r) - 18 + wig)
+            knee = (64 + s * 46 * math.cos(r), 62 + 44 * math.sin(r) - 8 + wig)
             foot = (knee[0] + s * 10, knee[1] + 30)
             p.append(line([(x0, y0), knee, foot], INK, 10))
             p.append(line([(x0, y0), knee, foot], SPIDER.shade, 4.5))

@@ -65,7 +65,7 @@ def shell_dome(shell, rim=CREAM, pattern=True, armour=False, spin=0):
     if pattern:
         g = []
         for cx, cy in [(40, 58), (64, 48), (86, 62)]:
-            cx2 = 14 + ((cx - 14 + spin) % 94)
+            cx2 = 32 + ((cx - 32 + spin) % 60)
             pts = [(cx2 + 11 * math.cos(a), cy + 11 * math.sin(a)) for a in [math.pi / 3 * k + math.pi / 6 for k in range(6)]]
             g.append(poly(pts).el(fill=shell.shade))
             g.append(poly([(x - 2, y - 2) for x, y in pts]).el(fill=shell.hi, transform="translate(%s %s) scale(0.55) translate(%s %s)" % (
@@ -226,8 +226,8 @@ def bomb(frame):
     p.append(star_shape(88, 8, spark, 0.4, points=6, turn=frame * 0.3).el(fill=FIRE.hi, stroke=FIRE.shade, stroke_width=3))
     p.append(circle(88, 8, 4).el(fill=WHITE))
     p.append(curve("M30 52 Q36 38 50 34", WHITE, 6, opacity=0.5))
-    p.append(eye(52, 74, 9, 11, (0.5, 0.1), brow=18, sw=4))
-    p.append(eye(80, 74, 9, 11, (0.5, 0.1), brow=-18, sw=4))
+    p.append(eye(50, 72, 10, 12, (0.5, 0.2), sw=4, lid=22, lid_fill=BOMB.base))
+    p.append(eye(78, 72, 10, 12, (0.5, 0.2), sw=4, lid=-22, lid_fill=BOMB.base))
     p.append(curve("M56 98 Q68 92 80 98", WHITE, 4))
     p.append(feet((44, 76), 120, 0, FEET, 12, 6, 0))
     return p
@@ -385,7 +385,7 @@ def draw():
     add("enemy_rua_shell", 1, 1, "EnemyRua Cover (resting shell; the stomped look)", turtle_shell())
     add("enemy_rua_dead", 1, 1, "EnemyRua stomped look (same as the resting shell)", turtle_shell())
     for f in range(3):
-        add("enemy_rua_shell_spin_%d" % (f + 1), 1, 1, "EnemyRua CoverRotate (spinning shell)", turtle_shell(spin=f * 31),
+        add("enemy_rua_shell_spin_%d" % (f + 1), 1, 1, "EnemyRua CoverRotate (spinning shell)", turtle_shell(spin=f * 20),
             "frame %d of 3" % (f + 1))
 
     add("enemy_rua_ao_giap", 1, 1, "enemyRuaAoGiapPrefab (armoured, bullet-proof turtle); also ENEMY_CHO_SOI",
@@ -399,7 +399,7 @@ def draw():
     add("enemy_rua_ao_giap_dead", 1, 1, "armoured turtle stomped look (resting shell)", turtle_shell(ARMOUR, True))
     for f in range(3):
         add("enemy_rua_ao_giap_shell_spin_%d" % (f + 1), 1, 1, "armoured turtle CoverRotate",
-            turtle_shell(ARMOUR, True, spin=f * 31), "frame %d of 3" % (f + 1))
+            turtle_shell(ARMOUR, True, spin=f * 20), "frame %d of 3" % (f + 1))
 
     add("enemy_nhim", 1, 1, "enemyNhimPrefab (EnemyNhim, hedgehog; stomping it hurts); also ENEMY_HUOU_SUNG",
         hedgehog(0), "rest picture = enemy_nhim_1")

@@ -59,10 +59,12 @@ def volcano():
 
 
 def lava_rock():
-    return [fireball(32, 32, 20),
-            banded(shape_d("M16 30 Q18 14 34 14 Q50 16 50 32 Q48 50 32 50 Q16 48 16 30 Z", (16, 14, 34, 36)), VOLCANO, 4.5,
-                   depth=0.5),
-            line([(24, 26), (32, 34), (40, 28)], FIRE.hi, 3.5), line([(30, 42), (34, 34)], FIRE.hi, 3.5)]
+    """A molten rock: glowing cracks in a dark crust, flames around it."""
+    return [fireball(32, 32, 24),
+            banded(shape_d("M14 30 Q16 12 34 12 Q52 14 52 32 Q50 52 32 52 Q14 50 14 30 Z", (14, 12, 38, 40)),
+                   Pal("#6a3a2a", "#8a5240", "#4a2418"), 4.5, depth=0.5),
+            line([(20, 24), (30, 34), (42, 26)], LAVA.base, 6), line([(30, 34), (34, 46)], LAVA.base, 6),
+            line([(20, 24), (30, 34), (42, 26)], FIRE.hi, 2.5), line([(30, 34), (34, 46)], FIRE.hi, 2.5)]
 
 
 def lava_burst():
@@ -157,8 +159,8 @@ def snowball(earth=False):
 
 def crusher():
     """A spiked iron weight with a lifting ring."""
-    p = [curve("M92 54 Q92 6 128 6 Q164 6 164 54", INK, 30), curve("M92 54 Q92 6 128 6 Q164 6 164 54", IRON.base, 18),
-         curve("M98 44 Q100 16 124 14", IRON.hi, 5)]
+    ring = "M96 56 Q96 20 128 20 Q160 20 160 56"
+    p = [curve(ring, INK, 30), curve(ring, IRON.base, 18), curve("M101 48 Q102 28 124 27", IRON.hi, 5)]
     for k in range(6):
         x = 28 + k * 40
         p.append(banded(poly([(x - 19, 212), (x, 252), (x + 19, 212)]), STEEL, 6, depth=0.6))

@@ -117,7 +117,7 @@ def snow_ball(frame):
     turn = frame * 90
     body = shape_d("M128 10 Q170 6 196 30 Q232 44 240 90 Q254 128 238 168 Q226 214 184 232 Q150 252 110 246 "
                    "Q64 244 38 212 Q8 180 10 130 Q8 82 36 50 Q72 10 128 10 Z", (8, 6, 246, 246))
-    p = [banded(body, SNOW, 7)]
+    p = [banded(body, Pal("#f4fbff", "#ffffff", "#aacfe6"), 7)]
     clumps = [(84, 70, 14), (170, 92, 18), (110, 170, 16), (186, 178, 11), (60, 140, 10), (140, 50, 9)]
     g = []
     for x, y, r in clumps:

@@ -144,7 +144,6 @@ def sea_tile(pal, opacity, head, phase=0.0, bubbles=True, lava=False):
         p.append(line([(x, y + 4) for x, y in crest], WHITE if not lava else "#fff2a8", 4, cap="butt", opacity=0.9))
     else:
         p.append(rect(0, 0, 128, 128).el(fill=pal.base, fill_opacity=opacity))
-        p.append(rect(0, 88, 128, 40).el(fill=pal.shade, fill_opacity=opacity * 0.6))
     if bubbles:
         if lava:
             for cx, cy, r in [(30, 84, 9), (94, 104, 6), (70, 64, 5)]:
@@ -295,7 +294,7 @@ def draw():
 
     section("Water")
     add("sea", 1, 1, "SeaCollider body (tiles in every direction)", sea_tile(REEF, 0.55, False))
-    add("sea_head", 1, 1, "SeaCollider surface strip (tiles left to right)", sea_tile(Pal("#3fa7d6", "#8fdcff", "#1f6f8f"), 0.55, True),
+    add("sea_head", 1, 1, "SeaCollider surface strip (tiles left to right)", sea_tile(REEF, 0.55, True),
         note="the crest is at the top of the cell; the rest is water")
     add("sea_dead", 1, 1, "Deadly liquid body (SeaCollider with isDead)", sea_tile(LAVA, 1.0, False, lava=True))
     add("sea_dead_head", 1, 1, "Deadly liquid surface strip", sea_tile(LAVA, 1.0, True, lava=True))
