@@ -7,12 +7,14 @@
 #include "level/level_terrain.h"
 #include "level/milestone.h"
 #include "level/object_pool.h"
+#include "level/pooling_manager.h"
 #include "level/stubs/placed_objects.h"
 #include "level/stubs/pooled_objects.h"
 
 void RegisterLevelTypes(eng::TypeRegistry& registry) {
   RegisterHazardTypes(registry);
   registry.Register<Level>();
+  registry.Register<PoolingManager>();
   registry.Register<LevelTerrain>();
   registry.Register<LevelBackdrop>();
   registry.Register<MileStone>();
