@@ -155,6 +155,11 @@ def electric_fish(frame, attack=False):
 
 
 def sea_turtle(frame):
+    """Drawn on a 192 x 128 sheet and fitted into one cell (128 x 128)."""
+    return [group(sea_turtle_sheet(frame), transform="translate(0 22) scale(0.667)")]
+
+
+def sea_turtle_sheet(frame):
     sw_ = [-14, 14][frame]
     p = [group([banded(ellipse(34, 86, 20, 8), FLIPPER, 5, depth=0.4)], transform="rotate(%d 44 84)" % (-30 - sw_ * 0.5)),
          group([banded(ellipse(124, 90, 32, 11), FLIPPER, 5, depth=0.5)], transform="rotate(%d 106 82)" % (30 + sw_))]
@@ -251,9 +256,9 @@ def draw():
     for f in range(2):
         add("enemy_ca_dien_%d" % (f + 1), 1, 1, "EnemyFlyCa Idle / Fly", electric_fish(f), "frame %d of 2" % (f + 1))
     add("enemy_ca_dien_attack", 1, 1, "EnemyFlyCa Attack (sparking)", electric_fish(0, True))
-    add("enemy_rua_bien", 1.5, 1, "enemyRuaBienPrefab (EnemyCa, sea turtle)", sea_turtle(0), "rest picture = enemy_rua_bien_1")
+    add("enemy_rua_bien", 1, 1, "enemyRuaBienPrefab (EnemyCa, sea turtle)", sea_turtle(0), "rest picture = enemy_rua_bien_1")
     for f in range(2):
-        add("enemy_rua_bien_%d" % (f + 1), 1.5, 1, "sea turtle Move", sea_turtle(f), "frame %d of 2" % (f + 1))
+        add("enemy_rua_bien_%d" % (f + 1), 1, 1, "sea turtle Move", sea_turtle(f), "frame %d of 2" % (f + 1))
     add("enemy_ca_bien", 1, 1, "enemyCaBienPrefab (EnemyCa, spiny sea fish); also ENEMY_CA_BIEN_2 code", puffer(0),
         "rest picture = enemy_ca_bien_1")
     for f in range(2):

@@ -42,19 +42,19 @@ def cannonball():
 
 
 def volcano():
-    p = [banded(shape_d("M6 256 L78 72 Q88 58 104 60 H152 Q168 58 178 72 L250 256 Z", (6, 58, 244, 198)), VOLCANO, 7)]
-    p.append(shape_d("M92 64 Q128 44 164 64 L150 84 Q128 96 106 84 Z", (92, 44, 72, 52)).el(fill=LAVA.base, stroke=INK,
-                                                                                             stroke_width=6,
-                                                                                             stroke_linejoin="round"))
-    for d in ("M104 80 Q98 110 108 132 Q118 112 114 84 Z", "M146 84 Q142 120 152 150 Q162 116 156 82 Z"):
-        p.append(shape_d(d, (98, 80, 64, 70)).el(fill=LAVA.base, stroke=INK, stroke_width=5, stroke_linejoin="round"))
-    p.append(curve("M108 90 Q106 110 110 122", FIRE.hi, 4))
-    p.append(ellipse(128, 66, 24, 6).el(fill=FIRE.hi))
-    for cx, cy, r in [(70, 190, 10), (184, 210, 12), (112, 224, 8), (196, 150, 7)]:
+    """A low, wide volcano 256 x 128 (2 x 1 units) standing on its bottom edge."""
+    p = [banded(shape_d("M4 128 L74 44 Q84 34 98 36 H158 Q172 34 182 44 L252 128 Z", (4, 34, 248, 94)), VOLCANO, 7)]
+    p.append(shape_d("M88 42 Q128 24 168 42 L156 56 Q128 66 100 56 Z", (88, 24, 80, 42)).el(fill=LAVA.base, stroke=INK,
+                                                                                            stroke_width=6,
+                                                                                            stroke_linejoin="round"))
+    for d in ("M102 52 Q96 74 106 92 Q116 76 112 54 Z", "M148 56 Q144 80 154 100 Q164 78 158 54 Z"):
+        p.append(shape_d(d, (96, 52, 68, 48)).el(fill=LAVA.base, stroke=INK, stroke_width=5, stroke_linejoin="round"))
+    p.append(ellipse(128, 42, 26, 5).el(fill=FIRE.hi))
+    for cx, cy, r in [(56, 110, 8), (196, 112, 9), (128, 112, 6), (212, 92, 5)]:
         p.append(circle(cx, cy, r).el(fill=VOLCANO.shade))
-    p.append(curve("M60 150 Q70 110 84 90", VOLCANO.hi, 8))
-    for cx, cy, r in [(110, 32, 16), (140, 20, 20), (170, 34, 14)]:
-        p.append(banded(circle(cx, cy, r), Pal("#c9c2cc", "#e6e0e8", "#a59ca8"), 5, depth=0.5))
+    p.append(curve("M44 104 Q58 76 78 56", VOLCANO.hi, 7))
+    for cx, cy, r in [(112, 18, 12), (134, 12, 14), (156, 20, 10)]:
+        p.append(banded(circle(cx, cy, r), Pal("#c9c2cc", "#e6e0e8", "#a59ca8"), 4.5, depth=0.5))
     return p
 
 
@@ -77,73 +77,78 @@ def lava_burst():
 
 
 def snowman(frame, throw=False, dead=False):
+    """A three-ball snowman, 128 x 256 (1 x 2 units)."""
     if dead:
-        return [banded(shape_d("M6 186 Q10 160 40 160 Q56 140 80 150 Q110 146 122 186 Z", (6, 140, 116, 46)), SNOW, 6),
-                banded(rect(70, 144, 34, 16, 4), HAT, 4.5, depth=0.4),
-                flat(poly([(40, 168), (62, 162), (40, 176)]), CARROT.base, 3.5),
-                circle(30, 180, 4).el(fill=INK), circle(92, 178, 4).el(fill=INK)]
+        return [banded(shape_d("M6 252 Q10 222 40 222 Q56 200 80 212 Q110 208 122 252 Z", (6, 200, 116, 52)), SNOW, 6),
+                banded(rect(70, 204, 34, 16, 4), HAT, 4.5, depth=0.4),
+                flat(poly([(40, 232), (62, 226), (40, 240)]), CARROT.base, 3.5),
+                circle(30, 244, 4).el(fill=INK), circle(92, 242, 4).el(fill=INK)]
     bob = 3 if frame else 0
     p = []
     if throw:
-        p.append(line([(40, 112), (18, 76), (20, 58)], INK, 9))
-        p.append(line([(40, 112), (18, 76), (20, 58)], BARK.base, 4.5))
-        p.append(banded(circle(22, 48, 14), SNOW, 4.5, depth=0.5))
+        p.append(line([(40, 150), (18, 112), (20, 92)], INK, 9))
+        p.append(line([(40, 150), (18, 112), (20, 92)], BARK.base, 4.5))
+        p.append(banded(circle(22, 82, 14), SNOW, 4.5, depth=0.5))
     else:
-        p.append(line([(38, 116), (14, 122 - bob * 2), (6, 112)], INK, 9))
-        p.append(line([(38, 116), (14, 122 - bob * 2), (6, 112)], BARK.base, 4.5))
-    p.append(line([(90, 116), (116, 104 + bob * 2), (122, 92)], INK, 9))
-    p.append(line([(90, 116), (116, 104 + bob * 2), (122, 92)], BARK.base, 4.5))
-    p.append(banded(ellipse(64, 156, 46, 34), SNOW, 6))
-    p.append(banded(ellipse(64, 110, 34, 28), SNOW, 6))
-    for y in (102, 118):
+        p.append(line([(38, 154), (14, 162 - bob * 2), (6, 150)], INK, 9))
+        p.append(line([(38, 154), (14, 162 - bob * 2), (6, 150)], BARK.base, 4.5))
+    p.append(line([(90, 154), (116, 142 + bob * 2), (122, 128)], INK, 9))
+    p.append(line([(90, 154), (116, 142 + bob * 2), (122, 128)], BARK.base, 4.5))
+    p.append(banded(ellipse(64, 214, 50, 38), SNOW, 6))
+    p.append(banded(ellipse(64, 156, 38, 30), SNOW, 6))
+    for y in (140, 158, 176, 204, 226):
         p.append(circle(64, y, 4).el(fill=INK))
-    hy = 60 + bob
-    p.append(banded(circle(66, hy, 28), SNOW, 6))
-    p.append(banded(rect(36, hy - 30, 56, 10, 4), HAT, 5, depth=0.4))
-    p.append(banded(rect(44, hy - 52, 40, 26, 5), HAT, 5, depth=0.5))
-    p.append(banded(poly([(76, hy + 2), (112, hy + 8), (76, hy + 14)]), CARROT, 4.5, depth=0.4))
-    p.append(eye(58, hy - 4, 6, 7, (0.6, 0.1), sw=3.5, lid=18, lid_fill=SNOW.base, pupil_k=0.7))
-    p.append(eye(80, hy - 4, 6, 7, (0.6, 0.1), sw=3.5, lid=-18, lid_fill=SNOW.base, pupil_k=0.7))
+    hy = 94 + bob
+    p.append(banded(circle(66, hy, 29), SNOW, 6))
+    p.append(banded(rect(36, hy - 31, 58, 10, 4), HAT, 5, depth=0.4))
+    p.append(banded(rect(44, hy - 56, 42, 28, 5), HAT, 5, depth=0.5))
+    p.append(rect(44, hy - 40, 42, 7).el(fill=RED.base))
+    p.append(banded(poly([(76, hy + 2), (114, hy + 8), (76, hy + 14)]), CARROT, 4.5, depth=0.4))
+    p.append(eye(57, hy - 5, 6, 7, (0.6, 0.1), sw=3.5, lid=18, lid_fill=SNOW.base, pupil_k=0.7))
+    p.append(eye(80, hy - 5, 6, 7, (0.6, 0.1), sw=3.5, lid=-18, lid_fill=SNOW.base, pupil_k=0.7))
     for k in range(4):
         p.append(circle(56 + k * 7, hy + 18 - (k in (1, 2)) * 2, 2.8).el(fill=INK))
-    p.append(shape_d("M38 %s Q66 %s 94 %s L96 %s Q66 %s 36 %s Z" % (n(hy + 24), n(hy + 32), n(hy + 24), n(hy + 34), n(hy + 42),
-                                                                   n(hy + 34)), (36, hy + 24, 60, 18)).el(
+    p.append(shape_d("M36 %s Q66 %s 96 %s L98 %s Q66 %s 34 %s Z" % (n(hy + 24), n(hy + 32), n(hy + 24), n(hy + 35), n(hy + 43),
+                                                                   n(hy + 35)), (34, hy + 24, 64, 19)).el(
         fill=RED.base, stroke=INK, stroke_width=4.5, stroke_linejoin="round"))
+    p.append(flat(rect(84, hy + 30, 14, 30, 4), RED.base, 4))
     return p
 
 
 def earthman(frame, throw=False, dead=False):
+    """A mud golem, 128 x 256 (1 x 2 units)."""
     if dead:
         p = []
-        for cx, cy, r in [(30, 176, 16), (58, 170, 20), (90, 174, 18), (112, 180, 12), (74, 150, 14)]:
+        for cx, cy, r in [(30, 240, 16), (58, 234, 20), (90, 238, 18), (112, 244, 12), (74, 214, 14)]:
             p.append(banded(circle(cx, cy, r), MUD, 5, depth=0.5))
-        p.append(dead_eye(66, 150, 4, 4))
-        p.append(dead_eye(84, 150, 4, 4))
+        p.append(dead_eye(66, 214, 4, 4))
+        p.append(dead_eye(84, 214, 4, 4))
         return p
     bob = 3 if frame else 0
     p = []
-    legs = [(46, 150), (82, 150)]
-    for k, (x, y) in enumerate(legs):
+    for k, x in enumerate((46, 82)):
         step = (8 if (k + frame) % 2 else -6)
-        p.append(banded(rect(x - 14 + step, y, 28, 38, 10), MUD, 5, depth=0.5))
+        p.append(banded(rect(x - 15 + step, 200, 30, 52, 11), MUD, 5, depth=0.5))
     if throw:
-        p.append(tube([(40, 100), (22, 64)], 20, MUD))
-        p.append(banded(circle(22, 48, 16), Pal("#7a4a24", "#9a6a3e", "#5a3418"), 4.5, depth=0.5))
+        p.append(tube([(40, 140), (22, 96)], 22, MUD))
+        p.append(banded(circle(22, 80, 17), Pal("#7a4a24", "#9a6a3e", "#5a3418"), 4.5, depth=0.5))
     else:
-        p.append(tube([(36, 100), (18, 130 - bob)], 20, MUD))
-    p.append(banded(shape_d("M24 150 Q18 96 40 78 Q64 62 92 76 Q114 94 106 150 Q64 164 24 150 Z", (18, 62, 94, 102)), MUD, 6))
-    p.append(tube([(96, 100), (116, 128 - bob)], 20, MUD))
-    for cx, cy, r in [(44, 120, 6), (86, 130, 5), (60, 140, 4)]:
+        p.append(tube([(36, 140), (16, 180 - bob)], 22, MUD))
+    torso = "M22 212 Q14 140 38 114 Q64 94 94 110 Q118 134 108 212 Q64 228 22 212 Z"
+    p.append(banded(shape_d(torso, (14, 94, 102, 130)), MUD, 6))
+    p.append(tube([(94, 140), (110, 178 - bob)], 22, MUD))
+    for cx, cy, r in [(42, 160, 7), (88, 176, 6), (60, 196, 5), (76, 140, 4)]:
         p.append(circle(cx, cy, r).el(fill=MUD.shade))
-    p.append(banded(shape_d("M50 %s Q48 %s 70 %s Q96 %s 96 %s Q98 %s 72 %s Q48 %s 50 %s Z" % (
-        n(76 + bob), n(40 + bob), n(36 + bob), n(36 + bob), n(60 + bob), n(84 + bob), n(86 + bob), n(86 + bob), n(76 + bob)),
-        (48, 36 + bob, 50, 50)), MUD, 6))
-    p.append(shape_d("M52 %s Q58 %s 70 %s Q64 %s 52 %s Z" % (n(46 + bob), n(32 + bob), n(38 + bob), n(44 + bob), n(46 + bob)),
-                     (52, 32 + bob, 18, 14)).el(fill=GRASS.base, stroke=INK, stroke_width=3.5))
-    for x, l in ((68, 18), (88, -18)):
-        p.append(ellipse(x, 62 + bob, 6, 5).el(fill="#ffd23f", stroke=INK, stroke_width=3.5))
-        p.append(line([(x - 7, 54 + bob - l * 0.15), (x + 7, 54 + bob + l * 0.15)], INK, 4.5))
-    p.append(curve("M68 %s Q78 %s 88 %s" % (n(76 + bob), n(72 + bob), n(76 + bob)), INK, 4))
+    hy = 74 + bob
+    p.append(banded(shape_d("M46 %s Q44 %s 70 %s Q100 %s 100 %s Q102 %s 72 %s Q44 %s 46 %s Z" % (
+        n(hy + 12), n(hy - 30), n(hy - 34), n(hy - 34), n(hy - 6), n(hy + 22), n(hy + 24), n(hy + 24), n(hy + 12)),
+        (44, hy - 34, 58, 58)), MUD, 6))
+    p.append(shape_d("M50 %s Q56 %s 70 %s Q62 %s 50 %s Z" % (n(hy - 22), n(hy - 38), n(hy - 30), n(hy - 24), n(hy - 22)),
+                     (50, hy - 38, 20, 16)).el(fill=GRASS.base, stroke=INK, stroke_width=3.5))
+    for x, l in ((66, 18), (88, -18)):
+        p.append(ellipse(x, hy - 4, 6.5, 5.5).el(fill="#ffd23f", stroke=INK, stroke_width=3.5))
+        p.append(line([(x - 8, hy - 13 - l * 0.15), (x + 8, hy - 13 + l * 0.15)], INK, 4.5))
+    p.append(curve("M66 %s Q78 %s 90 %s" % (n(hy + 12), n(hy + 8), n(hy + 12)), INK, 4))
     return p
 
 
@@ -158,30 +163,34 @@ def snowball(earth=False):
 
 
 def crusher():
-    """A spiked iron weight with a lifting ring."""
-    ring = "M96 56 Q96 20 128 20 Q160 20 160 56"
-    p = [curve(ring, INK, 30), curve(ring, IRON.base, 18), curve("M101 48 Q102 28 124 27", IRON.hi, 5)]
+    """A spiked iron weight with a lifting ring, 128 x 192 (1 x 1.5 units)."""
+    ring = "M44 36 Q44 8 64 8 Q84 8 84 36"
+    p = [curve(ring, INK, 22), curve(ring, IRON.base, 12), curve("M48 30 Q49 16 62 14", IRON.hi, 4)]
+    for k in range(4):
+        x = 17 + k * 31.3
+        p.append(banded(poly([(x - 15, 160), (x, 190), (x + 15, 160)]), STEEL, 5, depth=0.6))
+    body = shape_d("M28 30 H100 Q112 30 114 42 L124 150 Q126 166 110 166 H18 Q2 166 4 150 L14 42 Q16 30 28 30 Z", (2, 30, 124, 136))
+    p.append(banded(body, IRON, 7))
+    p.append(rect(8, 134, 112, 11, 5).el(fill="#ffd23f"))
     for k in range(6):
-        x = 28 + k * 40
-        p.append(banded(poly([(x - 19, 212), (x, 252), (x + 19, 212)]), STEEL, 6, depth=0.6))
-    body = shape_d("M52 50 H204 Q220 50 224 66 L246 196 Q248 218 226 218 H30 Q8 218 10 196 L32 66 Q36 50 52 50 Z", (8, 50, 240, 168))
-    p.append(banded(body, IRON, 8))
-    p.append(rect(20, 178, 216, 14, 6).el(fill="#ffd23f"))
-    for k in range(9):
-        x = 28 + k * 24
-        p.append(poly([(x, 178), (x + 12, 178), (x + 4, 192), (x - 8, 192)]).el(fill=INK, opacity=0.85))
-    p.append(line([(20, 178), (236, 178)], INK, 5))
-    p.append(line([(18, 192), (238, 192)], INK, 5))
-    p.append(eye(96, 116, 24, 28, (0.2, 0.35), sw=6, lid=24, lid_fill=IRON.base, pupil_k=0.5))
-    p.append(eye(160, 116, 24, 28, (-0.2, 0.35), sw=6, lid=-24, lid_fill=IRON.base, pupil_k=0.5))
-    p.append(curve("M104 160 Q128 148 152 160", INK, 7))
-    for cx, cy in [(50, 70), (206, 70)]:
-        p.append(circle(cx, cy, 8).el(fill=STEEL.hi, stroke=INK, stroke_width=3.5))
+        x = 14 + k * 19
+        p.append(poly([(x, 134), (x + 9, 134), (x + 3, 145), (x - 6, 145)]).el(fill=INK, opacity=0.85))
+    p.append(line([(8, 134), (120, 134)], INK, 4.5))
+    p.append(line([(7, 145), (121, 145)], INK, 4.5))
+    p.append(eye(44, 80, 15, 18, (0.2, 0.35), sw=5, lid=24, lid_fill=IRON.base, pupil_k=0.5))
+    p.append(eye(84, 80, 15, 18, (-0.2, 0.35), sw=5, lid=-24, lid_fill=IRON.base, pupil_k=0.5))
+    p.append(curve("M48 116 Q64 106 80 116", INK, 6))
+    for cx, cy in [(24, 46), (104, 46)]:
+        p.append(circle(cx, cy, 6).el(fill=STEEL.hi, stroke=INK, stroke_width=3))
     return p
 
 
 def pipe_plant(open_):
-    W, H = 160, 256
+    """Drawn on a 160 x 256 sheet, then narrowed into 128 x 256 (1 x 2 units)."""
+    return [group(pipe_plant_sheet(open_), transform="translate(64 256) scale(0.8 0.92) translate(-80 -256)")]
+
+
+def pipe_plant_sheet(open_):
     p = []
     stem = [(80, 256), (78, 200), (82, 150), (80, 110)]
     p.append(line(stem, INK, 26))
@@ -227,28 +236,28 @@ def draw():
     add("enemy_cannon", 1, 1, "enemyCannonPrefab (EnemyCannon) Idle", cannon(False), note="fires to the right (+x)")
     add("enemy_cannon_attack", 1, 1, "EnemyCannon Attack (muzzle flash)", cannon(True))
     add("cannon_bullet", 0.75, 0.5, "CannonBullet (cannonball)", cannonball(), note="flies right")
-    add("enemy_nui_lua", 2, 2, "enemyNuiLuaPrefab (EnemyNuiLua, volcano)", volcano(), pivot=(0.5, 0),
+    add("enemy_nui_lua", 2, 1, "enemyNuiLuaPrefab (EnemyNuiLua, volcano)", volcano(), pivot=(0.5, 0),
         note="its position is the bottom edge; the crater is the bulletPos")
     add("nui_lua_bullet", 0.5, 0.5, "NuiLuaBullet (lava rock)", lava_rock())
     add("nui_lua_bullet_explode", 1, 1, "NuiLuaBullet effectExplosive", lava_burst())
-    add("enemy_nguoi_tuyet", 1, 1.5, "enemyNguoiTuyetPrefab (EnemyNguoiTuyet, snowman)", snowman(0), "rest picture = enemy_nguoi_tuyet_1")
+    add("enemy_nguoi_tuyet", 1, 2, "enemyNguoiTuyetPrefab (EnemyNguoiTuyet, snowman)", snowman(0), "rest picture = enemy_nguoi_tuyet_1")
     for f in range(2):
-        add("enemy_nguoi_tuyet_%d" % (f + 1), 1, 1.5, "snowman Move", snowman(f), "frame %d of 2" % (f + 1))
-    add("enemy_nguoi_tuyet_attack", 1, 1.5, "snowman Attack (throwing)", snowman(0, throw=True))
-    add("enemy_nguoi_tuyet_dead", 1, 1.5, "snowman melted (with its effectDead)", snowman(0, dead=True))
-    add("enemy_nguoi_dat", 1, 1.5, "enemyNguoiDatPrefab (EnemyNguoiDat, earth man)", earthman(0), "rest picture = enemy_nguoi_dat_1")
+        add("enemy_nguoi_tuyet_%d" % (f + 1), 1, 2, "snowman Move", snowman(f), "frame %d of 2" % (f + 1))
+    add("enemy_nguoi_tuyet_attack", 1, 2, "snowman Attack (throwing)", snowman(0, throw=True))
+    add("enemy_nguoi_tuyet_dead", 1, 2, "snowman melted (with its effectDead)", snowman(0, dead=True))
+    add("enemy_nguoi_dat", 1, 2, "enemyNguoiDatPrefab (EnemyNguoiDat, earth man)", earthman(0), "rest picture = enemy_nguoi_dat_1")
     for f in range(2):
-        add("enemy_nguoi_dat_%d" % (f + 1), 1, 1.5, "earth man NguoiTuyetIdle (walk)", earthman(f), "frame %d of 2" % (f + 1))
-    add("enemy_nguoi_dat_attack", 1, 1.5, "earth man NguoiTuyetNem (throwing)", earthman(0, throw=True))
-    add("enemy_nguoi_dat_dead", 1, 1.5, "earth man NguoiTuyetDie (crumbled)", earthman(0, dead=True))
+        add("enemy_nguoi_dat_%d" % (f + 1), 1, 2, "earth man NguoiTuyetIdle (walk)", earthman(f), "frame %d of 2" % (f + 1))
+    add("enemy_nguoi_dat_attack", 1, 2, "earth man NguoiTuyetNem (throwing)", earthman(0, throw=True))
+    add("enemy_nguoi_dat_dead", 1, 2, "earth man NguoiTuyetDie (crumbled)", earthman(0, dead=True))
     add("tuyet_bullet", 0.5, 0.5, "TuyetBullet (snowball thrown by the snowman)", snowball())
     add("tuyet_bullet_dat", 0.5, 0.5, "TuyetBullet look for the earth man (mud ball)", snowball(True))
-    add("enemy_hammer", 2, 2, "enemyHammerPrefab (EnemyHammer, crusher); also ENEMY_BUA_TUYET", crusher(),
+    add("enemy_hammer", 1, 1.5, "enemyHammerPrefab (EnemyHammer, crusher); also ENEMY_BUA_TUYET", crusher(),
         note="spikes on the bottom edge")
-    add("enemy_flower", 1.25, 2, "enemyFlowerPrefab (EnemyFlower, pipe plant) Attack", pipe_plant(True),
+    add("enemy_flower", 1, 2, "enemyFlowerPrefab (EnemyFlower, pipe plant) Attack", pipe_plant(True),
         "rest picture = enemy_flower_1", pivot=(0.5, 0), note="stem end at the bottom edge; rises out of a pipe")
     for f in range(2):
-        add("enemy_flower_%d" % (f + 1), 1.25, 2, "pipe plant Attack (snapping)", pipe_plant(f == 0), "frame %d of 2" % (f + 1),
+        add("enemy_flower_%d" % (f + 1), 1, 2, "pipe plant Attack (snapping)", pipe_plant(f == 0), "frame %d of 2" % (f + 1),
             pivot=(0.5, 0))
     add("hammer_bullet", 0.75, 0.75, "HammerBullet (hammer thrown by turtles)", hammer(), note="spin it in flight")
     add("dart_bullet", 0.75, 0.25, "HammerBullet as a dart (isDart)", dart(), note="points right")

@@ -26,17 +26,17 @@ def wave_edge(x0, x1, y, amp, humps, phase):
 
 
 def flag_cloth(phase):
-    """A pennant 192 x 128 hung from its left edge; the free end flutters."""
-    top = wave_edge(8, 184, 20, 6, 1.2, phase)
-    bot = wave_edge(184, 8, 108, 6, 1.2, phase + 0.6)
+    """A pennant 128 x 102 (1 x 0.8 units) hung from its left edge; the free end flutters."""
+    top = wave_edge(8, 122, 14, 5, 1.1, phase)
+    bot = wave_edge(122, 8, 88, 5, 1.1, phase + 0.6)
     # Taper the free end into a swallowtail.
-    pts = top[:-1] + [(184, 20 + 6 * math.sin(phase + 2)), (150, 64 + 4 * math.sin(phase)),
-                      (184, 108 + 6 * math.sin(phase + 2.6))] + bot[1:]
+    pts = top[:-1] + [(122, 14 + 5 * math.sin(phase + 2)), (98, 51 + 3 * math.sin(phase)),
+                      (122, 88 + 5 * math.sin(phase + 2.6))] + bot[1:]
     cloth = poly(pts)
     return [banded(cloth, CLOTH, 6),
-            line(wave_edge(14, 140, 34, 5, 1.2, phase)[:], CLOTH.hi, 6),
-            banded(star_shape(70, 64 + 4 * math.sin(phase + 1), 26, 0.48), GOLD, 5),
-            rect(0, 8, 12, 112, 4).el(fill=INK)]
+            line(wave_edge(14, 92, 26, 4, 1.1, phase), CLOTH.hi, 5),
+            banded(star_shape(50, 52 + 3 * math.sin(phase + 1), 21, 0.48), GOLD, 5),
+            rect(0, 4, 10, 94, 4).el(fill=INK)]
 
 
 def castle():
@@ -76,19 +76,17 @@ def castle():
     return p
 
 
-def ladder_piece(pal, stripes=False, cracks=False):
-    """A 3 x 0.5 unit platform: planks between two steel caps."""
-    p = [banded(rect(6, 6, 372, 52, 14), pal, 6)]
-    for x in (96, 192, 288):
+def ladder_piece(pal, stripes=False, W=256):
+    """A W x 64 platform (0.5 units high): planks between two steel caps."""
+    p = [banded(rect(6, 6, W - 12, 52, 14), pal, 6)]
+    for k in range(1, int(W / 96) + 1):
+        x = W * k / (int(W / 96) + 1)
         p.append(line([(x, 12), (x, 52)], pal.shade, 5))
     if stripes:
-        for k in range(8):
+        for k in range(int((W - 80) / 40) + 1):
             x = 40 + k * 40
             p.append(poly([(x, 42), (x + 18, 42), (x + 6, 54), (x - 12, 54)]).el(fill=INK, opacity=0.75))
-    if cracks:
-        p.append(line([(150, 8), (160, 22), (152, 34)], INK, 4))
-        p.append(line([(250, 56), (244, 44), (256, 36)], INK, 4))
-    for cx in (22, 362):
+    for cx in (22, W - 22):
         p.append(banded(rect(cx - 18, 4, 36, 56, 12), STEEL, 6, depth=0.6))
         p.append(circle(cx, 32, 6).el(fill=IRON.base, stroke=INK, stroke_width=3))
     return p
@@ -154,13 +152,12 @@ def sea_tile(pal, opacity, head, phase=0.0, bubbles=True, lava=False):
     return p
 
 
-def water_column(phase):
-    """A 1 x 10 unit spout: foaming crest on top of a translucent column."""
-    H = 1280
+def water_column(phase, H=512):
+    """A 1 x 4 unit spout: foaming crest on top of a translucent column."""
     p = [rect(18, 60, 92, H - 60).el(fill=WATER.base, fill_opacity=0.7),
          rect(72, 60, 30, H - 60).el(fill=WATER.shade, fill_opacity=0.6),
          line([(18, 70), (18, H)], INK, 6, cap="butt"), line([(110, 70), (110, H)], INK, 6, cap="butt")]
-    for k in range(14):
+    for k in range(int(H / 96)):
         y = (k * 96 + phase * 48) % (H - 120) + 100
         p.append(line([(36, y), (36, y + 40)], WHITE, 6, opacity=0.7))
         p.append(line([(56, y + 50), (56, y + 74)], WATER.hi, 5, opacity=0.8))
@@ -243,10 +240,10 @@ def fence(left_post, right_post):
 
 def draw():
     section("End flag and castle")
-    add("flag", 1.5, 1, "Flag cloth (Flag.waving)", flag_cloth(0), "rest picture = flag_1", pivot=(0, 0.5),
+    add("flag", 1, 0.8, "Flag cloth (Flag.waving)", flag_cloth(0), "rest picture = flag_1", pivot=(0, 0.5),
         note="hangs to the right of the pole from its left edge")
     for i, ph in enumerate([0, 2.1, 4.2]):
-        add("flag_%d" % (i + 1), 1.5, 1, "Flag cloth waving", flag_cloth(ph), "frame %d of 3" % (i + 1), pivot=(0, 0.5))
+        add("flag_%d" % (i + 1), 1, 0.8, "Flag cloth waving", flag_cloth(ph), "frame %d of 3" % (i + 1), pivot=(0, 0.5))
     pole = [line([(64, 52), (64, 1160)], INK, 24), line([(64, 52), (64, 1160)], POLE.base, 14),
             line([(60, 60), (60, 1160)], POLE.hi, 4),
             banded(circle(64, 34, 22), GOLD, 6),
@@ -267,9 +264,9 @@ def draw():
           flat(poly([(20, 52), (48, 30), (48, 44), (80, 44), (80, 60), (48, 60), (48, 74)]), WHITE, 5),
           flat(poly([(108, 76), (80, 98), (80, 84), (48, 84), (48, 68), (80, 68), (80, 54)]), WHITE, 5)]
     add("change_direct", 1, 1, "EnemyChangeDirect (turn marker; editor mark only)", cd)
-    add("ladder", 3, 0.5, "Ladder (moving platform, LadderOb picture)", ladder_piece(WOOD),
+    add("ladder", 2, 0.5, "Ladder (moving platform, LadderOb picture)", ladder_piece(WOOD),
         note="MOVE_STEP, MOVE_STEP_LOOP, SEESAW and MOVE_FORWARD types")
-    add("ladder_fall", 3, 0.5, "Ladder of type FALL (drops when stepped on)",
+    add("ladder_fall", 2, 0.5, "Ladder of type FALL (drops when stepped on)",
         ladder_piece(Pal("#f2b33d", "#ffd27a", "#c98a1c"), stripes=True))
     add("stone", 2, 1, "Stone (rock platform that dips, then travels)", [
         banded(shape_d("M10 40 Q6 14 34 10 H222 Q250 14 246 40 Q240 74 200 96 Q128 128 56 96 Q16 74 10 40 Z",
@@ -298,11 +295,10 @@ def draw():
         note="the crest is at the top of the cell; the rest is water")
     add("sea_dead", 1, 1, "Deadly liquid body (SeaCollider with isDead)", sea_tile(LAVA, 1.0, False, lava=True))
     add("sea_dead_head", 1, 1, "Deadly liquid surface strip", sea_tile(LAVA, 1.0, True, lava=True))
-    add("water_column", 1, 10, "WaterColumn body (the spout)", water_column(0), "rest picture = water_column_1",
-        pivot=(0.5, 0), note="the crest is the top cell; the column below it is translucent")
+    add("water_column", 1, 4, "WaterColumn body (the spout)", water_column(0), "rest picture = water_column_1",
+        note="the crest is at the top; the column below it is translucent")
     for i in range(2):
-        add("water_column_%d" % (i + 1), 1, 10, "WaterColumn Idle shimmer", water_column(i), "frame %d of 2" % (i + 1),
-            pivot=(0.5, 0))
+        add("water_column_%d" % (i + 1), 1, 4, "WaterColumn Idle shimmer", water_column(i), "frame %d of 2" % (i + 1))
 
     section("Decorations and fences")
     add("decor_bush", 2, 1, "decors[0]: bush", bush(), pivot=(0.5, 0))
