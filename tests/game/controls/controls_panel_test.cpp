@@ -10,9 +10,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "game/camera/register_types.h"
+#include "game/camera/view_circle_zoom.h"
 #include "game/controls/base_button.h"
 #include "game/controls/controls_panel.h"
 #include "game/controls/move_control.h"
@@ -98,6 +101,25 @@ TEST(ControlsPanelTest, AThumbOnTheJumpButtonPressesIt) {
   p.engine.input().InjectPointer(1, {r.x + r.w / 2, r.y + r.h / 2}, true);
   p.engine.Step();
   EXPECT_TRUE(p.Button("ButtonJump")->GetKeyDown());
+}
+
+TEST(ControlsPanelTest, IrisTemplateClosesFullyAndOpensAgain) {
+  eng::Engine engine(Screen(1920, 1080));
+  RegisterCameraTypes(engine.types());
+  eng::GameObject* o = engine.activeScene().Instantiate("Prefabs/UI/ControlsIris");
+  auto* iris = o->GetBehaviour<ViewCircleZoom>();
+  auto* sprite = o->GetBehaviour<eng::SpriteRenderer>();
+  ASSERT_NE(iris, nullptr);
+  EXPECT_FALSE(o->activeSelf()) << "hidden until the session shows it";
+  o->SetActive(true);
+  iris->ZoomIn(true);
+  for (int i = 0; i < 60; ++i) engine.Step();
+  EXPECT_EQ(sprite->sprite, "art/ui/controls/iris_6.svg") << "closed after a second at full speed";
+  iris->ZoomOut(false);
+  for (int i = 0; i < 60; ++i) engine.Step();
+  EXPECT_NE(sprite->sprite, "art/ui/controls/iris_0.svg") << "half speed takes longer than a second";
+  for (int i = 0; i < 60; ++i) engine.Step();
+  EXPECT_EQ(sprite->sprite, "art/ui/controls/iris_0.svg");
 }
 
 TEST(MoveControlTest, DirectionFromTheFingerOffset) {
