@@ -47,5 +47,20 @@ TEST_F(HazardTemplatesTest, FlagTemplateHandsItselfToTheSessionWithItsCloth) {
   EXPECT_FLOAT_EQ(flag->waving->position().y, flag->bottom->position().y) << "the cloth starts at the foot";
 }
 
+TEST_F(HazardTemplatesTest, ShippedSnowballRollsAlongTheGroundAndHurtsOnTheWay) {
+  eng::GameObject* ground = scene().CreateObject("Ground");
+  ground->SetLayer(9);
+  ground->SetPosition({0, -2, 0});
+  ground->AddBehaviour<eng::BoxCollider>()->SetSize({60, 2});
+  eng::GameObject* ball = Load("RollSnowball");
+  ball->SetPosition({12, 0, 0});
+  hero->gameObject().SetPosition({4, 0, 0});
+  Seconds(0.5f);
+  EXPECT_NEAR(ball->position().y, -1 + 0.85f + 0.02f, 0.05) << "resting on the ground";
+  EXPECT_LT(ball->position().x, 12 - 3) << "rolled left at 8 units/s";
+  Seconds(0.5f);
+  EXPECT_TRUE(HeroHurt()) << "ran into the hero";
+}
+
 }  // namespace
 }  // namespace hazard_test
