@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,10 +11,14 @@
 #include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
+#include "engine/input/replay_reader.h"
 #include "engine/render/render_system.h"
 #include "app/level_render.h"
+#include "app/run_report.h"
 #include "app/startup.h"
+#include "game/autopilot/autopilot.h"
 #include "progress/game_manager.h"
+#include "level/object_pool.h"
 #include "level/register_types.h"
 #include "game/camera/register_types.h"
 #include "game/controls/register_types.h"
@@ -44,27 +50,57 @@ std::string FindDataDir(const std::string& given, const char* argv0) {
 
 namespace {
 
-// Headless runs always end: after --frames, when the replay runs out, or after
-// a default span so a run without either still finishes.
+// Headless runs always end: after --frames, when the replay runs out, when an
+// autopilot or replayed attempt is decided, or after a default span so a run
+// without any of these still finishes.
 constexpr uint64_t kDefaultHeadlessFrames = 600;
+/// An autopilot run without --frames stops after this many frames at most
+/// (longer than any level timer, which decides the attempt first).
+constexpr uint64_t kMaxAutoplayFrames = 60 * 60 * 10;
 
-void RunFrames(eng::Engine& engine, const Options& o) {
+/// Runs the main loop; returns the number of frames stepped.
+uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch) {
   const bool replaying = !o.input.empty();
+  const bool endOnResult = o.headless && (replaying || o.autoplay);
   uint64_t limit = o.frames;
+  if (limit == 0 && o.headless && o.autoplay) limit = kMaxAutoplayFrames;
   if (limit == 0 && o.headless && !replaying) {
     limit = kDefaultHeadlessFrames;
     eng::LogInfo("Headless run without --frames: stopping after " + std::to_string(limit) + " frames.");
   }
-  for (uint64_t n = 0; limit == 0 || n < limit; ++n) {
+  uint64_t n = 0;
+  while (limit == 0 || n < limit) {
     if (!engine.Step()) break;
+    ++n;
+    watch.Poll();
+    if (endOnResult && watch.decided()) break;
     if (replaying && engine.input().replayFinished() && o.frames == 0) break;
+  }
+  return n;
+}
+
+/// Refuses a replay recorded on another level than the one asked for; a
+/// replay that names its level opens that level when none was asked for.
+void CheckReplayLevel(const eng::Replay& replay, Options& o) {
+  const std::optional<std::string> recorded = replay.Meta("level");
+  if (!recorded) return;
+  if (o.level == 0) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(recorded->data(), recorded->data() + recorded->size(), n);
+    if (ec != std::errc() || n <= 0) throw eng::DataError(replay.file, "line 1", "level=" + *recorded + " is not a level number");
+    o.level = n;
+    o.scene = "Game";
+  } else if (*recorded != std::to_string(o.level)) {
+    throw eng::DataError(replay.file, "line 1",
+                         "the replay was recorded on level " + *recorded + ", not level " + std::to_string(o.level));
   }
 }
 
 }  // namespace
 
-int RunGame(const Options& o) {
-  if (o.renderLevel > 0) return RenderLevel(o);
+int RunGame(const Options& given) {
+  if (given.renderLevel > 0) return RenderLevel(given);
+  Options o = given;
   eng::EngineConfig config;
   config.title = "Leafy Run";
   config.headless = o.headless;
@@ -78,11 +114,15 @@ int RunGame(const Options& o) {
   config.audio = !o.headless;
   if (o.headless) config.wallStartMs = -1;
 
+  SessionWatch watch;
   try {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
     StartServices(engine);
-    if (!o.input.empty()) engine.input().LoadReplay(o.input);
+    if (!o.input.empty()) {
+      engine.input().LoadReplay(o.input);
+      CheckReplayLevel(*engine.input().replay(), o);
+    }
     if (!o.record.empty()) {
       engine.input().StartRecording(o.record);
       engine.input().SetRecordingMetadata("scene", o.scene);
@@ -93,8 +133,20 @@ int RunGame(const Options& o) {
       GameManager::selectedLevel = o.level;
       if (!o.record.empty()) engine.input().SetRecordingMetadata("level", std::to_string(o.level));
     }
+    // The level pools live in the persistent scene for the whole run.
+    if (o.scene == "Game") ObjectPool::Ensure(engine);
     engine.LoadScene(o.scene);
-    RunFrames(engine, o);
+    if (o.autoplay) engine.persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const uint64_t frames = RunFrames(engine, o, watch);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    if (!o.report.empty()) {
+      std::string why;
+      if (!WriteReport(o.report, MakeReport(watch, frames, wall.count()), &why)) {
+        std::fprintf(stderr, "game: cannot write the report %s: %s\n", o.report.c_str(), why.c_str());
+        return 1;
+      }
+    }
     if (!o.record.empty()) {
       std::string why;
       if (!engine.input().StopRecording(&why)) {

@@ -37,6 +37,8 @@ std::string UsageText() {
          "  --prefs FILE        preferences file (default: the user's data folder)\n"
          "  --scene NAME        scene to open\n"
          "  --level N           play level N (opens the game scene)\n"
+         "  --autoplay          the built-in autopilot plays the level\n"
+         "  --report FILE       write a JSON summary of the run to FILE (- for standard output)\n"
          "  --size WxH          window or offscreen size in pixels\n"
          "  --render-level N    draw level N whole into the PNG given by --out, then stop\n"
          "  --out FILE          the PNG of --render-level\n";
@@ -57,6 +59,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     std::string v;
     if (a == "--headless") o.headless = true;
     else if (a == "--no-render") o.render = false;
+    else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--report") { if (!value(o.report)) return std::nullopt; }
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
@@ -94,6 +98,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   if (o.renderLevel > 0 && o.out.empty()) {
     error = "--render-level needs --out FILE.png";
     return std::nullopt;
+  }
+  if (o.autoplay && !o.input.empty()) {
+    error = "--autoplay and --input cannot be used together";
+    return std::nullopt;
+  }
+  // The autopilot plays a level: level 1 unless one is named.
+  if (o.autoplay && o.level == 0) {
+    o.level = 1;
+    o.scene = "Game";
   }
   return o;
 }

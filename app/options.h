@@ -22,6 +22,8 @@ struct Options {
   std::string prefs;           ///< "" uses the user's data folder
   std::string scene = "Sandbox";
   int level = 0;               ///< --level N: open the game scene on level N (0: not given)
+  bool autoplay = false;       ///< --autoplay: the built-in bot plays
+  std::string report;          ///< --report FILE: JSON summary at the end ("-": standard output)
   int width = 1280, height = 720;
   bool help = false;
   int renderLevel = 0;         ///< --render-level N: draw level N to `out` and stop

@@ -163,6 +163,8 @@ def level_template(header, layers, n):
                      ("enemyCaBienPrefab", "EnemyCaBien")]:
         rec[field] = P + t
     children = [{"name": c} for c in ["Bricks", "ChangeDirects", "Enemies", "Objects", "OneWays", "Secrets"]]
+    # The start mark the generator moves to the start tile and the session spawns the hero on.
+    children.append({"name": "PlayerPos", "tag": "Player"})
     return {"name": f"Level{n}", "components": [rec, {"type": "LevelTerrain"}], "children": children}
 
 

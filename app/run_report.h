@@ -1,0 +1,55 @@
+// The outcome of one run of the game: a watch on the level attempt that
+// notices when its result is decided (the flag reached, or the attempt lost),
+// and the JSON summary written with --report at the end of a run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class GameScene;
+
+namespace app {
+
+/// RUNNING until the flag is reached (WIN) or the attempt is lost (GAME_OVER).
+enum class RunResult { RUNNING, WIN, GAME_OVER };
+const char* RunResultName(RunResult result);
+
+/// Follows the current level attempt frame by frame.
+class SessionWatch {
+ public:
+  SessionWatch() = default;
+  SessionWatch(const SessionWatch&) = delete;
+  SessionWatch& operator=(const SessionWatch&) = delete;
+  ~SessionWatch();
+
+  /// Call once per frame, after the engine's step.
+  void Poll();
+  RunResult result() const;
+  bool decided() const { return result() != RunResult::RUNNING; }
+  /// The attempt being watched, or nullptr before a game scene exists.
+  const GameScene* game() const;
+  /// The dialog the session asked for last ("" for none).
+  const std::string& lastDialog() const { return lastDialog_; }
+
+ private:
+  GameScene* hooked_ = nullptr;
+  std::string lastDialog_;
+};
+
+struct RunReport {
+  int level = 0;
+  RunResult result = RunResult::RUNNING;
+  uint64_t frames = 0;  ///< simulated frames run
+  float timePlay = 0;   ///< seconds of the attempt spent in PLAY
+  int coins = 0, score = 0, stars = 0, deaths = 0;
+  double fps = 0;       ///< simulated frames per wall-clock second
+};
+
+RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
+/// One JSON object with the keys level, result, frames, timePlay, coins,
+/// score, stars, deaths and fps.
+std::string ReportJson(const RunReport& report);
+/// Writes the JSON to `path` ("-": standard output). False with a reason on failure.
+bool WriteReport(const std::string& path, const RunReport& report, std::string* error);
+
+}  // namespace app

@@ -1,0 +1,218 @@
+// Autopilot: reading the level around the hero, planning, swimming, closing
+// tutorial panels and pressing the keys.
+#include "game/autopilot/autopilot.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/fields.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+#include "game/game_scene.h"
+#include "game/player/player.h"
+#include "level/milestone.h"
+#include "progress/game_manager.h"
+
+namespace autopilot {
+
+ENGINE_DEFINE_BEHAVIOUR(Autopilot)
+
+namespace {
+
+/// Touch id the autopilot uses for on-screen buttons.
+constexpr int kPointerId = 9;
+/// Below the lowest row of a level the hero is lost (world y; row 0 spans -7..-6).
+constexpr float kLevelBottomY = -7.5f;
+/// In water: keep the hero's centre this far under the surface (units).
+constexpr float kSwimDepth = 0.8f;
+
+/// Tags of objects that hurt on touch.
+bool HurtingTag(const std::string& tag) { return tag == "Enemy" || tag == "Boss" || tag == "Water"; }
+
+/// Behaviours of hazards that carry no hurting tag.
+bool HurtingBehaviour(const eng::GameObject& o) {
+  for (const auto& b : o.behaviours()) {
+    const std::string& n = b->type().name;
+    if (n == "Thorny" || n == "Trap" || n == "CastleFire" || n == "FireStick" || n == "Gear" || n == "GearMove" ||
+        n == "FallStone" || n == "RollSnowball" || n == "Snowflake")
+      return true;
+  }
+  return false;
+}
+
+bool IsHazard(const eng::GameObject& o) {
+  for (const eng::GameObject* p = &o; p; p = p->parent()) {
+    if (HurtingTag(p->tag()) || HurtingBehaviour(*p)) return true;
+    if (p->CompareTag("Player")) return false;
+  }
+  return false;
+}
+
+HeroTuning TuningOf(const GameScene& game, const Player& hero) {
+  HeroTuning t;
+  t.maxVelocityX = hero.maxVelocityX;
+  t.runUp = hero.inIce ? hero.accelerationUpSpeedXIce : hero.accelerationUpSpeedX;
+  t.brake = hero.inIce ? hero.accelerationBrakeXIce : hero.accelerationBrakeX;
+  t.jumpStanding = hero.velocityY;
+  t.jumpRunning = hero.velocityYWhenRun;
+  t.ratioTouchJump = hero.ratioTouchJump;
+  t.maxFrameUpSpeedJump = hero.maxFrameUpSpeedJump;
+  t.gravity = game.gravity;
+  t.gravityTouchJump = game.gravityTouchJump;
+  t.minVelocityY = game.minVelocityY;
+  return t;
+}
+
+}  // namespace
+
+void Autopilot::DescribeFields(eng::FieldList<Autopilot>& f) {
+  f.add("replanEvery", &Autopilot::replanEvery).add("lookBehind", &Autopilot::lookBehind);
+  f.add("lookAhead", &Autopilot::lookAhead).add("lookBelow", &Autopilot::lookBelow);
+  f.add("lookAbove", &Autopilot::lookAbove);
+}
+
+void Autopilot::OnDisable() {
+  Press({});
+  ReleasePointer();
+}
+
+void Autopilot::Press(const FrameKeys& keys) {
+  eng::Input& in = engine().input();
+  in.InjectKey(eng::Key::Right, keys.right);
+  in.InjectKey(eng::Key::Left, keys.left);
+  in.InjectKey(eng::Key::Up, keys.jump);
+}
+
+void Autopilot::ReleasePointer() {
+  if (!pointerDown_) return;
+  engine().input().RemoveInjectedPointer(kPointerId);
+  pointerDown_ = false;
+}
+
+void Autopilot::LateUpdate() {
+  ReleasePointer();
+  GameScene* game = GameManager::game;
+  Player* hero = game ? game->player : nullptr;
+  if (!game || !hero || !hero->controller() || !hero->box()) {
+    Press({});
+    return;
+  }
+  if (game->state == GameState::PAUSE) {
+    Press({});
+    PressTutorialClose();
+    return;
+  }
+  if (game->state != GameState::PLAY || hero->state == Player::PlayerState::DIE ||
+      hero->state == Player::PlayerState::IN_REVIVE) {
+    Press({});
+    plan_.reset();
+    return;
+  }
+  if (hero->inSea) {
+    plan_.reset();
+    Swim(*game, *hero);
+    return;
+  }
+  Drive(*game, *hero);
+}
+
+WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
+  WorldView w;
+  eng::PhysicsWorld& physics = engine().physics();
+  const eng::CharacterController& cc = *hero.controller();
+  const eng::Vec3 p = hero.gameObject().position();
+  const eng::Vec2 lo{p.x - lookBehind, p.y - lookBelow}, hi{p.x + lookAhead, p.y + lookAbove};
+  const uint32_t solidMask = cc.platformMask | cc.oneWayPlatformMask;
+  hazardCentre_.clear();
+  for (eng::Collider* c : physics.OverlapBox((lo + hi) * 0.5f, hi - lo, 0, eng::kAllLayers, true)) {
+    eng::GameObject& o = c->gameObject();
+    if (&o == &hero.gameObject()) continue;
+    const uint32_t bit = 1u << c->layer();
+    if (!c->isTrigger() && (bit & solidMask)) {
+      w.solids.push_back({c->bounds(), (bit & cc.oneWayPlatformMask) != 0 && !(bit & cc.platformMask)});
+    } else if (c->isTrigger() && IsHazard(o)) {
+      const eng::Vec2 centre = c->bounds().center();
+      eng::Vec2 v{};
+      if (auto it = lastHazardCentre_.find(c); it != lastHazardCentre_.end())
+        v = (centre - it->second) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+      hazardCentre_[c] = centre;
+      w.hazards.push_back({c->bounds(), v});
+    }
+  }
+  lastHazardCentre_.swap(hazardCentre_);
+  w.killY = std::min(kLevelBottomY, hero.box()->bounds().min.y - lookBelow);
+  if (const eng::GameObject* flag = game.FlagObject()) w.goalX = flag->position().x - 0.3f;
+  return w;
+}
+
+void Autopilot::Drive(GameScene& game, Player& hero) {
+  const WorldView world = ReadWorld(game, hero);
+  const HeroTuning tuning = TuningOf(game, hero);
+  HeroState s;
+  s.box = hero.box()->bounds();
+  s.velocity = {hero.velocity.x, hero.velocity.y};
+  s.grounded = hero.isGrounded();
+  s.touchJump = hero.isTouchJump;
+  s.liftSteps = hero.numFrameUpSpeedJump;
+  s.jumpVelocity = hero.jumpVelocityY;
+  s.jumpHeldBefore = engine().input().Held(eng::Key::Up);
+  s.time = engine().clock().time();
+  s.fixedTime = engine().clock().fixedTime();
+
+  std::optional<Plan> current;
+  if (plan_) current = plan_->Shifted(planAge_);
+  bool replan = !current || planAge_ >= replanEvery;
+  if (!replan && !Evaluate(s, *current, tuning, world).safe) replan = true;
+  if (replan) {
+    plan_ = ChoosePlan(s, current ? &*current : nullptr, tuning, world);
+    planAge_ = 0;
+    ++replans_;
+  }
+  Press(plan_->At(planAge_));
+  ++planAge_;
+}
+
+void Autopilot::Swim(GameScene& game, Player& hero) {
+  eng::PhysicsWorld& physics = engine().physics();
+  const eng::Aabb box = hero.box()->bounds();
+  float surface = box.max.y + 1;
+  for (eng::Collider* c : physics.OverlapPoint(box.center(), eng::kAllLayers, true))
+    if (c->gameObject().CompareTag("SeaCollider")) surface = c->bounds().max.y;
+  const uint32_t mask = hero.controller()->platformMask;
+  // A wall ahead at the hero's height: rise over it.
+  const auto wall = physics.Raycast(box.center(), {1, 0}, box.extents().x + 1.5f, mask);
+  const bool rise = box.center().y < surface - kSwimDepth || wall.has_value();
+  FrameKeys k;
+  k.right = true;
+  // Strokes: a held key only lifts once, so let go every other frame.
+  k.jump = rise && !engine().input().Held(eng::Key::Up);
+  Press(k);
+}
+
+bool Autopilot::PressTutorialClose() {
+  eng::Button* target = nullptr;
+  engine().activeScene().ForEach([&](eng::GameObject& o) {
+    if (target || !o.activeInHierarchy()) return;
+    auto* tut = o.GetBehaviour<TutMileStone>();
+    if (!tut || !tut->panelShown()) return;
+    eng::GameObject* close = o.FindChild(tut->btnClose);
+    if (!close) close = o.scene()->Find(tut->btnClose);
+    if (close && close->activeInHierarchy()) target = close->GetBehaviour<eng::Button>();
+  });
+  if (!target) return false;
+  const eng::UiRect* rect = target->gameObject().GetBehaviour<eng::UiRect>();
+  if (!rect) return false;
+  const eng::PixelRect r = engine().ui().RectOf(*rect);
+  engine().input().InjectPointer(kPointerId, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, true);
+  pointerDown_ = true;
+  return true;
+}
+
+}  // namespace autopilot

@@ -1,0 +1,120 @@
+// Candidate plans, their evaluation through the hero model, and the choice.
+#include "game/autopilot/planner.h"
+
+#include <algorithm>
+
+namespace autopilot {
+namespace {
+
+/// Hazards are given this much room on every side (world units).
+constexpr float kHazardMargin = 0.15f;
+/// Moving hazards are carried along at most this long (s): past it their path
+/// is too uncertain to follow in a straight line.
+constexpr float kHazardPredictSeconds = 1.0f;
+/// A jump must get this much further than a run to be worth it (units).
+constexpr float kJumpCost = 0.4f;
+/// Reaching the flag outweighs any distance.
+constexpr float kGoalBonus = 1000;
+
+bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
+  const float dt = std::min(t, kHazardPredictSeconds);
+  const eng::Vec2 shift = h.velocity * dt;
+  return hero.min.x < h.box.max.x + shift.x + kHazardMargin && hero.max.x > h.box.min.x + shift.x - kHazardMargin &&
+         hero.min.y < h.box.max.y + shift.y + kHazardMargin && hero.max.y > h.box.min.y + shift.y - kHazardMargin;
+}
+
+/// A jump costs a little only when it would start one: in the air the
+/// plans differ only in how long the keys stay down.
+float Score(const HeroState& start, const Plan& plan, const Outcome& o) {
+  return o.endX + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0);
+}
+
+std::vector<Plan> Candidates(const HeroState& start) {
+  std::vector<Plan> plans;
+  for (int k : {0, 6, 15, 30, 50, kHorizonFrames}) plans.push_back({.rightUntil = k});
+  for (int k : {10, 25}) plans.push_back({.leftUntil = k});
+  if (!start.grounded) {
+    // In the air: keep the jump key down a while longer, or not.
+    if (start.jumpHeldBefore)
+      for (int hold : {4, 12, 40})
+        for (int right : {0, 10, 25, kHorizonFrames})
+          plans.push_back({.rightUntil = right, .jumpFrom = 0, .jumpUntil = hold});
+    return plans;
+  }
+  // A jump needs the key up for a frame first when it is held now.
+  const int press = start.jumpHeldBefore ? 1 : 0;
+  for (int hold : {2, 8, 16, 40})
+    for (int right : {0, 15, 30, 45, kHorizonFrames})
+      plans.push_back({.rightUntil = right, .jumpFrom = press, .jumpUntil = press + hold});
+  for (int late : {6, 12})
+    for (int hold : {16, 40}) plans.push_back({.rightUntil = kHorizonFrames, .jumpFrom = press, .jumpUntil = press + hold, .rightFrom = late});
+  return plans;
+}
+
+}  // namespace
+
+FrameKeys Plan::At(int frame) const {
+  FrameKeys k;
+  k.right = frame >= rightFrom && frame < rightUntil;
+  k.left = frame >= rightUntil && frame < leftUntil;
+  k.jump = jumpFrom >= 0 && frame >= jumpFrom && frame < jumpUntil;
+  return k;
+}
+
+Plan Plan::Shifted(int frames) const {
+  Plan p = *this;
+  p.rightUntil = std::max(0, rightUntil - frames);
+  p.rightFrom = std::max(0, rightFrom - frames);
+  p.leftUntil = std::max(0, leftUntil - frames);
+  if (jumpFrom >= 0) {
+    // A hold that began earlier goes on from frame 0.
+    p.jumpFrom = std::max(0, jumpFrom - frames);
+    p.jumpUntil = jumpUntil - frames;
+    if (p.jumpUntil <= 0) p.jumpFrom = p.jumpUntil = -1;
+  }
+  return p;
+}
+
+Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
+                 int horizon) {
+  HeroState s = start;
+  Outcome o;
+  for (int f = 0; f < horizon; ++f) {
+    StepHero(s, plan.At(f), tuning, world.solids);
+    const float t = (f + 1) * tuning.frameSeconds;
+    if (s.box.max.y < world.killY) return o;
+    for (const Hazard& h : world.hazards)
+      if (Touches(s.box, h, t)) return o;
+    o.framesSurvived = f + 1;
+    if (s.box.max.x >= world.goalX) {
+      o.reachesGoal = true;
+      break;
+    }
+  }
+  o.endX = s.box.center().x;
+  o.safe = o.reachesGoal || s.grounded;
+  return o;
+}
+
+Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world) {
+  std::vector<Plan> plans = Candidates(start);
+  if (current) plans.insert(plans.begin(), *current);
+  const Plan* best = nullptr;
+  float bestScore = -1e30f;
+  const Plan* longest = &plans.front();
+  int longestFrames = -1;
+  for (const Plan& p : plans) {
+    const Outcome o = Evaluate(start, p, tuning, world);
+    if (o.safe && Score(start, p, o) > bestScore + 1e-3f) {
+      best = &p;
+      bestScore = Score(start, p, o);
+    }
+    if (o.framesSurvived > longestFrames) {
+      longest = &p;
+      longestFrames = o.framesSurvived;
+    }
+  }
+  return best ? *best : *longest;
+}
+
+}  // namespace autopilot

@@ -1,0 +1,59 @@
+// The autopilot's look-ahead: a handful of candidate key sequences (run for a
+// while then let go, jump now with a short or long hold and right held for a
+// while, back off to the left) are played through the hero model against the
+// level as it is now, with moving hazards carried along at their current
+// speed. A plan is safe when the hero touches no hazard, does not fall below
+// the level and stands on something at the end; among safe plans the one that
+// ends furthest right wins, and a plain run beats a jump that gets no further.
+#pragma once
+
+#include <vector>
+
+#include "game/autopilot/hero_model.h"
+
+namespace autopilot {
+
+/// Something that hurts: its box now and its speed (units/s).
+struct Hazard {
+  eng::Aabb box;
+  eng::Vec2 velocity;
+};
+
+/// What the planner sees of the level around the hero.
+struct WorldView {
+  std::vector<SolidBox> solids;
+  std::vector<Hazard> hazards;
+  float killY = -8;       ///< the hero is lost below this (world y)
+  float goalX = 1e9f;     ///< the flag's x; reaching it ends the level
+};
+
+/// A key sequence, frame 0 being the next frame.
+struct Plan {
+  int rightUntil = 0;     ///< Right held in frames [rightFrom, rightUntil)
+  int leftUntil = 0;      ///< Left held in frames [0, leftUntil) when Right is not
+  int jumpFrom = -1;      ///< Up held in frames [jumpFrom, jumpUntil); -1 no jump
+  int jumpUntil = -1;
+  int rightFrom = 0;      ///< a jump close to something rises first, then runs
+  FrameKeys At(int frame) const;
+  bool jumps() const { return jumpFrom >= 0; }
+  /// The same plan seen `frames` later.
+  Plan Shifted(int frames) const;
+};
+
+struct Outcome {
+  bool safe = false;
+  bool reachesGoal = false;
+  float endX = 0;        ///< the hero's centre x at the end
+  int framesSurvived = 0;
+};
+
+/// Frames every plan is looked at (about 1.7 s, longer than the highest jump).
+constexpr int kHorizonFrames = 100;
+
+Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
+                 int horizon = kHorizonFrames);
+
+/// The best plan from `start`; `current` (already shifted to now) is weighed too.
+Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world);
+
+}  // namespace autopilot
