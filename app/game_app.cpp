@@ -16,6 +16,8 @@
 #include "app/level_render.h"
 #include "app/run_report.h"
 #include "app/startup.h"
+#include "audio/sound_manager.h"
+#include "game/game_audio.h"
 #include "game/autopilot/autopilot.h"
 #include "progress/game_manager.h"
 #include "level/object_pool.h"
@@ -36,6 +38,34 @@ void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterControlsTypes(registry);
   RegisterAudioGameTypes(registry);
+}
+
+std::optional<ESound> SoundFromName(const std::string& name) {
+  for (int id = 1; id < kESoundCount; ++id)
+    if (ESoundName(static_cast<ESound>(id)) == name) return static_cast<ESound>(id);
+  // Level records name their music by number ("MUSIC_28").
+  constexpr std::string_view kMusicPrefix = "MUSIC_";
+  if (name.rfind(kMusicPrefix, 0) == 0) {
+    int id = 0;
+    const char* first = name.data() + kMusicPrefix.size();
+    auto [p, ec] = std::from_chars(first, name.data() + name.size(), id);
+    if (ec == std::errc() && p == name.data() + name.size() && id > 0 && id < kESoundCount) return static_cast<ESound>(id);
+  }
+  return std::nullopt;
+}
+
+void RouteGameAudio() {
+  GameAudioSink sink;
+  sink.playSound = [](const std::string& name) {
+    if (auto id = SoundFromName(name)) SoundManager::PlaySound(*id);
+    else eng::LogError("GameAudio: no sound named " + name);
+  };
+  sink.playMusic = [](const std::string& name) {
+    if (auto id = SoundFromName(name)) SoundManager::PlayMusic(*id);
+    else eng::LogError("GameAudio: no music named " + name);
+  };
+  sink.stopMusic = [] { SoundManager::StopMusic(); };
+  SetGameAudioSink(std::move(sink));
 }
 
 std::string FindDataDir(const std::string& given, const char* argv0) {
@@ -119,6 +149,7 @@ int RunGame(const Options& given) {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
     StartServices(engine);
+    RouteGameAudio();
     if (!o.input.empty()) {
       engine.input().LoadReplay(o.input);
       CheckReplayLevel(*engine.input().replay(), o);
