@@ -148,7 +148,10 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
   }
   lastHazardCentre_.swap(hazardCentre_);
   w.killY = std::min(kLevelBottomY, hero.box()->bounds().min.y - lookBelow);
-  if (const eng::GameObject* flag = game.FlagObject()) w.goalX = flag->position().x - 0.3f;
+  if (const eng::GameObject* flag = game.FlagObject()) {
+    if (const auto* box = flag->GetBehaviour<eng::BoxCollider>()) w.goal = box->bounds();
+    else w.goal = {{flag->position().x, -1e9f}, {flag->position().x + 1e9f, 1e9f}};
+  }
   return w;
 }
 

@@ -6,8 +6,11 @@
 namespace autopilot {
 namespace {
 
-/// Hazards are given this much room on every side (world units).
-constexpr float kHazardMargin = 0.15f;
+/// Hazards are given this much room at their sides and above and below them
+/// (world units): less vertically, so a hazard hanging just over the hero's
+/// head can be walked under.
+constexpr float kHazardMarginX = 0.15f;
+constexpr float kHazardMarginY = 0.05f;
 /// Moving hazards are carried along at most this long (s): past it their path
 /// is too uncertain to follow in a straight line.
 constexpr float kHazardPredictSeconds = 1.0f;
@@ -19,8 +22,8 @@ constexpr float kGoalBonus = 1000;
 bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
   const float dt = std::min(t, kHazardPredictSeconds);
   const eng::Vec2 shift = h.velocity * dt;
-  return hero.min.x < h.box.max.x + shift.x + kHazardMargin && hero.max.x > h.box.min.x + shift.x - kHazardMargin &&
-         hero.min.y < h.box.max.y + shift.y + kHazardMargin && hero.max.y > h.box.min.y + shift.y - kHazardMargin;
+  return hero.min.x < h.box.max.x + shift.x + kHazardMarginX && hero.max.x > h.box.min.x + shift.x - kHazardMarginX &&
+         hero.min.y < h.box.max.y + shift.y + kHazardMarginY && hero.max.y > h.box.min.y + shift.y - kHazardMarginY;
 }
 
 /// A jump costs a little only when it would start one: in the air the
@@ -86,7 +89,7 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
     for (const Hazard& h : world.hazards)
       if (Touches(s.box, h, t)) return o;
     o.framesSurvived = f + 1;
-    if (s.box.max.x >= world.goalX) {
+    if (s.box.Overlaps(world.goal)) {
       o.reachesGoal = true;
       break;
     }

@@ -24,7 +24,8 @@ struct WorldView {
   std::vector<SolidBox> solids;
   std::vector<Hazard> hazards;
   float killY = -8;       ///< the hero is lost below this (world y)
-  float goalX = 1e9f;     ///< the flag's x; reaching it ends the level
+  /// The flag's trigger; touching it ends the level.
+  eng::Aabb goal{{1e9f, -1e9f}, {2e9f, 1e9f}};
 };
 
 /// A key sequence, frame 0 being the next frame.
