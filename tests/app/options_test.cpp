@@ -28,6 +28,19 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o->height, 600);
 }
 
+TEST(Options, AutoplayPlaysLevelOneUnlessALevelIsNamed) {
+  std::string error;
+  auto plain = ParseOptions({"--autoplay", "--report", "-"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_TRUE(plain->autoplay);
+  EXPECT_EQ(plain->report, "-");
+  EXPECT_EQ(plain->level, 1);
+  EXPECT_EQ(plain->scene, "Game");
+  auto named = ParseOptions({"--level", "4", "--autoplay"}, error);
+  ASSERT_TRUE(named) << error;
+  EXPECT_EQ(named->level, 4);
+}
+
 TEST(Options, RefusesBadOptionsWithOneLine) {
   struct Case {
     std::vector<std::string> args;
@@ -41,6 +54,8 @@ TEST(Options, RefusesBadOptionsWithOneLine) {
       {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT"},
       {{"--fly"}, "unknown option \"--fly\""},
+      {{"--report"}, "--report needs a value"},
+      {{"--autoplay", "--input", "r.txt"}, "--autoplay and --input cannot be used together"},
   };
   for (const Case& c : cases) {
     std::string error;
