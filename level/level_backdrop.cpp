@@ -4,12 +4,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/core/scene.h"
 #include "engine/core/template_loader.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_cache.h"
 #include "foundation/app_utils.h"
 #include "foundation/handler_list.h"
+#include "level/level.h"
 #include "level/tile_set.h"
 
 GAME_DEFINE_BEHAVIOUR(LevelBackdrop)
@@ -22,18 +24,40 @@ constexpr float kParallax[] = {0.9f, 0.65f, 0.4f, 0.2f};
 void LevelBackdrop::DescribeFields(eng::FieldList<LevelBackdrop>& f) {
   f.add("world", &LevelBackdrop::world).add("tileset", &LevelBackdrop::tileset);
   f.add("layerWidth", &LevelBackdrop::layerWidth).add("groundY", &LevelBackdrop::groundY);
-  f.add("sortingLayer", &LevelBackdrop::sortingLayer);
+  f.add("sortingLayer", &LevelBackdrop::sortingLayer).add("followLevel", &LevelBackdrop::followLevel);
+}
+
+void LevelBackdrop::LoadSet() {
+  try {
+    set_ = LoadTileSet(engine().templates().dataDir(), tileset.empty() ? TileSetPathFor(world) : tileset);
+  } catch (const std::exception& e) {
+    AppUtils::LogError(std::string("LevelBackdrop: ") + e.what());
+  }
 }
 
 void LevelBackdrop::OnEnable() {
-  if (!set_) {
-    try {
-      set_ = LoadTileSet(engine().templates().dataDir(), tileset.empty() ? TileSetPathFor(world) : tileset);
-    } catch (const std::exception& e) {
-      AppUtils::LogError(std::string("LevelBackdrop: ") + e.what());
-    }
-  }
+  if (!set_ && !followLevel) LoadSet();
   engine().render().AddDrawable(this);
+}
+
+void LevelBackdrop::LateUpdate() {
+  if (!followLevel) return;
+  if (!level_) {
+    // Looking through the scene is not free: a few times a second is plenty.
+    if (searchCountdown_-- > 0) return;
+    searchCountdown_ = 15;
+    Level* found = nullptr;
+    gameObject().scene()->ForEach([&](eng::GameObject& o) {
+      if (!found && o.activeInHierarchy()) found = o.GetBehaviour<Level>();
+    });
+    if (!found) return;
+    level_.Reset(found);
+  }
+  Level* level = level_.get();
+  if (!set_ || level->world != world) {
+    world = level->world;
+    LoadSet();
+  }
 }
 
 void LevelBackdrop::OnDisable() { engine().render().RemoveDrawable(this); }

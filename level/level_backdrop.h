@@ -14,6 +14,7 @@
 #include "foundation/constant.h"
 
 struct TileSet;
+class Level;
 
 class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
   GAME_BEHAVIOUR(LevelBackdrop, BaseBehaviour)
@@ -23,10 +24,14 @@ class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
   float layerWidth = 32;      ///< world units one copy of a picture spans
   float groundY = -7;         ///< world y the pictures stand on (the grid's bottom)
   int sortingLayer = -20;
+  /// Take the world from the level placed in the scene (the game scene places
+  /// its level after the scene loads), and follow it when a new one comes.
+  bool followLevel = false;
   static void DescribeFields(eng::FieldList<LevelBackdrop>& f);
 
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
   int drawLayer() const override { return sortingLayer; }
   int drawOrder() const override { return 0; }
   float drawZ() const override { return 0; }
@@ -34,5 +39,8 @@ class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
   void Draw(eng::DrawContext& ctx) override;
 
  private:
+  void LoadSet();
   std::shared_ptr<const TileSet> set_;
+  eng::Handle<Level> level_;
+  int searchCountdown_ = 0;
 };
