@@ -4,6 +4,7 @@
 // timer and the keyboard pause, pause and resume, and the iris transition.
 #include "game/game_scene.h"
 
+#include "engine/core/data_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -241,7 +242,13 @@ void GameScene::SpawnPlayer() {
     eng::LogError("GameScene: no character template " + path + "; playing character 0");
     path = CharacterTemplatePath(0);
   }
-  eng::GameObject* hero = gameObject().scene()->Instantiate(path, parent);
+  eng::GameObject* hero = nullptr;
+  try {
+    hero = gameObject().scene()->Instantiate(path, parent);
+  } catch (const eng::DataError& e) {
+    eng::LogError(std::string("GameScene: ") + e.what() + "; playing character 0");
+    hero = gameObject().scene()->Instantiate(CharacterTemplatePath(0), parent);
+  }
   hero->SetPosition({at.x, at.y, hero->position().z});
   player = hero->GetBehaviour<Player>();
   if (!player) eng::LogError("GameScene: " + path + " has no Player");
