@@ -59,6 +59,9 @@ const json& TemplateLoader::Load(const std::string& file) {
     *doc = json::parse(ss.str());
   } catch (const json::parse_error& e) {
     throw DataError(file, "byte " + std::to_string(e.byte), "not valid JSON");
+  } catch (const json::exception& e) {
+    // Valid syntax the reader still refuses, such as a number out of range.
+    throw DataError(file, "", std::string("not readable JSON: ") + e.what());
   }
   if (!doc->is_object()) throw DataError(file, "", "expected a JSON object");
   return *cache_.emplace(file, std::move(doc)).first->second;

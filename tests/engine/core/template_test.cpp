@@ -148,6 +148,7 @@ TEST_F(TemplateTest, BadDataGivesOneLineNamingFileAndPlace) {
       {R"({ "components": [ { "type": "Spinner", "target": "Missing" } ] })", "no object at path \"Missing\""},
       {R"({ "children": [ { "position": [1] } ] })", "at /children/0/position: expected [x, y]"},
       {R"({ "layer": 40 })", "at /layer: layer must be 0..31"},
+      {R"({ "position": [1e999, 0] })", "not readable JSON"},
       {R"({ "children": [ { "template": "Prefabs/Nowhere" } ] })", "at /children/0/template: no template \"Prefabs/Nowhere\""},
       {R"({ "children": [ { "template": "Prefabs/Bad" } ] })", "templates nested too deeply"},
   };
