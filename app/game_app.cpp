@@ -26,6 +26,7 @@
 #include "game/controls/register_types.h"
 #include "game/register_types.h"
 #include "audio/register_types.h"
+#include "ui/register_types.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterControlsTypes(registry);
   RegisterAudioGameTypes(registry);
+  RegisterUiTypes(registry);
 }
 
 std::optional<ESound> SoundFromName(const std::string& name) {
