@@ -1,0 +1,33 @@
+"""Writes the dialog and HUD pictures: data/art/ui/dialog/*.svg and
+data/art/ui/hud/*.svg. Run `python3 data/art/ui/src/build.py` after editing
+the drawing scripts beside it; it rewrites every file it owns."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import dialog_art  # noqa: E402
+import hud_art  # noqa: E402
+from icons import ICONS  # noqa: E402
+
+UI_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def write_all(folder, pictures):
+    os.makedirs(folder, exist_ok=True)
+    for name, text in sorted(pictures.items()):
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(text)
+
+
+def main():
+    dialog = dialog_art.files()
+    dialog.update({name: draw() for name, draw in ICONS.items()})
+    write_all(os.path.join(UI_DIR, "dialog"), dialog)
+    write_all(os.path.join(UI_DIR, "hud"), hud_art.files())
+    print(f"wrote {len(dialog)} dialog and {len(hud_art.files())} HUD pictures")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,249 @@
+"""Dialog pictures: the dim layer, panels, title ribbon, buttons, level
+stars, close button, toast, timer ring, rank badge and reward burst.
+
+Sizes are chosen so one viewBox unit is about one reference pixel of the
+1920x1080 layout; outlines are 8-12 units thick so they match the 6-unit
+outline of the 128-unit icons drawn at 128 pixels."""
+
+from svgkit import *
+from icons import GOLD, GREEN, RED, BLUE, star_parts, cross, GLYPH_LIP
+
+CREAM = Pal("#fff4d6", "#fffbee", "#f2dfb0")
+RIM = Pal("#8a5a2b", "#a8743f", "#6b4220")
+RIVET = Pal("#ffd23f", "#ffe98a", "#c98e3a")
+
+BUTTONS = {
+    "green": Pal("#5dbb3f", "#8ad95f", "#449e2e", "#2c6b2a"),
+    "orange": Pal("#ff9a2e", "#ffbe6a", "#e67d14", "#a3530a"),
+    "blue": Pal("#3fa0e8", "#7cc3f5", "#2b84cc", "#1c568c"),
+    "red": Pal("#e8433a", "#ff7a6e", "#c9322a", "#8c1f19"),
+    "gray": Pal("#a7adb6", "#c6cbd2", "#8d939d", "#5e636b"),
+}
+
+
+def dim():
+    return svg(16, 16, [rect(0, 0, 16, 16).el(fill="#000000", fill_opacity=0.55)])
+
+
+def panel(w, h):
+    """Brown rimmed cream board with a soft drop shadow under it."""
+    m, shadow = 8, 18           # side margin, shadow depth below the board
+    ow = 10                     # dark outline
+    rim_t = 34                  # rim thickness inside the outline
+    r = 72                      # outer corner radius
+    x0, y0, bw, bh = m, m, w - 2 * m, h - m - shadow - m
+    body = [rect(x0 + 6, y0 + shadow, bw - 12, bh, r).el(fill="#000000", fill_opacity=0.28)]
+    body.append(rect(x0, y0, bw, bh, r).el(fill=INK))
+    ix, iy, iw, ih, ir = x0 + ow, y0 + ow, bw - 2 * ow, bh - 2 * ow, r - ow
+    body += [rect(ix, iy, iw, ih, ir).el(fill=RIM.shade),
+             rect(ix, iy, iw, ih - 12, ir).el(fill=RIM.base),
+             rect(ix + ir * 0.7, iy + 7, iw - ir * 1.4, 10, 5).el(fill=RIM.hi)]
+    # Dark line round the cream board, then the board with a lighter inner
+    # band along its top and a shade band along its bottom.
+    bx, by, bw2, bh2, br = ix + rim_t, iy + rim_t, iw - 2 * rim_t, ih - 2 * rim_t, ir - rim_t + 6
+    body.append(rect(bx - 6, by - 6, bw2 + 12, bh2 + 12, br + 6).el(fill=INK))
+    body += [rect(bx, by, bw2, bh2, br).el(fill=CREAM.shade),
+             rect(bx, by, bw2, bh2 - 14, br).el(fill=CREAM.base),
+             rect(bx + 14, by + 12, bw2 - 28, bh2 - 40, br - 12).el(
+                 fill="none", stroke=CREAM.hi, stroke_width=8)]
+    # Rivets at the rim's corners.
+    for cx in (ix + rim_t * 0.5 + 12, ix + iw - rim_t * 0.5 - 12):
+        for cy in (iy + rim_t * 0.5 + 12, iy + ih - rim_t * 0.5 - 12):
+            body += [circle(cx, cy, 10).el(fill=RIVET.shade, stroke=INK, stroke_width=4),
+                     circle(cx - 1.5, cy - 1.5, 6).el(fill=RIVET.base),
+                     circle(cx - 3, cy - 3, 2.5).el(fill=WHITE)]
+    return svg(w, h, body)
+
+
+def ribbon():
+    """Red title banner: front band, two tails folded behind it."""
+    w, h = 1000, 220
+    ow = 10
+    fx0, fx1, fy0, fy1 = 150, 850, 30, 150      # front band
+    drop = 44                                   # tails sit this much lower
+    tail_w = 150
+    dark_fold = "#8c1f19"
+    tail = Pal("#c9322a", "#e0564c", "#a82620")
+    body = []
+    for side in (-1, 1):
+        if side < 0:
+            outer, inner = fx0 - tail_w + 30, fx0 + 50
+            notch = outer + 44
+        else:
+            outer, inner = fx1 + tail_w - 30, fx1 - 50
+            notch = outer - 44
+        ty0, ty1 = fy0 + drop, fy1 + drop
+        shape = poly([(outer, ty0), (inner, ty0), (inner, ty1), (outer, ty1), (notch, (ty0 + ty1) / 2)])
+        body += [grown(shape, INK, 4 + ow), grown(shape, tail.base, 4),
+                 poly([(outer, ty1 - 18), (inner, ty1 - 18), (inner, ty1), (outer, ty1),
+                       (outer + (notch - outer) * 0.3, ty1 - 6)]).el(fill=tail.shade)]
+        edge = fx0 if side < 0 else fx1
+        fold = poly([(edge, fy1), (inner, ty1), (inner, fy1)])
+        body += [grown(fold, INK, 2 + ow), grown(fold, dark_fold, 2)]
+    front = path(f"M{fx0} {fy0} Q{w / 2} {fy0 - 26} {fx1} {fy0} L{fx1} {fy1} Q{w / 2} {fy1 - 26} {fx0} {fy1} Z")
+    body += [grown(front, INK, 4 + ow), grown(front, RED.shade, 4),
+             path(f"M{fx0} {fy0} Q{w / 2} {fy0 - 26} {fx1} {fy0} L{fx1} {fy1 - 20} "
+                  f"Q{w / 2} {fy1 - 46} {fx0} {fy1 - 20} Z").el(fill=RED.base),
+             path(f"M{fx0 + 30} {fy0 + 16} Q{w / 2} {fy0 - 8} {fx1 - 30} {fy0 + 16}").el(
+                 fill="none", stroke=RED.hi, stroke_width=12, stroke_linecap="round"),
+             path(f"M{fx0 + 22} {fy0 + 8} L{fx0 + 22} {fy1 - 8} M{fx1 - 22} {fy0 + 8} L{fx1 - 22} {fy1 - 8}").el(
+                 stroke=RED.shade, stroke_width=5, stroke_linecap="round", stroke_dasharray="10 10")]
+    return svg(w, h, body)
+
+
+def button(pal):
+    """Chunky pill button: face with a highlight band over a dark lip."""
+    w, h = 400, 170
+    ow = 8
+    x, y, bw, bh, r = 12, 10, 376, 146, 48
+    lip = 18                     # visible depth of the bottom lip
+    return svg(w, h, [
+        grown(rect(x, y, bw, bh, r), INK, ow),
+        rect(x, y, bw, bh, r).el(fill=pal.lip),
+        rect(x, y, bw, bh - lip, r).el(fill=pal.shade),
+        rect(x, y, bw, bh - lip - 12, r).el(fill=pal.base),
+        rect(x + 26, y + 12, bw - 52, 40, 20).el(fill=pal.hi),
+        ellipse(x + 52, y + 30, 18, 9, -12).el(fill=WHITE, opacity=0.75),
+        circle(x + 82, y + 25, 5).el(fill=WHITE, opacity=0.75),
+    ])
+
+
+def button_round(pal):
+    """Round button for an icon: same face, highlight and lip as the pill."""
+    c, r = 100, 80
+    lip = 14
+    cy = 92
+    return svg(200, 200, [
+        grown(circle(c, cy, r), INK, 8), grown(circle(c, cy + lip, r), INK, 8),
+        circle(c, cy + lip, r).el(fill=pal.lip),
+        circle(c, cy, r).el(fill=pal.shade),
+        circle(c, cy, r).el(fill=pal.base, transform=about(c, cy - r, 0.9)),
+        ellipse(c - 24, cy - 46, 34, 16, -24).el(fill=pal.hi),
+        ellipse(c - 38, cy - 50, 11, 6, -30).el(fill=WHITE, opacity=0.8),
+    ])
+
+
+def star(full):
+    return svg(256, 256, star_parts(128, 134, 108, full, 10))
+
+
+def close_x():
+    pal = BUTTONS["red"]
+    c, r, lip = 64, 50, 8
+    cy = 58
+    return svg(128, 128, [
+        grown(circle(c, cy, r), INK, 6), grown(circle(c, cy + lip, r), INK, 6),
+        circle(c, cy + lip, r).el(fill=pal.lip),
+        circle(c, cy, r).el(fill=pal.shade),
+        circle(c, cy, r).el(fill=pal.base, transform=about(c, cy - r, 0.9)),
+        ellipse(c - 18, cy - 30, 18, 8, -24).el(fill=pal.hi),
+        group([path(cross(64, 17)).el(fill="none", stroke=INK, stroke_width=26, stroke_linecap="round")],
+              shift(0, cy - 64 + 4)),
+        group([path(cross(64, 17)).el(fill="none", stroke=GLYPH_LIP, stroke_width=14, stroke_linecap="round")],
+              shift(0, cy - 64 + 4)),
+        group([path(cross(64, 17)).el(fill="none", stroke=WHITE, stroke_width=14, stroke_linecap="round")],
+              shift(0, cy - 64 + 1)),
+    ])
+
+
+def toast_bg():
+    return svg(800, 140, [
+        rect(6, 6, 788, 128, 64).el(fill="#1a1208", fill_opacity=0.78),
+        rect(16, 16, 768, 108, 54).el(fill="none", stroke=WHITE, stroke_opacity=0.22, stroke_width=4),
+        rect(60, 24, 680, 14, 7).el(fill=WHITE, fill_opacity=0.12),
+    ])
+
+
+TIMER_C, TIMER_OUT, TIMER_IN = 128, 112, 80   # centre, track outer and inner radius
+
+
+def timer_ring():
+    c = TIMER_C
+    return svg(256, 256, [
+        circle(c, c, TIMER_OUT + 8).el(fill=INK),
+        ring_path(c, c, TIMER_OUT, TIMER_IN).el(fill="#4a3520"),
+        ring_path(c, c, TIMER_OUT - 4, TIMER_OUT - 12).el(fill="#000000", fill_opacity=0.25),
+        ring_path(c, c, TIMER_IN, TIMER_IN - 8).el(fill=INK),
+    ])
+
+
+def timer_fill():
+    c = TIMER_C
+    return svg(256, 256, [
+        ring_path(c, c, TIMER_OUT, TIMER_IN).el(fill=GOLD.shade),
+        ring_path(c, c, TIMER_OUT, TIMER_IN + 8).el(fill=GOLD.base),
+        ring_path(c, c, TIMER_OUT - 5, TIMER_OUT - 12).el(fill=GOLD.hi),
+    ])
+
+
+def rank_badge():
+    """Gold medal framed by two laurel branches."""
+    import math
+    cx, cy = 128, 62
+    body = []
+    for side in (-1, 1):
+        for i in range(6):
+            t = i / 5.0
+            a = math.radians(100 + t * 75)          # from the bottom up the side
+            x = cx + side * 82 * math.sin(a)
+            y = cy - 50 * math.cos(a) + 6
+            rot = (side * (-20 - t * 60))
+            leaf = ellipse(x, y, 17, 8, rot if side > 0 else rot)
+            body += [grown(leaf, INK, 5), leaf.el(fill=GREEN.base),
+                     ellipse(x - 2, y - 2, 10, 3.5, rot).el(fill=GREEN.hi)]
+        body.append(path(f"M{cx + side * 30} 118 Q{cx + side * 84} 108 {cx + side * 92} 40").el(
+            fill="none", stroke=INK, stroke_width=11, stroke_linecap="round"))
+        body.append(path(f"M{cx + side * 30} 118 Q{cx + side * 84} 108 {cx + side * 92} 40").el(
+            fill="none", stroke=GREEN.shade, stroke_width=5, stroke_linecap="round"))
+    body += [poly([(cx - 26, 90), (cx - 36, 124), (cx - 20, 116), (cx - 10, 126), (cx - 2, 94)]).el(
+                 fill=BLUE.base, stroke=INK, stroke_width=5, stroke_linejoin="round"),
+             poly([(cx + 26, 90), (cx + 36, 124), (cx + 20, 116), (cx + 10, 126), (cx + 2, 94)]).el(
+                 fill=BLUE.base, stroke=INK, stroke_width=5, stroke_linejoin="round")]
+    medal = circle(cx, cy, 46)
+    body += [grown(medal, INK, 6), medal.el(fill=GOLD.shade),
+             medal.el(fill=GOLD.base, transform=about(cx - 10, cy - 30, 0.9)),
+             circle(cx, cy, 33).el(fill="none", stroke=GOLD.shade, stroke_width=5),
+             ellipse(cx - 20, cy - 24, 12, 6, -35).el(fill=GOLD.hi),
+             sparkle(cx + 24, cy - 26, 8)]
+    return svg(256, 128, body)
+
+
+def coin_burst():
+    """Soft radiant rays and a glow, drawn behind a reward."""
+    import math
+    c = 256
+    body = []
+    rays = 14
+    for i in range(rays):
+        a = i * 360 / rays
+        half = 7.5
+        p0 = arc_point(c, c, 250, a - half)
+        p1 = arc_point(c, c, 250, a + half)
+        body.append(poly([(c, c), p0, p1]).el(fill="#fff1a8", fill_opacity=0.45))
+    for r, o in ((200, 0.14), (150, 0.18), (105, 0.24), (65, 0.3)):
+        body.append(circle(c, c, r).el(fill="#fff6c8", fill_opacity=o))
+    for x, y, s in ((130, 150, 16), (390, 120, 12), (400, 380, 18), (120, 370, 11), (256, 60, 10)):
+        body.append(sparkle(x, y, s, 0.85))
+    return svg(512, 512, body)
+
+
+def files():
+    out = {
+        "dim": dim(),
+        "panel": panel(1200, 800),
+        "panel_tall": panel(900, 1000),
+        "ribbon": ribbon(),
+        "star_empty": star(False),
+        "star_full": star(True),
+        "close_x": close_x(),
+        "toast_bg": toast_bg(),
+        "timer_ring": timer_ring(),
+        "timer_fill": timer_fill(),
+        "rank_badge": rank_badge(),
+        "coin_burst": coin_burst(),
+    }
+    for name, pal in BUTTONS.items():
+        out[f"button_{name}"] = button(pal)
+    for name in ("green", "orange", "blue"):
+        out[f"button_round_{name}"] = button_round(BUTTONS[name])
+    return out
