@@ -9,6 +9,7 @@
 #include "level/object_pool.h"
 #include "level/pooling_manager.h"
 #include "level/stubs/placed_objects.h"
+#include "level/water/water.h"
 #include "level/stubs/pooled_objects.h"
 
 void RegisterLevelTypes(eng::TypeRegistry& registry) {
@@ -46,5 +47,6 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<EnemyEch>();
   registry.Register<WaterColumn>();
   registry.Register<SeaCollider>();
+  registry.Register<Water>();
   registry.Register<Ladder>();
 }

@@ -18,6 +18,7 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/milestone.h"
+#include "level/water/water_column.h"
 #include "progress/game_manager.h"
 
 namespace autopilot {
@@ -45,6 +46,23 @@ bool HurtingBehaviour(const eng::GameObject& o) {
       return true;
   }
   return false;
+}
+
+/// A spout counts as standing unless it has just sunk: it rises after its
+/// bottom wait, and the hero needs this long (s) to get past it.
+constexpr float kSpoutCrossingTime = 1.5f;
+
+bool SpoutMayRise(const WaterColumn& spout) {
+  using S = WaterColumn::WaterColumnState;
+  if (spout.state == S::DELAY) return false;
+  return !(spout.state == S::IN_BOTTOM && spout.time < spout.timeWaitingInBottom - kSpoutCrossingTime);
+}
+
+/// Where a standing spout's water reaches (its template column hangs 4 units
+/// below its top).
+eng::Aabb SpoutReach(const WaterColumn& spout) {
+  constexpr float kHalfWidth = 0.5f, kHeight = 4;
+  return {{spout.posUp.x - kHalfWidth, spout.posUp.y - kHeight}, {spout.posUp.x + kHalfWidth, spout.posUp.y}};
 }
 
 bool IsHazard(const eng::GameObject& o) {
@@ -134,6 +152,10 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
   for (eng::Collider* c : physics.OverlapBox((lo + hi) * 0.5f, hi - lo, 0, eng::kAllLayers, true)) {
     eng::GameObject& o = c->gameObject();
     if (&o == &hero.gameObject()) continue;
+    if (const auto* spout = o.GetBehaviour<WaterColumn>()) {
+      if (SpoutMayRise(*spout)) w.hazards.push_back({SpoutReach(*spout), {}});
+      continue;
+    }
     const uint32_t bit = 1u << c->layer();
     if (!c->isTrigger() && (bit & solidMask)) {
       w.solids.push_back({c->bounds(), (bit & cc.oneWayPlatformMask) != 0 && !(bit & cc.platformMask)});

@@ -12,8 +12,6 @@ GAME_DEFINE_BEHAVIOUR(EnemyNhen)
 GAME_DEFINE_BEHAVIOUR(Dragon)
 GAME_DEFINE_BEHAVIOUR(EnemyFlyCa)
 GAME_DEFINE_BEHAVIOUR(EnemyEch)
-GAME_DEFINE_BEHAVIOUR(WaterColumn)
-GAME_DEFINE_BEHAVIOUR(SeaCollider)
 GAME_DEFINE_BEHAVIOUR(Ladder)
 
 void EnemyChangeDirect::DescribeFields(eng::FieldList<EnemyChangeDirect>& f) {
@@ -27,32 +25,8 @@ void EnemyNhen::DescribeFields(eng::FieldList<EnemyNhen>& f) { f.add("points", &
 void Dragon::DescribeFields(eng::FieldList<Dragon>& f) { f.add("points", &Dragon::points); }
 void EnemyFlyCa::DescribeFields(eng::FieldList<EnemyFlyCa>& f) { f.add("moveStepPos", &EnemyFlyCa::moveStepPos); }
 void EnemyEch::DescribeFields(eng::FieldList<EnemyEch>& f) { f.add("maxNumJump", &EnemyEch::maxNumJump); }
-void WaterColumn::DescribeFields(eng::FieldList<WaterColumn>& f) {
-  f.add("timeDelayToRun", &WaterColumn::timeDelayToRun);
-}
-void SeaCollider::DescribeFields(eng::FieldList<SeaCollider>& f) {
-  f.add("width", &SeaCollider::width).add("height", &SeaCollider::height).add("isDead", &SeaCollider::isDead);
-}
 void Ladder::DescribeFields(eng::FieldList<Ladder>& f) {
   f.add("velocity", &Ladder::velocity).add("ladderType", &Ladder::ladderType).add("moveStepPos", &Ladder::moveStepPos);
-}
-
-void SeaCollider::Init(int w, int h) {
-  width = w;
-  height = h;
-  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  if (auto* zone = gameObject().GetBehaviour<eng::BoxCollider>()) {
-    zone->SetSize({fw, fh});
-    zone->SetOffset({0, fh * 0.5f - 0.5f});
-  }
-  if (eng::GameObject* body = gameObject().FindChild("Body")) {
-    body->SetLocalPosition({0, (fh - 1) * 0.5f, body->localPosition().z});
-    if (auto* sprite = body->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {fw, fh - 1};
-  }
-  if (eng::GameObject* head = gameObject().FindChild("Head")) {
-    head->SetLocalPosition({0, fh - 0.5f, head->localPosition().z});
-    if (auto* sprite = head->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {fw, 1};
-  }
 }
 
 void Ladder::Init(LadderType type, std::vector<eng::Vec2> path) {

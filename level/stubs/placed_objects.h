@@ -9,6 +9,8 @@
 
 #include "engine/core/math.h"
 #include "foundation/base_behaviour.h"
+#include "level/water/sea_collider.h"
+#include "level/water/water_column.h"
 
 /// Enemy turn marker: enemies walking into it turn round.
 class EnemyChangeDirect : public BaseBehaviour {
@@ -71,27 +73,6 @@ class EnemyEch : public BaseBehaviour {
  public:
   int maxNumJump = 0;  ///< jumps before it rests
   static void DescribeFields(eng::FieldList<EnemyEch>& f);
-};
-
-/// A water spout rising and falling on a timer.
-class WaterColumn : public BaseBehaviour {
-  GAME_BEHAVIOUR(WaterColumn, BaseBehaviour)
- public:
-  float timeDelayToRun = 0;  ///< seconds before its first rise
-  static void DescribeFields(eng::FieldList<WaterColumn>& f);
-  void Init(float delay) { timeDelayToRun = delay; }
-};
-
-/// A sea zone: a trigger area where the player swims (or dies, when deadly).
-class SeaCollider : public BaseBehaviour {
-  GAME_BEHAVIOUR(SeaCollider, BaseBehaviour)
- public:
-  int width = 0, height = 0;  ///< world units, as given to Init
-  bool isDead = false;        ///< a deadly liquid
-  static void DescribeFields(eng::FieldList<SeaCollider>& f);
-  /// Stores the size and fits the zone's trigger and its "Body" and "Head"
-  /// pictures to it: the zone rises `h` units from one unit below its position.
-  void Init(int w, int h);
 };
 
 /// A platform that moves along a path or falls when stepped on.

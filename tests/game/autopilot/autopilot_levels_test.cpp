@@ -22,10 +22,7 @@ TEST_P(AutopilotLevels, ReachesTheFlag) {
   EXPECT_GT(run.pilot->replans(), 0);
 }
 
-// Levels 3 and 5 are left out until their data can be finished: level 3's
-// gap under the secret room has too little headroom to jump, and level 5's
-// pond needs the swimming sea zone.
-INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 4));
+INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
 }  // namespace autopilot_test
