@@ -74,6 +74,9 @@ void GameScene::OnCreate() {
 }
 
 void GameScene::OnDestroying() {
+  // Pooled coins, pop-ups and debris live in the persistent scene: hand them
+  // back before the level they belong to goes.
+  SceneLinks::ResetPools();
   if (GameManager::game == this) GameManager::game = nullptr;
   if (LevelSession::current == this) LevelSession::current = nullptr;
 }

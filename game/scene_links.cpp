@@ -11,6 +11,7 @@
 #include "engine/render/render_system.h"
 #include "game/camera/game_camera.h"
 #include "game/camera/view_circle_zoom.h"
+#include "level/object_pool.h"
 
 // The flag is built beside the hazards; until it is in this tree the session
 // runs without one.
@@ -83,7 +84,9 @@ void FreeWaving(eng::GameObject* flagObject, float vy) {
 #endif
 }
 
-void ResetPools() {}
+void ResetPools() {
+  if (ObjectPool* pools = ObjectPool::INSTANCE.get()) pools->ResetAllPool();
+}
 bool DialogShowing() { return false; }
 void CloseDialogs() {}
 
