@@ -5,6 +5,8 @@ Sizes are chosen so one viewBox unit is about one reference pixel of the
 1920x1080 layout; outlines are 8-12 units thick so they match the 6-unit
 outline of the 128-unit icons drawn at 128 pixels."""
 
+import math
+
 from svgkit import *
 from icons import GOLD, GREEN, RED, BLUE, star_parts, cross, GLYPH_LIP
 
@@ -29,7 +31,7 @@ def panel(w, h):
     """Brown rimmed cream board with a soft drop shadow under it."""
     m, shadow = 8, 18           # side margin, shadow depth below the board
     ow = 10                     # dark outline
-    rim_t = 34                  # rim thickness inside the outline
+    rim_t = 42                  # rim thickness inside the outline
     r = 72                      # outer corner radius
     x0, y0, bw, bh = m, m, w - 2 * m, h - m - shadow - m
     body = [rect(x0 + 6, y0 + shadow, bw - 12, bh, r).el(fill="#000000", fill_opacity=0.28)]
@@ -49,9 +51,9 @@ def panel(w, h):
     # Rivets at the rim's corners.
     for cx in (ix + rim_t * 0.5 + 12, ix + iw - rim_t * 0.5 - 12):
         for cy in (iy + rim_t * 0.5 + 12, iy + ih - rim_t * 0.5 - 12):
-            body += [circle(cx, cy, 10).el(fill=RIVET.shade, stroke=INK, stroke_width=4),
-                     circle(cx - 1.5, cy - 1.5, 6).el(fill=RIVET.base),
-                     circle(cx - 3, cy - 3, 2.5).el(fill=WHITE)]
+            body += [circle(cx, cy, 12).el(fill=RIVET.shade, stroke=INK, stroke_width=5),
+                     circle(cx - 2, cy - 2, 7.5).el(fill=RIVET.base),
+                     circle(cx - 4, cy - 4, 3).el(fill=WHITE)]
     return svg(w, h, body)
 
 
@@ -160,7 +162,7 @@ TIMER_C, TIMER_OUT, TIMER_IN = 128, 112, 80   # centre, track outer and inner ra
 def timer_ring():
     c = TIMER_C
     return svg(256, 256, [
-        circle(c, c, TIMER_OUT + 8).el(fill=INK),
+        ring_path(c, c, TIMER_OUT + 8, TIMER_OUT).el(fill=INK),
         ring_path(c, c, TIMER_OUT, TIMER_IN).el(fill="#4a3520"),
         ring_path(c, c, TIMER_OUT - 4, TIMER_OUT - 12).el(fill="#000000", fill_opacity=0.25),
         ring_path(c, c, TIMER_IN, TIMER_IN - 8).el(fill=INK),
@@ -176,41 +178,53 @@ def timer_fill():
     ])
 
 
+def laurel_branch():
+    """The left laurel branch of the rank badge (the right one is its mirror)."""
+    p0, p1, p2 = (100, 110), (32, 112), (36, 38)   # quadratic stem, bottom to tip
+
+    def at(t):
+        u = 1 - t
+        x = u * u * p0[0] + 2 * u * t * p1[0] + t * t * p2[0]
+        y = u * u * p0[1] + 2 * u * t * p1[1] + t * t * p2[1]
+        dx = 2 * u * (p1[0] - p0[0]) + 2 * t * (p2[0] - p1[0])
+        dy = 2 * u * (p1[1] - p0[1]) + 2 * t * (p2[1] - p1[1])
+        return x, y, math.degrees(math.atan2(dy, dx))
+
+    leaf = path("M0 0 Q11 -11 26 0 Q11 11 0 0 Z")
+    vein = path("M3 0 Q12 -2 21 0")
+    stem = f"M{p0[0]} {p0[1]} Q{p1[0]} {p1[1]} {p2[0]} {p2[1]}"
+    under, over = [path(stem).el(fill="none", stroke=INK, stroke_width=14, stroke_linecap="round")], []
+    for i, t in enumerate((0.2, 0.36, 0.52, 0.68, 0.84, 1.0)):
+        x, y, ang = at(t)
+        tilt = 0 if t == 1.0 else (-40 if i % 2 == 0 else 40)
+        tr = f"translate({fmt(x)} {fmt(y)}) rotate({fmt(ang + tilt)})"
+        under.append(group([grown(leaf, INK, 5)], tr))
+        over.append(group([leaf.el(fill=GREEN.base),
+                           leaf.el(fill=GREEN.hi, transform="translate(3 -2) scale(0.7)"),
+                           vein.el(fill="none", stroke=GREEN.shade, stroke_width=2.5, stroke_linecap="round")], tr))
+    return under + [path(stem).el(fill="none", stroke=GREEN.shade, stroke_width=5, stroke_linecap="round")] + over
+
+
 def rank_badge():
-    """Gold medal framed by two laurel branches."""
-    import math
-    cx, cy = 128, 62
-    body = []
+    """Gold medal with ribbon tails, framed by two laurel branches."""
+    cx, cy = 128, 58
+    branch = laurel_branch()
+    body = branch + [group(branch, "translate(256 0) scale(-1 1)")]
     for side in (-1, 1):
-        for i in range(6):
-            t = i / 5.0
-            a = math.radians(100 + t * 75)          # from the bottom up the side
-            x = cx + side * 82 * math.sin(a)
-            y = cy - 50 * math.cos(a) + 6
-            rot = (side * (-20 - t * 60))
-            leaf = ellipse(x, y, 17, 8, rot if side > 0 else rot)
-            body += [grown(leaf, INK, 5), leaf.el(fill=GREEN.base),
-                     ellipse(x - 2, y - 2, 10, 3.5, rot).el(fill=GREEN.hi)]
-        body.append(path(f"M{cx + side * 30} 118 Q{cx + side * 84} 108 {cx + side * 92} 40").el(
-            fill="none", stroke=INK, stroke_width=11, stroke_linecap="round"))
-        body.append(path(f"M{cx + side * 30} 118 Q{cx + side * 84} 108 {cx + side * 92} 40").el(
-            fill="none", stroke=GREEN.shade, stroke_width=5, stroke_linecap="round"))
-    body += [poly([(cx - 26, 90), (cx - 36, 124), (cx - 20, 116), (cx - 10, 126), (cx - 2, 94)]).el(
-                 fill=BLUE.base, stroke=INK, stroke_width=5, stroke_linejoin="round"),
-             poly([(cx + 26, 90), (cx + 36, 124), (cx + 20, 116), (cx + 10, 126), (cx + 2, 94)]).el(
-                 fill=BLUE.base, stroke=INK, stroke_width=5, stroke_linejoin="round")]
-    medal = circle(cx, cy, 46)
+        tail = poly([(cx + side * 6, 84), (cx + side * 30, 84), (cx + side * 38, 118),
+                     (cx + side * 25, 110), (cx + side * 13, 120)])
+        body += [grown(tail, INK, 5), tail.el(fill=BLUE.base if side < 0 else BLUE.shade)]
+    medal = circle(cx, cy, 44)
     body += [grown(medal, INK, 6), medal.el(fill=GOLD.shade),
-             medal.el(fill=GOLD.base, transform=about(cx - 10, cy - 30, 0.9)),
-             circle(cx, cy, 33).el(fill="none", stroke=GOLD.shade, stroke_width=5),
-             ellipse(cx - 20, cy - 24, 12, 6, -35).el(fill=GOLD.hi),
+             medal.el(fill=GOLD.base, transform=about(cx - 8, cy - 30, 0.9)),
+             circle(cx, cy, 32).el(fill="none", stroke=GOLD.shade, stroke_width=5),
+             ellipse(cx - 19, cy - 24, 12, 6, -35).el(fill=GOLD.hi),
              sparkle(cx + 24, cy - 26, 8)]
     return svg(256, 128, body)
 
 
 def coin_burst():
     """Soft radiant rays and a glow, drawn behind a reward."""
-    import math
     c = 256
     body = []
     rays = 14
@@ -219,7 +233,7 @@ def coin_burst():
         half = 7.5
         p0 = arc_point(c, c, 250, a - half)
         p1 = arc_point(c, c, 250, a + half)
-        body.append(poly([(c, c), p0, p1]).el(fill="#fff1a8", fill_opacity=0.45))
+        body.append(poly([(c, c), p0, p1]).el(fill="#ffe98a", fill_opacity=0.6))
     for r, o in ((200, 0.14), (150, 0.18), (105, 0.24), (65, 0.3)):
         body.append(circle(c, c, r).el(fill="#fff6c8", fill_opacity=o))
     for x, y, s in ((130, 150, 16), (390, 120, 12), (400, 380, 18), (120, 370, 11), (256, 60, 10)):

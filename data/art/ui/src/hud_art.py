@@ -83,7 +83,9 @@ def boss_icon():
 
 
 def hud_star(full):
-    return svg(128, 128, star_parts(64, 68, 54, full, 6))
+    """Counter star; the empty one is a pale socket that reads over the sky
+    and over the dark counter bar alike."""
+    return svg(128, 128, star_parts(64, 68, 52, full, 6, socket=(WHITE, 0.35), socket_inner=(WHITE, 0.3)))
 
 
 def files():

@@ -38,14 +38,22 @@ def stroked(d, width):
                                            stroke_linecap="round", stroke_linejoin="round")
 
 
-def glyph(parts, details=()):
-    """Face + lip + outline of the union of parts; details go on the face."""
+def glyph_layers(parts):
+    """Outline, lip and face of the union of parts."""
     outline = [p(INK, GLYPH_ROUND + GLYPH_OUTLINE) for p in parts]
     body = [group(outline, shift(0, GLYPH_DROP))] + outline
     body.append(group([p(GLYPH_LIP, GLYPH_ROUND) for p in parts], shift(0, GLYPH_DROP)))
     body += [p(GLYPH_FACE, GLYPH_ROUND) for p in parts]
-    body += list(details)
-    return svg(128, 128, body)
+    return body
+
+
+def glyph(parts, details=(), pieces=()):
+    """A glyph of one joined shape (parts), then separate pieces drawn whole
+    one after another (each with its own outline), then details on top."""
+    body = glyph_layers(parts) if parts else []
+    for piece in pieces:
+        body += glyph_layers(piece)
+    return svg(128, 128, body + list(details))
 
 
 def icon_resume():
@@ -58,21 +66,12 @@ def icon_next():
 
 
 def icon_restart():
-    cx, cy, r = 64, 62, 28
-    start, end = -40, 230   # degrees, clockwise in screen space
-    x0, y0 = arc_point(cx, cy, r, start)
-    x1, y1 = arc_point(cx, cy, r, end)
-    arc = f"M{fmt(x0)} {fmt(y0)} A{r} {r} 0 1 1 {fmt(x1)} {fmt(y1)}"
-    # Arrow head at the arc's start, pointing along the clockwise direction
-    # reversed (the arrow runs counter-clockwise into its tip).
-    tx, ty = arc_point(cx, cy, r, start)
-    a = math.radians(start)
-    tangent = (math.sin(a), -math.cos(a))       # counter-clockwise direction
-    normal = (math.cos(a), math.sin(a))
-    tip = (tx + tangent[0] * 20, ty + tangent[1] * 20)
-    w = 17
-    head = [tip, (tx + normal[0] * w, ty + normal[1] * w), (tx - normal[0] * w, ty - normal[1] * w)]
-    return glyph([stroked(arc, 14), filled(poly(head))])
+    """A clockwise arrow round a circle, open at the upper right."""
+    cx, cy, r = 60, 66, 30
+    x0, y0 = arc_point(cx, cy, r, 5)
+    arc = f"M{fmt(x0)} {fmt(y0)} A{r} {r} 0 1 1 {cx} {cy - r}"
+    head = poly([(cx + 28, cy - r), (cx - 2, cy - r - 21), (cx - 2, cy - r + 21)])
+    return glyph([stroked(arc, 13), filled(head)])
 
 
 def icon_home():
@@ -83,8 +82,7 @@ def icon_home():
 
 
 def icon_levels():
-    parts = [filled(rect(x, y, 28, 28, 5)) for y in (28, 64) for x in (30, 70)]
-    return glyph(parts)
+    return glyph([], pieces=[[filled(rect(x, y, 27, 27, 5))] for y in (27, 65) for x in (30, 71)])
 
 
 def icon_shop():
@@ -95,10 +93,11 @@ def icon_shop():
 
 
 def icon_leaderboard():
-    podium = poly([(22, 62), (48, 62), (48, 44), (80, 44), (80, 70), (106, 70), (106, 100), (22, 100)])
-    star = poly(star_points(64, 24, 14, 6))
-    return glyph([filled(podium), filled(star)],
-                 [rect(60, 54, 8, 30, 4).el(fill=GLYPH_LIP)])
+    """Winners' podium, the star over the top step."""
+    podium = poly([(20, 70), (46, 70), (46, 52), (82, 52), (82, 78), (108, 78), (108, 102), (20, 102)])
+    star = poly(star_points(64, 24, 16, 7))
+    steps = [path("M46 72 V100 M82 78 V100").el(stroke=GLYPH_LIP, stroke_width=5, stroke_linecap="round")]
+    return glyph([], steps, pieces=[[filled(podium)], [filled(star)]])
 
 
 def icon_rate():
@@ -108,9 +107,11 @@ def icon_rate():
 def icon_video():
     body = rect(20, 48, 64, 46, 10)
     lens = poly([(86, 62), (108, 48), (108, 94), (86, 80)])
-    reels = [filled(circle(38, 36, 13)), filled(circle(66, 36, 13))]
-    dots = [circle(38, 36, 4).el(fill=INK), circle(66, 36, 4).el(fill=INK)]
-    return glyph(reels + [filled(body), filled(lens)], dots)
+    reels = [[filled(circle(36, 32, 13))], [filled(circle(68, 32, 13))]]
+    dots = [circle(36, 32, 4).el(fill=INK), circle(68, 32, 4).el(fill=INK),
+            poly([(44, 60), (62, 71), (44, 82)]).el(fill=GLYPH_LIP, stroke=GLYPH_LIP, stroke_width=5,
+                                                    stroke_linejoin="round")]
+    return glyph([], dots, pieces=reels + [[filled(body), filled(lens)]])
 
 
 def cross(c=64, half=24):
@@ -300,18 +301,20 @@ def icon_skull():
     return svg(128, 128, parts)
 
 
-def star_parts(cx, cy, outer, full, ow):
-    """A level star; empty is a dark see-through socket of the same size."""
+def star_parts(cx, cy, outer, full, ow, socket=("#1a1208", 0.42), socket_inner=("#000000", 0.2)):
+    """A level star, or its empty socket with the same silhouette. ow is the
+    outline thickness seen outside the face."""
     k = outer / 100.0
     round_ = 5 * k                       # corner rounding of the star
-    star = poly(star_points(cx, cy, outer, outer * 0.5))
+    pts = star_points(cx, cy, outer, outer * 0.5)
+    star = poly(pts)
     if not full:
-        inner = poly(star_points(cx, cy + 4 * k, outer * 0.62, outer * 0.31))
-        return [star.el(fill="#1a1208", fill_opacity=0.45, stroke=INK, stroke_width=2 * round_ + ow,
-                        stroke_linejoin="round"),
-                grown(inner, "#000000", 3 * k, opacity=0.22)]
+        inner = star_points(cx, cy + 4 * k, outer * 0.62, outer * 0.31)
+        return [rounded_offset(pts, round_).el(fill=socket[0], fill_opacity=socket[1]),
+                rounded_offset(inner, 3 * k).el(fill=socket_inner[0], fill_opacity=socket_inner[1]),
+                rounded_offset(pts, round_ + ow / 2).el(fill="none", stroke=INK, stroke_width=ow)]
     hi_star = poly(star_points(cx - 0.08 * outer, cy - 0.08 * outer, outer * 0.52, outer * 0.26))
-    return [grown(star, INK, round_ + ow / 2),
+    return [grown(star, INK, round_ + ow),
             grown(star, GOLD.shade, round_),
             grown(star, GOLD.base, round_, transform=about(cx - 0.08 * outer, cy - 0.7 * outer, 0.88)),
             grown(hi_star, GOLD.hi, 4 * k),

@@ -133,3 +133,51 @@ def sparkle(cx, cy, s, opacity=0.9):
          f"Q{fmt(cx - k)} {fmt(cy + k)} {fmt(cx - s)} {fmt(cy)} "
          f"Q{fmt(cx - k)} {fmt(cy - k)} {fmt(cx)} {fmt(cy - s)} Z")
     return path(d).el(fill=WHITE, opacity=opacity)
+
+
+def offset_polygon(points, d):
+    """The polygon grown outward by d (mitred corners); points go clockwise
+    on screen (y down)."""
+    n = len(points)
+    lines = []
+    for i in range(n):
+        (x0, y0), (x1, y1) = points[i], points[(i + 1) % n]
+        ex, ey = x1 - x0, y1 - y0
+        length = math.hypot(ex, ey)
+        nx, ny = ey / length, -ex / length          # outward normal of a clockwise edge
+        lines.append(((x0 + nx * d, y0 + ny * d), (ex, ey)))
+    out = []
+    for i in range(n):
+        (p, r), (q, s) = lines[i - 1], lines[i]
+        cross = r[0] * s[1] - r[1] * s[0]
+        t = ((q[0] - p[0]) * s[1] - (q[1] - p[1]) * s[0]) / cross
+        out.append((p[0] + r[0] * t, p[1] + r[1] * t))
+    return out
+
+
+def rounded_offset(points, d):
+    """Path of the polygon grown outward by d with round outer corners: the
+    outline a round-joined stroke of width 2d would give. Points go clockwise
+    on screen (y down)."""
+    n = len(points)
+
+    def normal(a, b):
+        ex, ey = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(ex, ey)
+        return ey / length, -ex / length
+
+    cmds = []
+    for i in range(n):
+        prev, cur, nxt = points[i - 1], points[i], points[(i + 1) % n]
+        n_in, n_out = normal(prev, cur), normal(cur, nxt)
+        turn = (cur[0] - prev[0]) * (nxt[1] - cur[1]) - (cur[1] - prev[1]) * (nxt[0] - cur[0])
+        if turn > 0:    # convex corner: arc round the vertex
+            a = (cur[0] + n_in[0] * d, cur[1] + n_in[1] * d)
+            b = (cur[0] + n_out[0] * d, cur[1] + n_out[1] * d)
+            cmds.append(("L" if cmds else "M") + f"{fmt(a[0])} {fmt(a[1])}")
+            cmds.append(f"A{fmt(d)} {fmt(d)} 0 0 1 {fmt(b[0])} {fmt(b[1])}")
+        else:           # concave corner: the offset edges meet
+            k = d / (1 + n_in[0] * n_out[0] + n_in[1] * n_out[1])
+            p = (cur[0] + (n_in[0] + n_out[0]) * k, cur[1] + (n_in[1] + n_out[1]) * k)
+            cmds.append(("L" if cmds else "M") + f"{fmt(p[0])} {fmt(p[1])}")
+    return Shape("path", d=" ".join(cmds) + " Z")
