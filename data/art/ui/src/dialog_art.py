@@ -39,7 +39,8 @@ def panel(w, h):
     ix, iy, iw, ih, ir = x0 + ow, y0 + ow, bw - 2 * ow, bh - 2 * ow, r - ow
     body += [rect(ix, iy, iw, ih, ir).el(fill=RIM.shade),
              rect(ix, iy, iw, ih - 12, ir).el(fill=RIM.base),
-             rect(ix + ir * 0.7, iy + 7, iw - ir * 1.4, 10, 5).el(fill=RIM.hi)]
+             rect(ix + ir * 0.6, iy + 6, iw - ir * 1.2, 14, 7).el(fill=RIM.hi),
+             rect(ix + rim_t - 14, iy + ih - rim_t + 2, iw - 2 * rim_t + 28, 8, 4).el(fill=RIM.hi, opacity=0.6)]
     # Dark line round the cream board, then the board with a lighter inner
     # band along its top and a shade band along its bottom.
     bx, by, bw2, bh2, br = ix + rim_t, iy + rim_t, iw - 2 * rim_t, ih - 2 * rim_t, ir - rim_t + 6
@@ -224,18 +225,17 @@ def rank_badge():
 
 
 def coin_burst():
-    """Soft radiant rays and a glow, drawn behind a reward."""
+    """Radiant rays and a glow, drawn behind a reward. Stacked discs fake a
+    fall-off toward the rim without a gradient."""
     c = 256
     body = []
     rays = 14
     for i in range(rays):
         a = i * 360 / rays
-        half = 7.5
-        p0 = arc_point(c, c, 250, a - half)
-        p1 = arc_point(c, c, 250, a + half)
-        body.append(poly([(c, c), p0, p1]).el(fill="#ffe98a", fill_opacity=0.6))
-    for r, o in ((200, 0.14), (150, 0.18), (105, 0.24), (65, 0.3)):
-        body.append(circle(c, c, r).el(fill="#fff6c8", fill_opacity=o))
+        body.append(poly([(c, c), arc_point(c, c, 250, a - 7.5), arc_point(c, c, 250, a + 7.5)]).el(
+            fill="#ffe98a", fill_opacity=0.55))
+    for r, alpha in ((200, 0.12), (150, 0.16), (105, 0.2), (65, 0.26)):
+        body.append(circle(c, c, r).el(fill="#fff6c8", fill_opacity=alpha))
     for x, y, s in ((130, 150, 16), (390, 120, 12), (400, 380, 18), (120, 370, 11), (256, 60, 10)):
         body.append(sparkle(x, y, s, 0.85))
     return svg(512, 512, body)

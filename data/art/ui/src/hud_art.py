@@ -5,7 +5,7 @@ HUD icons reuse the item drawings of the dialogs so a coin looks the same
 in the shop and on the counter."""
 
 from svgkit import *
-from icons import (GOLD, RED, BROWN, shaded, coin_parts, heart_parts, leaf_sprig, clock_parts,
+from icons import (GOLD, RED, BROWN, shaded, coin_parts, heart_parts, leaf_heart, clock_parts,
                    bomb_parts, star_parts)
 
 DRAGON = Pal("#d8443a", "#f26a58", "#a82c24")
@@ -92,7 +92,7 @@ def files():
     return {
         "hud_bar": hud_bar(),
         "hud_coin": svg(128, 128, coin_parts()),
-        "hud_leaf": svg(128, 128, heart_parts(dy=6) + leaf_sprig(64, 40, 0, 1.05)),
+        "hud_leaf": svg(128, 128, leaf_heart()),
         "hud_star_empty": hud_star(False),
         "hud_star_full": hud_star(True),
         "hud_clock": svg(128, 128, clock_parts()),

@@ -174,21 +174,34 @@ def icon_heart():
     return svg(128, 128, heart_parts())
 
 
-def leaf_sprig(x, y, ang=0, s=1.0):
-    """A small green leaf on a stem, stem foot at (x, y)."""
+def leaf_sprig(x, y, ang=0, s=1.0, pair=False):
+    """A green leaf on a short stem (stem foot at (x, y)); pair adds a
+    smaller leaf on the other side."""
     t = f"translate({fmt(x)} {fmt(y)}) rotate({fmt(ang)}) scale({fmt(s)})"
     leaf = path("M0 0 Q6 -22 30 -26 Q28 -4 0 0 Z")
-    return [group([
-        path("M0 4 Q-2 -6 2 -14").el(fill="none", stroke=BROWN.shade, stroke_width=6, stroke_linecap="round"),
-        outlined(leaf, GREEN.base, 5),
-        path("M5 -5 Q12 -16 24 -21").el(fill="none", stroke=GREEN.hi, stroke_width=4, stroke_linecap="round"),
-        path("M4 -2 Q18 -6 26 -22").el(fill="none", stroke=GREEN.shade, stroke_width=3, stroke_linecap="round"),
-    ], t)]
+
+    def one(transform):
+        return group([
+            outlined(leaf, GREEN.base, 5),
+            path("M5 -5 Q12 -16 24 -21").el(fill="none", stroke=GREEN.hi, stroke_width=4, stroke_linecap="round"),
+            path("M4 -2 Q18 -6 26 -22").el(fill="none", stroke=GREEN.shade, stroke_width=3, stroke_linecap="round"),
+        ], transform)
+
+    parts = [path("M0 4 Q-2 -6 2 -14").el(fill="none", stroke=INK, stroke_width=10, stroke_linecap="round"),
+             path("M0 4 Q-2 -6 2 -14").el(fill="none", stroke=BROWN.base, stroke_width=5, stroke_linecap="round")]
+    if pair:
+        parts.append(one("translate(-1 -4) scale(-0.72 0.72) rotate(10)"))
+    parts.append(one("translate(1 -6)"))
+    return [group(parts, t)]
+
+
+def leaf_heart():
+    return heart_parts(dy=8) + leaf_sprig(64, 42, 0, 1.15, pair=True)
 
 
 def icon_leaf():
     """The heart pick-up of the levels: a heart with a leaf on its stem."""
-    return svg(128, 128, heart_parts(dy=6) + leaf_sprig(64, 40, 0, 1.05))
+    return svg(128, 128, leaf_heart())
 
 
 def coin_parts():
@@ -211,9 +224,8 @@ def icon_power():
     parts = shaded(fruit, ORANGE, (16, 40, 104, 112))
     parts += [path("M32 62 Q34 52 44 49").el(fill="none", stroke=WHITE, stroke_width=7,
                                              stroke_linecap="round", opacity=0.85),
-              path("M60 46 Q58 32 63 22").el(fill="none", stroke=BROWN.base, stroke_width=7,
-                                             stroke_linecap="round")]
-    parts += leaf_sprig(63, 26, 0, 0.9)
+]
+    parts += leaf_sprig(61, 42, 0, 0.9)
     badge = circle(98, 96, 20)
     arrow = poly([(98, 82), (110, 96), (103, 96), (103, 108), (93, 108), (93, 96), (86, 96)])
     parts += [outlined(badge, GREEN.base, 5),
