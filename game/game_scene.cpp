@@ -18,6 +18,7 @@
 #include "game/game_audio.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
+#include "game/session_dialogs.h"
 #include "level/level.h"
 #include "progress/game_manager.h"
 
@@ -326,7 +327,7 @@ void GameScene::Update() {
     }
   }
   const eng::Input& in = engine().input();
-  if (state == GameState::PLAY && !SceneLinks::DialogShowing() &&
+  if (state == GameState::PLAY && !(SessionDialogs::current && SessionDialogs::current->Showing()) &&
       (in.Pressed(eng::Key::Escape) || in.Held(eng::Key::Menu)))
     OnPauseClick();
 }
@@ -336,17 +337,20 @@ void GameScene::OnPauseClick() {
   PlayGameSound("PAUSE");
   PauseGame();
   RequestDialog("Pause");
+  if (SessionDialogs::current)
+    dialogView_ = SessionDialogs::current->ShowPause([this](std::optional<int> c) { OnPauseDialogResult(c); });
 }
 
-void GameScene::OnPauseDialogResult(int code) {
-  switch (code) {
+void GameScene::OnPauseDialogResult(std::optional<int> code) {
+  if (!code) return;
+  switch (*code) {
     case 0:
       ResumeGame();
       CheckPlayerStateWhenResumeGame();
       UpdateDisplayButtonFire();
       break;
-    case 1: ZoomInCircleToAction([this] { RestartGame(); }, nullptr); break;
-    case 2: ZoomInCircleToAction([this] { BackToSelectLevel(); }, nullptr); break;
+    case 1: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
+    case 2: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
     default: break;
   }
 }
@@ -375,7 +379,7 @@ void GameScene::ZoomInCircleToAction(std::function<void()> action, eng::GameObje
 
 eng::Routine GameScene::IrisRoutine(std::function<void()> action) {
   co_await eng::WaitSeconds(kIrisCloseSeconds);
-  SceneLinks::CloseDialogs();
+  if (SessionDialogs::current) SessionDialogs::current->ForceCloseSessionDialogs();
   if (action) action();
 }
 
@@ -386,7 +390,7 @@ void GameScene::BackToSelectLevel() {
 
 void GameScene::RequestDialog(const std::string& name) {
   if (onDialogRequested) onDialogRequested(name);
-  else AppUtils::Log("GameScene: dialog " + name + " would open here");
+  if (!SessionDialogs::current) AppUtils::Log("GameScene: no dialogs installed; " + name + " would open here");
 }
 
 void GameScene::InViewBoss(eng::Vec3 position) {

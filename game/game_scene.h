@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,13 @@ class GameScene : public BaseBehaviour, public LevelSession {
   /// Pause button, Escape or Menu: only in PLAY.
   void OnPauseClick();
   /// Result of the pause dialog: 0 resume, 1 restart, 2 level select.
-  void OnPauseDialogResult(int code);
+  void OnPauseDialogResult(std::optional<int> code);
+  /// Result of the revive dialog: 1 revive at the last milestone, 0 game over.
+  void OnReviveDialogResult(std::optional<int> code);
+  /// Result of the game-over dialog: 0 restart, 1 revived by a video, 2 level select.
+  void OnGameOverDialogResult(std::optional<int> code);
+  /// Result of the level-complete dialog: 0 replay, 1 level select, 2 next level.
+  void OnLevelCompleteDialogResult(std::optional<int> code);
   /// Back to the level-select scene.
   void BackToSelectLevel();
 
@@ -175,18 +182,17 @@ class GameScene : public BaseBehaviour, public LevelSession {
   int maxLevelFreeRevive = 3;
 
   // --- seams for later dialogs and tools ---------------------------------------------------------------
-  /// Called where a dialog (revive, game over, level complete) would open;
-  /// the argument names it: "Revive", "GameOver", "LevelComplete". Until
-  /// the dialogs exist the session only logs it.
+  /// Told whenever the session opens a dialog, by name: "Pause", "Revive",
+  /// "GameOver", "GameOverTimeout", "LevelComplete" (run reports watch it).
   std::function<void(const std::string& dialog)> onDialogRequested;
   /// The scene to open for the level-select map.
   std::string selectLevelScene = "SelectLevel";
   /// Where the level object comes from; unset, the built-in template of the
   /// level number. Tests and tools set it to build a fixture level.
   std::function<eng::GameObject*(GameScene&, int levelNumber)> levelSource;
-  /// The game-over dialog would open now (no revive): the attempt is lost.
+  /// The game-over dialog opened (no revive): the attempt is lost.
   bool gameOverShown = false;
-  /// The level-complete dialog would open now.
+  /// The level-complete dialog opened.
   bool winDialogShown = false;
   /// Template path of the character prefab for an id ("Prefabs/Player/Player" + id).
   static std::string CharacterTemplatePath(int characterId);
@@ -215,8 +221,13 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void OnUpdateCoin(const UpdateCoinEvent& e);
   void OnUpdateHeart(const UpdateHeartEvent& e);
   void RequestDialog(const std::string& name);
+  void ShowWinDialog();
 
   eng::ObjectHandle flagObject_;
+  /// The dialog the iris closes on (restart, next level, level select).
+  eng::ObjectHandle dialogView_;
+  /// Whether the death being handled was a time-out (the game over shows it).
+  bool deathByTimeout_ = false;
   eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
   bool started_ = false;
 };

@@ -1,6 +1,6 @@
 // GameScene: how an attempt ends or goes on. The death and its handling (a
 // free revive at the last milestone on the first levels, else where the
-// revive or game-over dialog would open), the revive, the game over, the flag
+// revive or game-over dialog), the revive, the game over, the flag
 // finish with the stored result, the win sequence, the next level and the
 // warp to another level.
 #include "engine/core/engine.h"
@@ -10,6 +10,7 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
+#include "game/session_dialogs.h"
 #include "level/level.h"
 #include "progress/game_manager.h"
 
@@ -43,12 +44,14 @@ void GameScene::PlayerDie(bool isTimeout) {
 }
 
 eng::Routine GameScene::DeathRoutine(bool isTimeout) {
+  deathByTimeout_ = isTimeout;
   co_await eng::WaitSeconds(kDeathHandlingDelay);
   if (!CheckCanRevive()) {
     ShowDialogGameOver(isTimeout);
   } else if (level > maxLevelFreeRevive) {
-    // The revive dialog answers 1 (revive: RevivePlayerAtMileStone) or 0 (game over).
     RequestDialog("Revive");
+    if (SessionDialogs::current)
+      dialogView_ = SessionDialogs::current->ShowRevive([this](std::optional<int> c) { OnReviveDialogResult(c); });
   } else {
     RevivePlayerAtMileStone();
   }
@@ -83,6 +86,39 @@ void GameScene::ShowDialogGameOver(bool isTimeout) {
   GameManager::me.SaveBullet(numBullet);
   gameOverShown = true;
   RequestDialog(isTimeout ? "GameOverTimeout" : "GameOver");
+  if (SessionDialogs::current)
+    dialogView_ = SessionDialogs::current->ShowGameOver(isTimeout, [this](std::optional<int> c) { OnGameOverDialogResult(c); });
+}
+
+void GameScene::OnReviveDialogResult(std::optional<int> code) {
+  if (!code) return;
+  if (*code == 1) RevivePlayerAtMileStone();
+  else if (*code == 0) ShowDialogGameOver(deathByTimeout_);
+}
+
+void GameScene::OnGameOverDialogResult(std::optional<int> code) {
+  if (!code) return;
+  switch (*code) {
+    case 0: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
+    case 1:
+      // A video revive on a level without milestones has nowhere to go: the
+      // dialog stays as it is.
+      gameOverShown = false;
+      RevivePlayerAtMileStone();
+      break;
+    case 2: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
+    default: break;
+  }
+}
+
+void GameScene::OnLevelCompleteDialogResult(std::optional<int> code) {
+  if (!code) return;
+  switch (*code) {
+    case 0: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
+    case 1: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
+    case 2: ZoomInCircleToAction([this] { NextLevel(); }, dialogView_.get()); break;
+    default: break;
+  }
 }
 
 void GameScene::PlayerInFlag(int flagScore) {
@@ -123,10 +159,22 @@ eng::Routine GameScene::WinRoutine() {
   SceneLinks::ZoomCamera(gameCamera, false);
   if (player) player->MoveToCastle();
   co_await eng::WaitSeconds(kWinDialogDelay);
+  ShowWinDialog();
+}
+
+void GameScene::ShowWinDialog() {
   StopGameMusic();
   PlayGameSound("GAMEWIN");
   winDialogShown = true;
+  LevelCompleteInputs in;
+  in.score = score;
+  in.oldHighScore = oldHighScore;
+  in.highScore = GameManager::GetHighScore(level);
+  in.numStar = CalcNumStar();
+  in.collectedCoin = numCollectedCoin;
   RequestDialog("LevelComplete");
+  if (SessionDialogs::current)
+    dialogView_ = SessionDialogs::current->ShowWin(in, [this](std::optional<int> c) { OnLevelCompleteDialogResult(c); });
 }
 
 void GameScene::NextLevel() {

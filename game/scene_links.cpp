@@ -87,8 +87,6 @@ void FreeWaving(eng::GameObject* flagObject, float vy) {
 void ResetPools() {
   if (ObjectPool* pools = ObjectPool::INSTANCE.get()) pools->ResetAllPool();
 }
-bool DialogShowing() { return false; }
-void CloseDialogs() {}
 
 bool SceneExists(eng::Engine& engine, const std::string& sceneName) {
   std::error_code ec;

@@ -39,8 +39,6 @@ Flag* FlagOf(eng::GameObject* flagObject);
 void FreeWaving(eng::GameObject* flagObject, float vy);
 
 void ResetPools();
-bool DialogShowing();
-void CloseDialogs();
 bool SceneExists(eng::Engine& engine, const std::string& sceneName);
 
 int CoinFire();
