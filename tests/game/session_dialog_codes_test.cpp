@@ -1,0 +1,176 @@
+// What the session does with each dialog's answer: which dialog a death, a
+// time-out, a pause or a win opens, and what every result code (or none, or
+// an unknown one) changes.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/session_dialogs.h"
+#include "tests/game/game_session_env.h"
+
+namespace game_test {
+namespace {
+
+/// Records what the session asks for and keeps the last callback.
+class RecordingDialogs : public SessionDialogs {
+ public:
+  eng::GameObject* ShowPause(Callback cb) override { return Record("Pause", std::move(cb)); }
+  eng::GameObject* ShowRevive(Callback cb) override { return Record("Revive", std::move(cb)); }
+  eng::GameObject* ShowGameOver(bool isTimeout, Callback cb) override {
+    return Record(isTimeout ? "GameOverTimeout" : "GameOver", std::move(cb));
+  }
+  eng::GameObject* ShowWin(const LevelCompleteInputs& in, Callback cb) override {
+    win = in;
+    return Record("LevelComplete", std::move(cb));
+  }
+  void ForceCloseSessionDialogs() override { ++forceCloses; }
+  bool Showing() const override { return false; }
+
+  void Answer(std::optional<int> code) {
+    Callback cb = last;
+    cb(code);
+  }
+
+  std::vector<std::string> shown;
+  Callback last;
+  LevelCompleteInputs win;
+  int forceCloses = 0;
+
+ private:
+  eng::GameObject* Record(const char* name, Callback cb) {
+    shown.emplace_back(name);
+    last = std::move(cb);
+    return nullptr;
+  }
+};
+
+class SessionDialogCodes : public GameSessionTest {
+ protected:
+  void SetUp() override {
+    GameSessionTest::SetUp();
+    previous_ = SessionDialogs::current;
+    SessionDialogs::current = &dialogs;
+  }
+  void TearDown() override {
+    SessionDialogs::current = previous_;
+    GameSessionTest::TearDown();
+  }
+  void WithMilestone() {
+    extraLevel = [this](Level& record) {
+      eng::GameObject* mile = engine->activeScene().CreateObject("MileStone", levelRoot);
+      mile->SetLocalPosition({10, kGroundTop + 0.5f, 0});
+      record.listMileStone.push_back(eng::ObjectHandle(mile));
+    };
+  }
+  /// Past the free-revive levels, with `hearts` hearts.
+  void OnLevelFour(int hearts) {
+    GameManager::me.heart = hearts;
+    GameManager::selectedLevel = 4;
+    game->level = 4;
+  }
+
+  RecordingDialogs dialogs;
+
+ private:
+  SessionDialogs* previous_ = nullptr;
+};
+
+TEST_F(SessionDialogCodes, PauseResumesOnZeroAndIgnoresUnknownOrMissingCodes) {
+  PlayUntilReady();
+  game->OnPauseClick();
+  ASSERT_EQ(dialogs.shown, std::vector<std::string>{"Pause"});
+  EXPECT_EQ(game->state, GameState::PAUSE);
+  for (std::optional<int> code : {std::optional<int>(), std::optional<int>(7), std::optional<int>(-1)}) {
+    dialogs.Answer(code);
+    EXPECT_EQ(game->state, GameState::PAUSE);
+  }
+  dialogs.Answer(0);
+  EXPECT_EQ(game->state, GameState::PLAY);
+}
+
+TEST_F(SessionDialogCodes, PauseRestartClosesTheDialogsBehindTheIrisThenStartsAgain) {
+  PlayUntilReady();
+  game->OnPauseClick();
+  dialogs.Answer(1);
+  Frames(170);  // the iris takes 3 s
+  EXPECT_EQ(dialogs.forceCloses, 0);
+  Frames(20);
+  EXPECT_EQ(dialogs.forceCloses, 1);
+  EXPECT_NE(game->state, GameState::PAUSE);
+}
+
+TEST_F(SessionDialogCodes, AHeartOnLevelFourOpensTheReviveDialogAndItsOneRevives) {
+  WithMilestone();
+  OnLevelFour(1);
+  PlayUntilReady();
+  game->PlayerDie(false);
+  Frames(125);
+  ASSERT_EQ(dialogs.shown, std::vector<std::string>{"Revive"});
+  dialogs.Answer(1);
+  EXPECT_EQ(player()->state, Player::PlayerState::IN_REVIVE);
+  int frames = 0;
+  while (game->state != GameState::PLAY && frames++ < 600) Frame();
+  EXPECT_EQ(game->state, GameState::PLAY);
+  EXPECT_NEAR(pos().x, 10, 0.01f);
+}
+
+TEST_F(SessionDialogCodes, ReviveDialogZeroIsTheGameOverInTheFormOfTheDeath) {
+  WithMilestone();
+  OnLevelFour(1);
+  PlayUntilReady();
+  game->TimeOut();
+  Frames(125);
+  dialogs.Answer(0);
+  EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"Revive", "GameOverTimeout"}));
+  EXPECT_TRUE(game->gameOverShown);
+}
+
+TEST_F(SessionDialogCodes, NoHeartAndNoVideoGoesStraightToTheGameOverAfterTwoSeconds) {
+  WithMilestone();
+  OnLevelFour(0);
+  PlayUntilReady();
+  game->PlayerDie(false);
+  Frames(115);
+  EXPECT_TRUE(dialogs.shown.empty());
+  Frames(10);
+  EXPECT_EQ(dialogs.shown, std::vector<std::string>{"GameOver"});
+}
+
+TEST_F(SessionDialogCodes, GameOverVideoReviveReturnsToPlayAtTheMilestone) {
+  WithMilestone();
+  OnLevelFour(0);
+  PlayUntilReady();
+  game->PlayerDie(false);
+  Frames(125);
+  dialogs.Answer(1);
+  int frames = 0;
+  while (game->state != GameState::PLAY && frames++ < 600) Frame();
+  EXPECT_EQ(game->state, GameState::PLAY);
+  EXPECT_NEAR(pos().x, 10, 0.01f);
+}
+
+TEST_F(SessionDialogCodes, WinDialogGetsTheStoredResultAndNextLevelCarriesTheBigFormOver) {
+  PlayUntilReady();
+  player()->EatSkill(SkillType::BIG, false, false);
+  game->score = 700;
+  game->numCollectedCoin = 4;
+  game->PlayerInFlag(500);
+  int frames = 0;
+  while (!game->winDialogShown && frames++ < 1500) Frame();
+  ASSERT_EQ(dialogs.shown, std::vector<std::string>{"LevelComplete"});
+  EXPECT_EQ(dialogs.win.score, 1200);
+  EXPECT_EQ(dialogs.win.oldHighScore, 0);
+  EXPECT_EQ(dialogs.win.highScore, 1200);
+  EXPECT_EQ(dialogs.win.collectedCoin, 4);
+  dialogs.Answer(2);
+  Frames(190);
+  EXPECT_EQ(game->level, 2);
+  EXPECT_EQ(GameManager::selectedLevel, 2);
+  PlayUntilReady();
+  EXPECT_TRUE(player()->isBig);
+}
+
+}  // namespace
+}  // namespace game_test
