@@ -2,5 +2,10 @@
 #include "ui/widgets/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "ui/widgets/time_count_down.h"
+#include "ui/widgets/view_3_star.h"
 
-void RegisterUiWidgetTypes(eng::TypeRegistry& registry) { (void)registry; }
+void RegisterUiWidgetTypes(eng::TypeRegistry& registry) {
+  registry.Register<TimeCountDown>();
+  registry.Register<View3Star>();
+}
