@@ -1,0 +1,45 @@
+// DialogViewCommon: Back key, top view and missing-widget report.
+#include "ui/dialog/dialog_view_common.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "foundation/app_utils.h"
+#include "game/controls/base_button.h"
+#include "ui/dialog/widget_ref.h"
+
+bool DialogViewCommon::BackKeyPressed(eng::Engine& engine) {
+  const eng::Input& in = engine.input();
+  return in.Pressed(eng::Key::Escape) || in.Pressed(eng::Key::Menu);
+}
+
+bool DialogViewCommon::IsTopView(const eng::GameObject& view) {
+  const eng::GameObject* parent = view.parent();
+  if (!parent) return true;
+  const auto& children = parent->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const eng::GameObject* child = *it;
+    if (child == &view) return true;
+    if (!child->activeSelf() || child->destroyPending()) continue;
+    for (const auto& b : child->behaviours())
+      if (auto* other = dynamic_cast<const DialogViewCommon*>(b.get()); other && other->TakesBackKey() && other->IsOpen())
+        return false;
+  }
+  return true;
+}
+
+void DialogViewCommon::ReportMissingWidgets(const std::string& typeName, const std::vector<std::string>& missing) {
+  if (missing.empty()) return;
+  std::string names;
+  for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
+  AppUtils::LogError(typeName + ": the template has no widget " + names + "; the dialog shows without it");
+}
+
+void DialogViewCommon::WireClick(const WidgetRef& widget, std::function<void()> onClick) {
+  eng::Button* button = nullptr;
+  if (auto* game = widget.As<BaseButton>()) button = game->button();
+  if (!button) button = widget.As<eng::Button>();
+  if (!button) return;
+  button->onClick.push_back([call = std::move(onClick)](const eng::PointerEvent&) { call(); });
+}

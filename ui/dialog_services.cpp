@@ -1,0 +1,77 @@
+// The "not available" defaults of the dialog services and their holders.
+#include "ui/dialog_services.h"
+
+#include "foundation/app_utils.h"
+
+namespace {
+
+class UnconnectedServerLog : public IDialogServerLog {
+ public:
+  void LogView(const std::string&) override {}
+  void LogClick(const std::string&, const std::string&) override {}
+};
+
+class UnstartedAnalytics : public IDialogAnalytics {
+ public:
+  void LogEvent(const std::string&) override {}
+};
+
+class NoAds : public IDialogAds {
+ public:
+  void ShowInterstitial(const std::string&) override {}
+  bool CanShowRewardedVideo() override { return false; }
+  void ShowRewardedVideo(const std::string&, const std::string&, std::function<void()>,
+                         std::function<void()> onFailure) override {
+    if (onFailure) onFailure();
+  }
+};
+
+class LoggedLinks : public IDialogLinks {
+ public:
+  void OpenUrl(const std::string& url) override { AppUtils::Log("DialogLinks: open " + url); }
+};
+
+template <class Interface, class Default>
+struct Slot {
+  std::shared_ptr<Interface> installed;
+  Interface& Get() {
+    static Default fallback;
+    return installed ? *installed : fallback;
+  }
+};
+
+Slot<IDialogServerLog, UnconnectedServerLog>& ServerLogSlot() {
+  static Slot<IDialogServerLog, UnconnectedServerLog> slot;
+  return slot;
+}
+Slot<IDialogAnalytics, UnstartedAnalytics>& AnalyticsSlot() {
+  static Slot<IDialogAnalytics, UnstartedAnalytics> slot;
+  return slot;
+}
+Slot<IDialogAds, NoAds>& AdsSlot() {
+  static Slot<IDialogAds, NoAds> slot;
+  return slot;
+}
+Slot<IDialogLinks, LoggedLinks>& LinksSlot() {
+  static Slot<IDialogLinks, LoggedLinks> slot;
+  return slot;
+}
+
+}  // namespace
+
+IDialogServerLog& DialogServices::ServerLog() { return ServerLogSlot().Get(); }
+IDialogAnalytics& DialogServices::Analytics() { return AnalyticsSlot().Get(); }
+IDialogAds& DialogServices::Ads() { return AdsSlot().Get(); }
+IDialogLinks& DialogServices::Links() { return LinksSlot().Get(); }
+
+void DialogServices::SetServerLog(std::shared_ptr<IDialogServerLog> log) { ServerLogSlot().installed = std::move(log); }
+void DialogServices::SetAnalytics(std::shared_ptr<IDialogAnalytics> a) { AnalyticsSlot().installed = std::move(a); }
+void DialogServices::SetAds(std::shared_ptr<IDialogAds> ads) { AdsSlot().installed = std::move(ads); }
+void DialogServices::SetLinks(std::shared_ptr<IDialogLinks> links) { LinksSlot().installed = std::move(links); }
+
+void DialogServices::ResetAll() {
+  SetServerLog(nullptr);
+  SetAnalytics(nullptr);
+  SetAds(nullptr);
+  SetLinks(nullptr);
+}

@@ -1,0 +1,66 @@
+// The services the dialogs call that other parts of the game provide later,
+// as seams with a "not available" default, so every dialog works now and the
+// real services plug in with one Set call at start-up:
+//  - DialogServerLog: view and click log events sent to the realtime server.
+//    Default: no connection, so they are dropped.
+//  - DialogAnalytics: named events of the analytics service (reward videos).
+//    Default: the service is not started, so nothing is logged.
+//  - DialogAds: interstitials and rewarded videos. Default: nothing can be
+//    shown; a rewarded video request fails at once.
+//  - DialogLinks: opening a page (the store page). Default: logged only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class IDialogServerLog {
+ public:
+  virtual ~IDialogServerLog() = default;
+  /// A dialog opened ("DialogPause").
+  virtual void LogView(const std::string& viewName) = 0;
+  /// A button of a dialog was clicked ("DialogPause", "ButtonResume").
+  virtual void LogClick(const std::string& viewName, const std::string& buttonName) = 0;
+};
+
+class IDialogAnalytics {
+ public:
+  virtual ~IDialogAnalytics() = default;
+  virtual void LogEvent(const std::string& eventName) = 0;
+};
+
+class IDialogAds {
+ public:
+  virtual ~IDialogAds() = default;
+  /// Shows an interstitial for the placement when one is ready.
+  virtual void ShowInterstitial(const std::string& placement) = 0;
+  virtual bool CanShowRewardedVideo() = 0;
+  /// Plays a rewarded video; exactly one of the two actions runs, later or at once.
+  virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                 std::function<void()> onSuccess, std::function<void()> onFailure) = 0;
+};
+
+class IDialogLinks {
+ public:
+  virtual ~IDialogLinks() = default;
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
+/// The installed services; each falls back to its "not available" default.
+class DialogServices {
+ public:
+  DialogServices() = delete;
+
+  static IDialogServerLog& ServerLog();
+  static IDialogAnalytics& Analytics();
+  static IDialogAds& Ads();
+  static IDialogLinks& Links();
+
+  /// nullptr restores the default.
+  static void SetServerLog(std::shared_ptr<IDialogServerLog> log);
+  static void SetAnalytics(std::shared_ptr<IDialogAnalytics> analytics);
+  static void SetAds(std::shared_ptr<IDialogAds> ads);
+  static void SetLinks(std::shared_ptr<IDialogLinks> links);
+  /// Every service back to its default.
+  static void ResetAll();
+};

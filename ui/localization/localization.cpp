@@ -1,0 +1,108 @@
+// Localization: loads data/translations/<code>.json once per data folder and
+// language and answers term look-ups with the English and key fallbacks.
+#include "ui/localization/localization.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/template_loader.h"
+
+namespace {
+
+using TermTable = std::map<std::string, std::string, std::less<>>;
+
+struct LanguageName {
+  const char* name;
+  const char* code;
+};
+// Language names as the settings and the stored preference spell them.
+constexpr LanguageName kLanguageNames[] = {
+    {"english", "en"},
+    {"vietnamese", "vi"},
+    {"tiếng việt", "vi"},
+};
+
+std::map<std::string, TermTable>& Loaded() {
+  static std::map<std::string, TermTable> loaded;
+  return loaded;
+}
+std::set<std::string, std::less<>>& ReportedMissing() {
+  static std::set<std::string, std::less<>> reported;
+  return reported;
+}
+
+std::string DataDir() {
+  if (eng::Engine* engine = eng::Engine::Current()) return engine->templates().dataDir();
+  return "data";
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+const TermTable& Table(const std::string& code) {
+  const std::string file = DataDir() + "/translations/" + code + ".json";
+  auto [it, added] = Loaded().try_emplace(file);
+  if (!added) return it->second;
+  std::ifstream in(file);
+  if (!in) {
+    AppUtils::LogError("Localization: no translations for language " + code + " (" + file + ")");
+    return it->second;
+  }
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    if (!j.is_object()) throw std::runtime_error("the file is not a JSON object of terms");
+    for (auto& [key, value] : j.items())
+      if (value.is_string()) it->second.emplace(key, value.get<std::string>());
+  } catch (const std::exception& e) {
+    AppUtils::LogError("Localization: cannot read " + file + ": " + e.what());
+    it->second.clear();
+  }
+  return it->second;
+}
+
+const std::string* Find(const std::string& code, std::string_view key) {
+  const TermTable& table = Table(code);
+  auto it = table.find(key);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+std::string Localization::LanguageCode(std::string_view language) {
+  std::string lower = Lower(language);
+  for (const LanguageName& n : kLanguageNames)
+    if (lower == n.name) return n.code;
+  return lower.empty() ? kFallbackLanguage : lower;
+}
+
+std::string Localization::CurrentLanguage() { return LanguageCode(AppUtils::GetLanguage()); }
+
+std::string Localization::GetTerm(std::string_view key) { return GetTermIn(CurrentLanguage(), key); }
+
+std::string Localization::GetTermIn(std::string_view languageCode, std::string_view key) {
+  const std::string code = LanguageCode(languageCode);
+  if (const std::string* text = Find(code, key)) return *text;
+  if (code != kFallbackLanguage)
+    if (const std::string* text = Find(kFallbackLanguage, key)) return *text;
+  if (ReportedMissing().insert(std::string(key)).second)
+    AppUtils::LogError("Localization: no translation of the term \"" + std::string(key) + "\"");
+  return std::string(key);
+}
+
+bool Localization::HasTerm(std::string_view languageCode, std::string_view key) {
+  return Find(LanguageCode(languageCode), key) != nullptr;
+}
+
+void Localization::Reset() {
+  Loaded().clear();
+  ReportedMissing().clear();
+}

@@ -1,0 +1,44 @@
+// Localization: the translated terms of the running language. Each language
+// is one JSON file, data/translations/<code>.json, mapping a term key to its
+// text; texts that carry numbers hold "_key_1" / "_key_2" (see
+// AppUtils::FormatTerm). The language comes from AppUtils::GetLanguage(),
+// given either as a code ("vi") or as a name ("Vietnamese", "English").
+//
+// Look-up order: the running language, then English, then the key itself;
+// a key found nowhere is logged once (per key) as an error.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/app_utils.h"
+
+class Localization {
+ public:
+  Localization() = delete;
+
+  /// The language everything falls back to.
+  static constexpr const char* kFallbackLanguage = "en";
+
+  /// The file code ("en", "vi") of a language name or code; names and codes
+  /// are compared ignoring case; an unknown one is returned lower-cased.
+  static std::string LanguageCode(std::string_view language);
+  /// The code of the running language (from AppUtils::GetLanguage()).
+  static std::string CurrentLanguage();
+
+  /// The term's text in the running language (see the top of this file).
+  static std::string GetTerm(std::string_view key);
+  /// The term's text in `languageCode`, else English, else the key.
+  static std::string GetTermIn(std::string_view languageCode, std::string_view key);
+  /// GetTerm with its "_key_1" / "_key_2" filled by the arguments.
+  template <class... Args>
+  static std::string FormatTerm(std::string_view key, const Args&... args) {
+    return AppUtils::FormatTerm(GetTerm(key), args...);
+  }
+  /// Whether `languageCode` has a text for the key (no fallback).
+  static bool HasTerm(std::string_view languageCode, std::string_view key);
+
+  /// Forgets the loaded files and the keys already reported missing (a new
+  /// data folder, or tests).
+  static void Reset();
+};

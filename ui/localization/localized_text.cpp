@@ -1,0 +1,21 @@
+// LocalizedText: the term's translation into the sibling UiText.
+#include "ui/localization/localized_text.h"
+
+#include "engine/core/fields.h"
+#include "engine/ui/ui_text.h"
+#include "ui/localization/localization.h"
+#include "ui/localization/text_case.h"
+
+ENGINE_DEFINE_BEHAVIOUR(LocalizedText)
+
+void LocalizedText::DescribeFields(eng::FieldList<LocalizedText>& f) {
+  f.add("term", &LocalizedText::term).add("upperCase", &LocalizedText::upperCase);
+}
+
+void LocalizedText::Refresh() {
+  if (term.empty()) return;
+  eng::UiText* text = gameObject().GetBehaviour<eng::UiText>();
+  if (!text) return;
+  std::string value = Localization::GetTerm(term);
+  text->text = upperCase ? ToUpperUtf8(value) : value;
+}
