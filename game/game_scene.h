@@ -10,7 +10,7 @@
 // Split by concern:
 //   game_scene.cpp        creation, restart, level load, ready sequence, tick, pause
 //   game_scene_end.cpp    death, revive, game over, flag finish, win, next level
-//   game_scene_counters.cpp  coins, score, stars, kills, bullets
+//   game_scene_counters.cpp  coins, score, stars, kills, bullets, boss blood (and their HUD)
 #pragma once
 
 #include <functional>
@@ -30,6 +30,7 @@ class Flag;
 class GameCamera;
 class ViewCircleZoom;
 class BaseButton;
+class GameHud;
 template <class T>
 class HandlerList;
 struct UpdateBuyEvent;
@@ -98,6 +99,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   eng::GameObject* helpGame = nullptr;    ///< the tutorial view
   eng::GameObject* viewLoading = nullptr;
   eng::GameObject* viewBossBlood = nullptr;
+  /// The HUD that shows the counters; it links itself at its creation.
+  GameHud* hud = nullptr;
   std::vector<eng::GameObject*> listBgParalax;
   BaseButton* btnPause = nullptr;
   BaseButton* btnMoveRight = nullptr;
@@ -174,6 +177,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   bool UseBullet();
   bool HasBullet() const { return numBullet > 0; }
   void UpdateDisplayButtonFire();
+  /// The boss's blood for the HUD bar; the bar shows once current < total.
+  void UpdateBossBlood(int total, int current);
   /// Coins the paid fire costs.
   int coinFire = 30;
   /// Bullets a bullet skill gives.

@@ -1,23 +1,31 @@
 // GameScene counters: coins and leaves go straight into the profile; score,
-// stars, kills, broken bricks and bullets live in the attempt. The HUD views
-// that show them come with the HUD.
+// stars, kills, broken bricks and bullets live in the attempt. Each change is
+// pushed to the HUD (when the scene has one), which pulses the counter.
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "game/controls/base_button.h"
 #include "game/game_scene.h"
+#include "game/hud/game_hud.h"
 #include "game/player/player.h"
 #include "progress/game_manager.h"
 
 void GameScene::UpdateCoin(int change, const std::string& itemId) {
   GameManager::me.UpdateCoin(change, itemId);
+  if (hud) hud->ShowCoin(GameManager::me.coin, true);
   UpdateDisplayButtonFire();
 }
 
 void GameScene::UpdateLeaf(int change, bool light) {
   leaf += change;
   GameManager::me.UpdateLeaf(change);
+  if (hud) hud->ShowLeaf(GameManager::me.leaf, true);
 }
 
-void GameScene::UpdateScore(int change) { score = std::max(0, score + change); }
+void GameScene::UpdateScore(int change) {
+  score = std::max(0, score + change);
+  if (hud) hud->ShowScore(score, true);
+}
 
 void GameScene::UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) { UpdateScore(amount); }
 
@@ -33,6 +41,7 @@ bool GameScene::IsCollectedStar(int starId) const {
 bool GameScene::CollectedStar(int starId) {
   if (IsCollectedStar(starId)) return false;
   listCollectedStarId.push_back(starId);
+  if (hud) hud->ShowStars(CalcNumStar());
   return true;
 }
 
@@ -50,6 +59,30 @@ bool GameScene::UseBullet() {
 
 void GameScene::UpdateDisplayButtonFire() {
   const bool canPayFire = GameManager::me.coin >= coinFire;
-  if (player) player->isBullet = numBullet > 0 || canPayFire;
-  if (numBullet > 0) oldNumBullet = numBullet;
+  // The fire buttons swap only when the scene has the paid one.
+  const bool swapButtons = btnFireForCoin != nullptr;
+  if (numBullet <= 0) {
+    if (player) player->isBullet = canPayFire;
+    if (swapButtons) {
+      if (btnFire) btnFire->gameObject().SetActive(false);
+      btnFireForCoin->gameObject().SetActive(true);
+      btnFireForCoin->SetEnable(canPayFire);
+    }
+    if (hud) hud->ShowBullets(0, false);
+    return;
+  }
+  if (player) player->isBullet = true;
+  if (swapButtons) {
+    if (btnFire) btnFire->gameObject().SetActive(true);
+    btnFireForCoin->gameObject().SetActive(false);
+  }
+  if (numBullet != oldNumBullet) {
+    oldNumBullet = numBullet;
+    if (hud) hud->ShowBullets(numBullet, true);
+  }
+}
+
+void GameScene::UpdateBossBlood(int total, int current) {
+  if (hud) hud->ShowBossBlood(total, current);
+  if (current < total && viewBossBlood) viewBossBlood->SetActive(true);
 }

@@ -3,9 +3,11 @@
 
 #include "engine/core/type_registry.h"
 #include "game/game_scene.h"
+#include "game/hud/register_types.h"
 #include "game/player/player.h"
 
 void RegisterGameSessionTypes(eng::TypeRegistry& registry) {
   registry.Register<GameScene>();
   registry.Register<Player>();
+  RegisterHudTypes(registry);
 }
