@@ -3,8 +3,14 @@
 
 #include "engine/core/type_registry.h"
 #include "ui/dialog/toast.h"
+#include "ui/dialogs/dialog_confirm_buy_heart.h"
+#include "ui/dialogs/dialog_game_over.h"
 #include "ui/dialogs/dialog_game_pause.h"
+#include "ui/dialogs/dialog_level_complete.h"
+#include "ui/dialogs/dialog_revive.h"
+#include "ui/dialogs/get_reward.h"
 #include "ui/localization/localized_text.h"
+#include "ui/session_dialogs_ui.h"
 #include "ui/widgets/register_types.h"
 
 void RegisterUiTypes(eng::TypeRegistry& registry) {
@@ -12,4 +18,10 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<LocalizedText>();
   registry.Register<ToastView>();
   registry.Register<DialogGamePauseView>();
+  registry.Register<DialogReviveView>();
+  registry.Register<DialogConfirmBuyHeartView>();
+  registry.Register<DialogGameOverView>();
+  registry.Register<DialogLevelCompleteView>();
+  registry.Register<GetRewardView>();
+  SessionDialogsUi::Install();
 }

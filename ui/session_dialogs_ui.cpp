@@ -1,0 +1,59 @@
+// SessionDialogsUi: each session request becomes a dialog request shown
+// through the framework; the view's object is handed back for the iris.
+#include "ui/session_dialogs_ui.h"
+
+#include "ui/dialog/dialog_manager.h"
+#include "ui/dialogs/dialog_game_over.h"
+#include "ui/dialogs/dialog_game_pause.h"
+#include "ui/dialogs/dialog_level_complete.h"
+#include "ui/dialogs/dialog_revive.h"
+
+namespace {
+
+template <class View>
+eng::GameObject* ViewObject() {
+  return View::IsAwake() ? &View::Instance()->gameObject() : nullptr;
+}
+
+}  // namespace
+
+eng::GameObject* SessionDialogsUi::ShowPause(Callback callback) {
+  DialogGamePause::Create(std::move(callback))->Show();
+  return ViewObject<DialogGamePauseView>();
+}
+
+eng::GameObject* SessionDialogsUi::ShowRevive(Callback callback) {
+  DialogRevive::Create(std::move(callback))->IgnoreEffectClose().Show();
+  return ViewObject<DialogReviveView>();
+}
+
+eng::GameObject* SessionDialogsUi::ShowGameOver(bool isTimeout, Callback callback) {
+  DialogGameOver::Create(isTimeout, std::move(callback))->Show();
+  return ViewObject<DialogGameOverView>();
+}
+
+eng::GameObject* SessionDialogsUi::ShowWin(const LevelCompleteInputs& in, Callback callback) {
+  // The rating prompt comes with the settings dialogs; until then no rating
+  // is ever due and the level-complete dialog opens directly.
+  DialogLevelComplete::Inputs inputs;
+  inputs.score = in.score;
+  inputs.oldHighScore = in.oldHighScore;
+  inputs.highScore = in.highScore;
+  inputs.numStar = in.numStar;
+  inputs.collectedCoin = in.collectedCoin;
+  DialogLevelComplete::Create(inputs, std::move(callback))->Show();
+  return ViewObject<DialogLevelCompleteView>();
+}
+
+void SessionDialogsUi::ForceCloseSessionDialogs() {
+  DialogLevelComplete::ForceClose();
+  DialogGamePause::ForceClose();
+  DialogGameOver::ForceClose();
+}
+
+bool SessionDialogsUi::Showing() const { return DialogManager::showingDialog; }
+
+void SessionDialogsUi::Install() {
+  static SessionDialogsUi dialogs;
+  SessionDialogs::current = &dialogs;
+}

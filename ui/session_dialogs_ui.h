@@ -1,0 +1,19 @@
+// The dialogs the level session opens (pause, revive, game over, win), as
+// the session's SessionDialogs. Installed when the dialog types are
+// registered, so every game scene reaches the real dialogs.
+#pragma once
+
+#include "game/session_dialogs.h"
+
+class SessionDialogsUi : public SessionDialogs {
+ public:
+  eng::GameObject* ShowPause(Callback callback) override;
+  eng::GameObject* ShowRevive(Callback callback) override;
+  eng::GameObject* ShowGameOver(bool isTimeout, Callback callback) override;
+  eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) override;
+  void ForceCloseSessionDialogs() override;
+  bool Showing() const override;
+
+  /// Makes the dialogs the session's (once; later calls change nothing).
+  static void Install();
+};
