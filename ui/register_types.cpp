@@ -3,6 +3,7 @@
 
 #include "engine/core/type_registry.h"
 #include "ui/dialog/toast.h"
+#include "ui/dialogs/dialog_confirm.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
 #include "ui/dialogs/dialog_game_over.h"
 #include "ui/dialogs/dialog_game_pause.h"
@@ -18,6 +19,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<LocalizedText>();
   registry.Register<ToastView>();
   registry.Register<DialogGamePauseView>();
+  registry.Register<DialogConfirmView>();
   registry.Register<DialogReviveView>();
   registry.Register<DialogConfirmBuyHeartView>();
   registry.Register<DialogGameOverView>();

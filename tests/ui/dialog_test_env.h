@@ -83,7 +83,8 @@ class ScratchData {
     std::filesystem::create_directories(dir / "translations");
     std::filesystem::create_directories(dir / "scenes");
     const std::filesystem::path shipped = TEST_DATA_DIR;
-    for (const char* file : {"Prefabs/Toast.json", "Prefabs/DialogGamePause.json", "translations/en.json",
+    for (const char* file : {"Prefabs/Toast.json", "Prefabs/DialogGamePause.json", "Prefabs/DialogConfirm.json",
+                             "translations/en.json",
                              "translations/vi.json"})
       std::filesystem::copy_file(shipped / file, dir / file);
     Write("scenes/Other.json", R"({"name": "Other", "objects": []})");

@@ -68,7 +68,10 @@ class BaseDialog : public SingletonTemplate<View>,
   void Update() override;
 
  protected:
-  /// The view's creation work after its widgets are resolved: wiring buttons.
+  /// The view's creation work: wiring buttons. Runs once, before the first
+  /// Prepare, when every object of the template has been created (a view
+  /// behaviour on the template's root is created before the buttons under it
+  /// have made their pointer widgets).
   virtual void OnViewCreate() {}
   /// The Back key went down while this is the top open view.
   virtual void OnBackKey() {}
@@ -81,12 +84,12 @@ class BaseDialog : public SingletonTemplate<View>,
 
   eng::Tween openTween_, closeTween_;
   uint64_t shownFrame_ = 0;
+  bool viewCreated_ = false;
 };
 
 template <class Request, class View>
 void BaseDialog<Request, View>::OnCreate() {
   ReportMissingWidgets(View::StaticType().name, ResolveWidgets(this->gameObject()));
-  OnViewCreate();
 }
 
 template <class Request, class View>
@@ -99,6 +102,10 @@ void BaseDialog<Request, View>::ShowDialog(std::shared_ptr<Request> request) {
   closeTween_.Kill();
   openTween_.Kill();
   data = std::move(request);
+  if (!viewCreated_) {
+    viewCreated_ = true;
+    OnViewCreate();
+  }
   eng::Engine& engine = this->engine();
   // The key that opened the dialog must not also answer it in this frame.
   shownFrame_ = engine.clock().frameCount();

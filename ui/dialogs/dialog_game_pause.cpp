@@ -116,6 +116,7 @@ void DialogGamePauseView::OnShopClick() {
 }
 
 void DialogGamePauseView::OnResumeClick() {
+  if (closing) return;  // a second click during the close effect
   DialogServices::ServerLog().LogClick(kViewName, "ButtonResume");
   LeavingInterstitial("Inter_DialogGamePause_Resume");
   // Keep the request: the callback may show or force-close dialogs.
