@@ -19,6 +19,11 @@ struct PixelRect {
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
 
+/// A part of a picture in texture coordinates: 0..1, u to the right, v down.
+struct UvRegion {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -30,6 +35,13 @@ class Canvas {
   virtual void DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color tint, float fillAmount,
                                 FillMethod method) = 0;
   virtual void FillRect(const PixelRect& rect, Color color) = 0;
+  /// Draws `region` of the picture, rasterised at `rasterSize` pixels (width,
+  /// height of the whole picture), stretched to `rect`: the pieces of a
+  /// 9-slice panel. Canvases that draw nothing keep the default.
+  virtual void DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, const UvRegion& region,
+                                const PixelRect& rect, Color tint) {
+    (void)picture, (void)rasterSize, (void)region, (void)rect, (void)tint;
+  }
   /// UTF-8 text; `pos` is the top of the line at the left, centre or right per `align`.
   virtual void DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align,
                         bool bold = false) = 0;

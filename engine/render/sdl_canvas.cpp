@@ -88,15 +88,26 @@ void SdlCanvas::DrawRadial(const std::string& picture, const PixelRect& rect, Co
   std::vector<int> idx;
   idx.reserve(static_cast<size_t>(segments) * 3);
   for (int i = 1; i <= segments; ++i) idx.insert(idx.end(), {0, i, i + 1});
+  static const uint8_t kWhite[4] = {255, 255, 255, 255};
+  UseTexture(tex, kWhite, c.a < 255);
   SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void SdlCanvas::FillRect(const PixelRect& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0) return;
   SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, const UvRegion& region,
+                                 const PixelRect& rect, Color tint) {
+  if (rect.w <= 0 || rect.h <= 0 || rasterSize.x <= 0 || rasterSize.y <= 0) return;
+  SDL_Texture* tex = sprites_.Get(picture, rasterSize);
+  if (!tex) return;
+  DrawQuad(renderer_, tex, RectQuad(rect.x, rect.y, rect.w, rect.h), {region.u0, region.v0, region.u1, region.v1}, tint);
 }
 
 void SdlCanvas::DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align, bool bold) {

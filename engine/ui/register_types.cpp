@@ -1,5 +1,6 @@
 #include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -12,6 +13,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Register<Button>();
   registry.Register<UiImage>();
   registry.Register<UiText>();
+  registry.Register<ScrollView>();
 }
 
 }  // namespace eng

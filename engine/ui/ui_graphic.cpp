@@ -8,6 +8,7 @@
 #include "engine/core/fields.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_cache.h"
+#include "engine/ui/nine_slice.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -25,7 +26,12 @@ void UiImage::DescribeFields(FieldList<UiImage>& f) {
   f.add("picture", &UiImage::picture)
       .add("fillAmount", &UiImage::fillAmount)
       .add("fillMethod", &UiImage::fillMethod)
-      .add("preserveAspect", &UiImage::preserveAspect);
+      .add("preserveAspect", &UiImage::preserveAspect)
+      .add("borderLeft", &UiImage::borderLeft)
+      .add("borderTop", &UiImage::borderTop)
+      .add("borderRight", &UiImage::borderRight)
+      .add("borderBottom", &UiImage::borderBottom)
+      .add("borderScale", &UiImage::borderScale);
 }
 
 void UiImage::Draw(Canvas& canvas, const UiDrawArgs& args) {
@@ -45,6 +51,13 @@ void UiImage::Draw(Canvas& canvas, const UiDrawArgs& args) {
       r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
   }
+  SliceInsets border{borderLeft, borderTop, borderRight, borderBottom};
+  if (fill >= 1 && border.Any()) {
+    Vec2 natural = engine().render().sprites().NaturalSize(picture);
+    SliceLayout slices = LayoutNineSlice(r, natural, border, borderScale * args.scale.y);
+    for (const SlicePiece& piece : slices.pieces) canvas.DrawSpriteRegion(picture, slices.rasterSize, piece.uv, piece.rect, c);
+    if (!slices.pieces.empty()) return;
+  }
   if (fill < 1) canvas.DrawSpriteFilled(picture, r, c, fill, fillMethod);
   else canvas.DrawSprite(picture, r, c, args.rotationDeg);
 }
@@ -54,7 +67,11 @@ void UiText::DescribeFields(FieldList<UiText>& f) {
       .add("fontSize", &UiText::fontSize)
       .add("alignment", &UiText::alignment)
       .add("bold", &UiText::bold)
-      .add("lineSpacing", &UiText::lineSpacing);
+      .add("lineSpacing", &UiText::lineSpacing)
+      .add("outlineColor", &UiText::outlineColor)
+      .add("outlineWidth", &UiText::outlineWidth)
+      .add("shadowOffset", &UiText::shadowOffset)
+      .add("shadowColor", &UiText::shadowColor);
 }
 
 void UiText::Draw(Canvas& canvas, const UiDrawArgs& args) {
@@ -68,15 +85,39 @@ void UiText::Draw(Canvas& canvas, const UiDrawArgs& args) {
   float lineHeight = canvas.MeasureText(text.substr(0, text.find('\n')), px, bold).y;
   if (lineHeight <= 0) lineHeight = px;
   float blockHeight = advance * static_cast<float>(lines - 1) + lineHeight;
-  float y = args.rect.y + (args.rect.h - blockHeight) / 2;
-  float x = alignment == TextAlign::Left    ? args.rect.x
-            : alignment == TextAlign::Right ? args.rect.x + args.rect.w
-                                            : args.rect.x + args.rect.w / 2;
+  Vec2 origin{alignment == TextAlign::Left    ? args.rect.x
+              : alignment == TextAlign::Right ? args.rect.x + args.rect.w
+                                              : args.rect.x + args.rect.w / 2,
+              args.rect.y + (args.rect.h - blockHeight) / 2};
+
+  // Shadow and outline fade with the text itself.
+  const Color fade{1, 1, 1, c.a};
+  Vec2 shadow{shadowOffset.x * args.scale.x, -shadowOffset.y * args.scale.y};
+  if ((shadow.x != 0 || shadow.y != 0) && shadowColor.a > 0)
+    DrawLines(canvas, origin + shadow, advance, shadowColor * fade, px);
+  float outline = outlineWidth * args.scale.y;
+  if (outline > 0 && outlineColor.a > 0) {
+    // Eight copies around the glyphs; a wide outline gets a second, inner
+    // ring so its diagonals have no gaps.
+    constexpr float kDiagonal = 0.7071f;
+    constexpr float kInnerRingFrom = 3;  // pixels
+    const Vec2 ring[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                          {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+    for (float radius : {outline, outline * 0.5f}) {
+      for (const Vec2& d : ring) DrawLines(canvas, origin + d * radius, advance, outlineColor * fade, px);
+      if (outline < kInnerRingFrom) break;
+    }
+  }
+  DrawLines(canvas, origin, advance, c, px);
+}
+
+void UiText::DrawLines(Canvas& canvas, Vec2 origin, float advance, Color c, float px) {
+  float y = origin.y;
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    if (end > start) canvas.DrawText(text.substr(start, end - start), {x, y}, px, c, alignment, bold);
+    if (end > start) canvas.DrawText(text.substr(start, end - start), {origin.x, y}, px, c, alignment, bold);
     y += advance;
     start = end + 1;
   }

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
 
@@ -31,6 +32,16 @@ std::vector<size_t> TreePath(const GameObject& obj) {
   }
   std::reverse(path.begin(), path.end());
   return path;
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 }  // namespace
@@ -86,13 +97,16 @@ void UiSystem::BuildLayout() {
   nodes_.clear();
   float s = scaleFactor();
   for (UiRect* root : SortedRoots())
-    Visit(root->gameObject(), ScreenArea(root->useSafeArea), {s, s}, Color{1, 1, 1, 1}, nullptr);
+    Visit(root->gameObject(), ScreenArea(root->useSafeArea), {s, s}, Color{1, 1, 1, 1}, nullptr, nullptr);
 }
 
-void UiSystem::Visit(GameObject& obj, const PixelRect& parent, Vec2 parentScale, Color tint, Button* handler) {
+void UiSystem::Visit(GameObject& obj, const PixelRect& parent, Vec2 parentScale, Color tint, Button* handler,
+                     const PixelRect* clip) {
   if (!obj.activeSelf()) return;
   PixelRect rect = parent;
   Vec2 scale = parentScale;
+  PixelRect childClip;
+  const PixelRect* childClipPtr = clip;
   if (UiRect* r = obj.GetBehaviour<UiRect>()) {
     if (!r->enabled()) return;  // a switched-off widget hides its subtree
     UiLayoutResult laid = LayoutUiRect(*r, parent, parentScale);
@@ -107,26 +121,57 @@ void UiSystem::Visit(GameObject& obj, const PixelRect& parent, Vec2 parentScale,
     }
     for (const auto& b : obj.behaviours())
       if (auto* g = dynamic_cast<UiGraphic*>(b.get()); g && g->enabled() && g->raycastTarget) catches = true;
-    nodes_.push_back({&obj, rect, scale, obj.rotation(), tint, handler, catches});
+    // A scroll view's whole viewport takes pointers (drags start anywhere on it).
+    ScrollView* scroll = obj.GetBehaviour<ScrollView>();
+    if (scroll && scroll->enabled()) {
+      catches = true;
+      if (scroll->clipContent) {
+        childClip = clip ? Intersect(*clip, rect) : rect;
+        childClipPtr = &childClip;
+      }
+    }
+    nodes_.push_back({&obj, rect, scale, obj.rotation(), tint, handler, catches, clip != nullptr,
+                      clip ? *clip : PixelRect{}});
   }
-  for (GameObject* child : obj.children()) Visit(*child, rect, scale, tint, handler);
+  for (GameObject* child : obj.children()) Visit(*child, rect, scale, tint, handler, childClipPtr);
 }
 
-PixelRect UiSystem::RectOf(const UiRect& rect) const {
+PixelRect UiSystem::RectOf(const UiRect& rect) const { return LayoutOf(rect).pixels; }
+
+UiLayoutResult UiSystem::LayoutOf(const UiRect& rect) const {
   std::vector<const UiRect*> chain;
   for (const GameObject* o = &rect.gameObject(); o; o = o->parent())
     if (const UiRect* r = o->GetBehaviour<UiRect>()) chain.push_back(r);
   float s = scaleFactor();
   UiLayoutResult laid{ScreenArea(chain.back()->useSafeArea), {s, s}};
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) laid = LayoutUiRect(**it, laid.pixels, laid.scale);
-  return laid.pixels;
+  return laid;
 }
 
 Button* UiSystem::HitTest(Vec2 pixels) {
   BuildLayout();
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-    if (it->catchesPointers && it->rect.Contains(pixels)) return it->handler;
+    if (it->Hits(pixels)) return it->handler;
   return nullptr;
+}
+
+GameObject* UiSystem::TopmostAt(Vec2 pixels) {
+  BuildLayout();
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+    if (it->Hits(pixels)) return it->object;
+  return nullptr;
+}
+
+void UiSystem::CapturePointer(int pointerId) {
+  Track& track = tracks_[pointerId];
+  Button* pressed = track.pressed.get();
+  Button* hovered = track.hovered.get();
+  track.pressed.Reset();
+  track.hovered.Reset();
+  track.captured = true;
+  PointerEvent e{pointerId, track.lastPosition, true};
+  if (pressed) pressed->DeliverRelease(e);
+  if (hovered) hovered->DeliverExit(e);
 }
 
 void UiSystem::Update() {
@@ -150,9 +195,14 @@ void UiSystem::Update() {
 }
 
 void UiSystem::Route(const PointerState& p, Track& track) {
+  if (track.captured) {
+    track.lastPosition = p.position;
+    if (p.released || !p.down) track.captured = false;
+    return;
+  }
   Button* target = nullptr;
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-    if (it->catchesPointers && it->rect.Contains(p.position)) {
+    if (it->Hits(p.position)) {
       target = it->handler;
       break;
     }
@@ -183,11 +233,21 @@ void UiSystem::Route(const PointerState& p, Track& track) {
 
 void UiSystem::Paint(Canvas& canvas) {
   BuildLayout();
+  bool clipOn = false;
+  PixelRect clipNow;
   for (const Node& n : nodes_) {
+    if (n.clipped && !Overlaps(n.rect, n.clip)) continue;  // scrolled out of its viewport
+    if (n.clipped != clipOn || (n.clipped && (n.clip.x != clipNow.x || n.clip.y != clipNow.y || n.clip.w != clipNow.w ||
+                                              n.clip.h != clipNow.h))) {
+      clipOn = n.clipped;
+      clipNow = n.clip;
+      canvas.SetClip(clipOn ? clipNow : PixelRect{});
+    }
     UiDrawArgs args{n.rect, n.scale, n.rotation, n.tint};
     for (const auto& b : n.object->behaviours())
       if (auto* g = dynamic_cast<UiGraphic*>(b.get()); g && g->enabled()) g->Draw(canvas, args);
   }
+  if (clipOn) canvas.SetClip({});
 }
 
 }  // namespace eng

@@ -5,7 +5,8 @@
 // Order: root widgets by sortOrder, then the active scene before the
 // persistent one (dialogs kept across scenes draw on top), then tree order;
 // inside a tree parents draw before children. Hit tests go the other way
-// (topmost first) and each pointer belongs to one widget at a time.
+// (topmost first) and each pointer belongs to one widget at a time. A scroll
+// view clips what its content draws, and hits, to its viewport.
 #pragma once
 
 #include <map>
@@ -14,6 +15,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/ui_rect.h"
 
 namespace eng {
 
@@ -53,6 +55,15 @@ class UiSystem {
 
   /// A widget's rect on the screen now, in pixels (origin top-left).
   PixelRect RectOf(const UiRect& rect) const;
+  /// A widget's rect and the scale its children are laid out with.
+  UiLayoutResult LayoutOf(const UiRect& rect) const;
+  /// The topmost widget that catches pointers at `pixels` (inside any clip
+  /// around it), or nullptr.
+  GameObject* TopmostAt(Vec2 pixels);
+  /// Takes a pointer from the buttons until it lifts (a scroll view drags
+  /// with it): the button it pressed is released without a click and the one
+  /// under it exited; it presses and enters nothing more meanwhile.
+  void CapturePointer(int pointerId);
   /// The button that would get a pointer at `pixels`, or nullptr when none
   /// (or when a graphic without a button is on top there).
   Button* HitTest(Vec2 pixels);
@@ -73,16 +84,21 @@ class UiSystem {
     Color tint;       // product of the button tints above
     Button* handler;  // nearest enabled button on it or above it
     bool catchesPointers;
+    bool clipped;     // drawn and hit only inside `clip`
+    PixelRect clip;
+    bool Hits(Vec2 p) const { return catchesPointers && rect.Contains(p) && (!clipped || clip.Contains(p)); }
   };
   /// The link of one pointer to the widgets.
   struct Track {
     Handle<Button> hovered;  // under the pointer
     Handle<Button> pressed;  // where its press began
     Vec2 lastPosition;       // pixels, for the events after it is gone
+    bool captured = false;   // taken by CapturePointer until it lifts
   };
 
   void BuildLayout();
-  void Visit(GameObject& obj, const PixelRect& parent, Vec2 parentScale, Color tint, Button* handler);
+  void Visit(GameObject& obj, const PixelRect& parent, Vec2 parentScale, Color tint, Button* handler,
+             const PixelRect* clip);
   std::vector<UiRect*> SortedRoots() const;
   PixelRect ScreenArea(bool safe) const;
   void Route(const PointerState& p, Track& track);

@@ -37,11 +37,12 @@ inline UiRect* AddWidget(Scene& scene, const std::string& name, GameObject* pare
 class RecordingCanvas : public Canvas {
  public:
   struct Call {
-    std::string what;  // "sprite:<picture>", "filled:<picture>", "rect", "text:<text>"
+    std::string what;  // "sprite:<picture>", "filled:<picture>", "region:<picture>", "rect", "text:<text>", "clip"
     PixelRect rect;
     Vec2 pos;
     Color color;
     float size = 0;
+    UvRegion uv;  // region calls
   };
   std::vector<Call> calls;
   int w = 1280, h = 720;
@@ -56,13 +57,17 @@ class RecordingCanvas : public Canvas {
     calls.push_back({"filled:" + picture, rect, {}, tint, fill});
   }
   void FillRect(const PixelRect& rect, Color color) override { calls.push_back({"rect", rect, {}, color}); }
+  void DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, const UvRegion& uv, const PixelRect& rect,
+                        Color tint) override {
+    calls.push_back({"region:" + picture, rect, rasterSize, tint, 0, uv});
+  }
   void DrawText(const std::string& utf8, Vec2 pos, float px, Color color, TextAlign, bool) override {
     calls.push_back({"text:" + utf8, {}, pos, color, px});
   }
   Vec2 MeasureText(const std::string& utf8, float px, bool) override {
     return {px * 0.5f * static_cast<float>(utf8.size()), px};
   }
-  void SetClip(const PixelRect&) override {}
+  void SetClip(const PixelRect& rect) override { calls.push_back({"clip", rect, {}, {}}); }
 };
 
 }  // namespace eng::test
