@@ -8,6 +8,8 @@
 #include "engine/core/fields.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
@@ -31,6 +33,10 @@ void GameHud::DescribeFields(eng::FieldList<GameHud>& f) {
       .add("timeCountDown", &GameHud::timeCountDown)
       .add("viewBossBlood", &GameHud::viewBossBlood)
       .add("bossBloodFill", &GameHud::bossBloodFill)
+      .add("viewStars", &GameHud::viewStars)
+      .add("starsPositionWide", &GameHud::starsPositionWide)
+      .add("starsPositionNarrow", &GameHud::starsPositionNarrow)
+      .add("narrowWidth", &GameHud::narrowWidth)
       .add("lowTimeSeconds", &GameHud::lowTimeSeconds)
       .add("lowTimeColor", &GameHud::lowTimeColor);
 }
@@ -128,4 +134,16 @@ void GameHud::Refresh() {
   ShowTime(game->state == GameState::READY && !game->timerRunning ? game->timeMax : std::max(0.f, game->timeRemain));
 }
 
-void GameHud::LateUpdate() { Refresh(); }
+void GameHud::FitWidth() {
+  eng::UiRect* root = gameObject().GetBehaviour<eng::UiRect>();
+  eng::UiRect* stars = viewStars ? viewStars->GetBehaviour<eng::UiRect>() : nullptr;
+  const float scale = engine().ui().scaleFactor();
+  if (!root || !stars || narrowWidth <= 0 || scale <= 0) return;
+  const float width = root->screenRect().w / scale;
+  stars->anchoredPosition = width < narrowWidth ? starsPositionNarrow : starsPositionWide;
+}
+
+void GameHud::LateUpdate() {
+  FitWidth();
+  Refresh();
+}

@@ -43,6 +43,12 @@ class GameHud : public BaseBehaviour {
   eng::ObjectRef timeCountDown;   ///< with a TimeCountDown (display only: the session's timer counts)
   eng::ObjectRef viewBossBlood;   ///< the boss bar's panel, hidden until the boss loses blood
   eng::ObjectRef bossBloodFill;   ///< with the UiImage whose fill shows the boss's blood
+  /// On screens narrower than narrowWidth reference pixels (4:3 and the like)
+  /// the stars leave the top row for a second row.
+  eng::ObjectRef viewStars;
+  eng::Vec2 starsPositionWide{0, 0};    ///< anchoredPosition in the top row
+  eng::Vec2 starsPositionNarrow{0, 0};  ///< anchoredPosition in the second row
+  float narrowWidth = 0;                ///< reference pixels; 0 keeps one row
   /// Seconds left under which the timer text takes lowTimeColor.
   float lowTimeSeconds = 30;
   eng::Color lowTimeColor{1, 0.36f, 0.3f, 1};
@@ -72,6 +78,7 @@ class GameHud : public BaseBehaviour {
   void OnUpdateCoin(const UpdateCoinEvent& e);
   void OnUpdateHeart(const UpdateHeartEvent& e);
   void LinkToSession();
+  void FitWidth();
   static eng::UiText* TextOf(const eng::ObjectRef& ref);
   void SetNumber(const eng::ObjectRef& text, int64_t value);
   void Pulse(const eng::ObjectRef& view, eng::Vec3 rest, float scale, float seconds);
