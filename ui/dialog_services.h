@@ -38,6 +38,8 @@ class IDialogAds {
   /// Plays a rewarded video; exactly one of the two actions runs, later or at once.
   virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
                                  std::function<void()> onSuccess, std::function<void()> onFailure) = 0;
+  /// Hides the banner (full-screen dialogs that the banner would cover).
+  virtual void HideBanner() {}
 };
 
 class IDialogLinks {
