@@ -1,0 +1,232 @@
+// The HUD on level 1: counters after scripted session events (score floor,
+// coins in thousands, stars counted once, bullets, restart), the counter
+// pulses, the level timer and its low-time colour, the boss bar, the bus
+// messages, the fire display without bullets, and the layout from 4:3 to
+// 21:9 (nothing overlaps, the stars take a second row when narrow).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_system.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "foundation/event_manager.h"
+#include "foundation/events.h"
+#include "game/hud/game_hud.h"
+#include "level/object_pool.h"
+#include "tests/game/game_session_env.h"
+#include "ui/widgets/view_3_star.h"
+
+namespace game_test {
+namespace {
+
+class GameHudTest : public GameSessionTest {
+ protected:
+  void SetUp() override {
+    GameSessionTest::SetUp();
+    ObjectPool::Ensure(*engine);
+    game->levelSource = nullptr;  // the shipped level 1
+    PlayUntilReady();
+    hud = game->hud;
+    ASSERT_NE(hud, nullptr);
+  }
+  std::string Text(const char* path) const {
+    eng::GameObject* o = engine->activeScene().Find("Hud/" + std::string(path));
+    return o ? o->GetBehaviour<eng::UiText>()->text : "<none>";
+  }
+  eng::GameObject* View(const char* name) const { return engine->activeScene().Find("Hud/" + std::string(name)); }
+  int StarsShown() const { return View("ViewStars")->GetBehaviour<View3Star>()->FilledCount(); }
+
+  GameHud* hud = nullptr;
+};
+
+TEST_F(GameHudTest, CountersFollowTheSessionAndARestartClearsThem) {
+  EXPECT_EQ(Text("ViewScore/Text"), "0");
+  EXPECT_EQ(Text("ViewBullet/Text"), std::to_string(game->numBullet));
+  game->UpdateScore(1250);
+  EXPECT_EQ(Text("ViewScore/Text"), "1,250");
+  game->UpdateScore(-5000);
+  EXPECT_EQ(Text("ViewScore/Text"), "0");  // never below 0
+  const int64_t coins = GameManager::me.coin;
+  game->UpdateCoin(12000, "Test");
+  EXPECT_EQ(Text("ViewCoin/Text"), AppUtils::FormatNumber(coins + 12000));
+  EXPECT_NE(Text("ViewCoin/Text").find(','), std::string::npos);
+  game->UpdateLeaf(2, false);
+  EXPECT_EQ(Text("ViewLeaf/Text"), std::to_string(GameManager::me.leaf));
+  game->CollectedStar(4);
+  game->CollectedStar(4);  // the same star again, as after a revive
+  EXPECT_EQ(StarsShown(), 1);
+  game->CollectedStar(9);
+  EXPECT_EQ(StarsShown(), 2);
+  game->UpdateBullet(3);
+  EXPECT_EQ(Text("ViewBullet/Text"), std::to_string(game->numBullet));
+
+  game->UpdateScore(300);
+  game->RestartGame();
+  Frame();
+  EXPECT_EQ(Text("ViewScore/Text"), "0");
+  EXPECT_EQ(StarsShown(), 0);
+  EXPECT_EQ(Text("ViewTimer/Text"), "200");  // the whole level time until play starts
+}
+
+TEST_F(GameHudTest, CounterPulsesGrowQuicklyAndSnapBack) {
+  struct Case {
+    std::function<void()> change;
+    const char* view;
+    float peak;
+  } cases[] = {
+      {[&] { game->UpdateCoin(1, "Test"); }, "ViewCoin", GameHud::kCoinPulseScale},
+      {[&] { game->UpdateLeaf(1, false); }, "ViewLeaf", GameHud::kLeafPulseScale},
+      {[&] { game->UpdateScore(10); }, "ViewScore", GameHud::kScorePulseScale},
+  };
+  for (const Case& c : cases) {
+    eng::GameObject* view = View(c.view);
+    c.change();
+    Frames(2);  // 2 of the 3 frames of 0.05 s
+    EXPECT_GT(view->localScale().x, 1.02f) << c.view;
+    EXPECT_LT(view->localScale().x, c.peak) << c.view;
+    Frames(2);
+    EXPECT_FLOAT_EQ(view->localScale().x, 1) << c.view;
+  }
+  // A bullet change pulses the count, a plain refresh does not.
+  eng::GameObject* count = View("ViewBullet")->FindChild("Text");
+  game->UpdateBullet(2);
+  Frames(3);
+  EXPECT_GT(count->localScale().x, 1.1f);
+  Frames(4);
+  EXPECT_FLOAT_EQ(count->localScale().x, 1);
+}
+
+TEST_F(GameHudTest, TheTimerShowsTheSessionsTimeAndTurnsRedWhenLow) {
+  Frames(90);
+  EXPECT_EQ(Text("ViewTimer/Text"), std::to_string(static_cast<int>(game->timeRemain)));
+  eng::UiText* timer = View("ViewTimer")->FindChild("Text")->GetBehaviour<eng::UiText>();
+  const eng::Color normal = timer->color;
+  game->timeRemain = 25.5f;
+  Frame();
+  EXPECT_EQ(timer->text, "25");
+  EXPECT_EQ(timer->color, hud->lowTimeColor);
+  game->timeRemain = 100;
+  Frame();
+  EXPECT_EQ(timer->color, normal);
+}
+
+TEST_F(GameHudTest, TheBossBarShowsOnceTheBossLosesBlood) {
+  eng::GameObject* bar = View("ViewBossBlood");
+  eng::UiImage* fill = bar->FindChild("Fill")->GetBehaviour<eng::UiImage>();
+  EXPECT_FALSE(bar->activeSelf());
+  game->UpdateBossBlood(10, 10);
+  EXPECT_FALSE(bar->activeSelf());
+  EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+  game->UpdateBossBlood(10, 4);
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0.4f);
+  game->KillBoss(0);
+  EXPECT_FALSE(bar->activeSelf());
+}
+
+TEST_F(GameHudTest, BusMessagesRefreshCoinsAndLeavesFromTheProfile) {
+  GameManager::me.coin = 4321;
+  GameManager::me.leaf = 17;
+  EventManager::PushEvent(UpdateCoinEvent());
+  EventManager::PushEvent(UpdateHeartEvent());
+  EXPECT_EQ(Text("ViewCoin/Text"), "4,321");
+  EXPECT_EQ(Text("ViewLeaf/Text"), "17");
+}
+
+TEST_F(GameHudTest, WithoutBulletsShootingWaitsForEnoughCoins) {
+  game->numBullet = 0;
+  GameManager::me.coin = game->coinFire - 1;
+  game->UpdateDisplayButtonFire();
+  EXPECT_FALSE(player()->isBullet);
+  EXPECT_EQ(Text("ViewBullet/Text"), "0");
+  game->UpdateCoin(1, "Test");
+  EXPECT_TRUE(player()->isBullet);
+}
+
+// The HUD and the on-screen controls alone, on screens of 1080 pixels height.
+class GameHudLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameHudLayout, NothingOverlapsAndEverythingIsOnScreen) {
+  GameManager::ResetForTests();
+  eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
+  config.width = GetParam();
+  config.height = 1080;
+  eng::Engine engine(config);
+  app::RegisterGameTypes(engine.types());
+  eng::Scene& scene = engine.activeScene();
+  scene.Instantiate("Prefabs/UI/Controls");
+  eng::GameObject* hudRoot = scene.Instantiate("Prefabs/UI/Hud");
+  engine.Step();
+  std::vector<std::pair<std::string, eng::PixelRect>> boxes;
+  for (eng::GameObject* child : hudRoot->children())
+    if (child->activeSelf()) boxes.push_back({child->name(), child->GetBehaviour<eng::UiRect>()->screenRect()});
+  boxes.push_back({"ButtonPause", scene.Find("ButtonPause")->GetBehaviour<eng::UiRect>()->screenRect()});
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const eng::PixelRect& a = boxes[i].second;
+    EXPECT_GE(a.x, 0) << boxes[i].first;
+    EXPECT_LE(a.x + a.w, static_cast<float>(GetParam())) << boxes[i].first;
+    EXPECT_LT(a.y + a.h, 200) << boxes[i].first;  // a top bar: the play space stays free
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const eng::PixelRect& b = boxes[j].second;
+      const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+      EXPECT_FALSE(overlap) << boxes[i].first << " and " << boxes[j].first << " at width " << GetParam();
+    }
+  }
+  const float starsTop = scene.Find("ViewStars")->GetBehaviour<eng::UiRect>()->screenRect().y;
+  const float scoreTop = scene.Find("ViewScore")->GetBehaviour<eng::UiRect>()->screenRect().y;
+  if (GetParam() < 1700) EXPECT_GT(starsTop, scoreTop + 50);  // second row
+  else EXPECT_FLOAT_EQ(starsTop, scoreTop);
+  GameManager::ResetForTests();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GameHudLayout, ::testing::Values(1440, 1920, 2520));
+
+// Pictures of level 1 with the HUD (and the boss bar shown) for people to
+// look at; written only when HUD_SCREENSHOT_DIR names a folder.
+class GameHudScreenshot : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameHudScreenshot, LevelOne) {
+  const char* dir = std::getenv("HUD_SCREENSHOT_DIR");
+  if (!dir || !*dir) GTEST_SKIP() << "set HUD_SCREENSHOT_DIR to write the pictures";
+  GameManager::ResetForTests();
+  eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
+  config.render = true;
+  config.width = GetParam();
+  config.height = 1080;
+  {
+    eng::Engine engine(config);
+    app::RegisterGameTypes(engine.types());
+    engine.prefs().SetInt("show_help_game", 1);
+    GameManager::selectedLevel = 1;
+    GameManager::selectedMode = Constant::Mode::NORMAL;
+    ObjectPool::Ensure(engine);
+    engine.LoadScene("Game");
+    // The session starts in PLAY before its first restart: wait for the hero too.
+    auto playing = [] { return GameManager::game && GameManager::game->player && GameManager::game->state == GameState::PLAY; };
+    for (int i = 0; i < 300 && !playing(); ++i) engine.Step();
+    ASSERT_TRUE(playing());
+    GameScene* game = GameManager::game;
+    game->UpdateScore(12450);
+    game->UpdateCoin(1234, "Test");
+    game->CollectedStar(1);
+    game->CollectedStar(2);
+    game->UpdateBossBlood(20, 13);
+    game->timeRemain = 27;
+    for (int i = 0; i < 30; ++i) engine.Step();
+    const std::string file = (std::filesystem::path(dir) / ("hud_" + std::to_string(GetParam()) + "x1080.png")).string();
+    std::string why;
+    EXPECT_TRUE(engine.render().SaveScreenshot(file, &why)) << why;
+  }
+  GameManager::ResetForTests();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameHudScreenshot, ::testing::Values(1920, 1440, 2520));
+
+}  // namespace
+}  // namespace game_test
