@@ -1,6 +1,9 @@
-// Pictures of the pause dialog over level 1 at 4:3 and 16:9, for people to
+// Pictures of a dialog (the pause dialog by default) over level 1 at 4:3 and 16:9, for people to
 // look at after changing the dialog's template or art. Written only when
-// DIALOG_SCREENSHOT_DIR names a folder; otherwise skipped.
+// DIALOG_SCREENSHOT_DIR names a folder; otherwise skipped. The data folder is
+// the shipped one unless DIALOG_SCREENSHOT_DATA names another; the language
+// is English unless DIALOG_SCREENSHOT_LANGUAGE names one. DIALOG_SCREENSHOT_WHAT
+// "confirm" shows the confirmation dialog with a toast instead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "game/game_scene.h"
 #include "level/object_pool.h"
+#include "ui/dialogs/dialog_confirm.h"
 #include "tests/ui/dialog_test_env.h"
 
 namespace {
@@ -22,7 +26,8 @@ TEST_P(DialogScreenshot, PauseOverLevelOne) {
   RemoteAppConfig::ResetForTests();
   AntiCheatPref::SetStore(nullptr);
   DialogManager::ResetForTests();
-  eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
+  const char* dataDir = std::getenv("DIALOG_SCREENSHOT_DATA");
+  eng::EngineConfig config = eng::test::HeadlessConfig(dataDir && *dataDir ? dataDir : TEST_DATA_DIR);
   config.render = true;
   config.width = GetParam();
   config.height = 1080;
@@ -38,10 +43,14 @@ TEST_P(DialogScreenshot, PauseOverLevelOne) {
     ASSERT_EQ(GameManager::game->state, GameState::PLAY);
     for (int i = 0; i < 30; ++i) engine.Step();
     GameManager::game->PauseGame();
-    DialogGamePause::Create(nullptr)->Show();
+    const char* which = std::getenv("DIALOG_SCREENSHOT_WHAT");
+    const std::string what = which && *which ? which : "pause";
+    if (what == "confirm") DialogConfirm::Create(Localization::GetTerm("quit_question"), nullptr)->Show();
+    else DialogGamePause::Create(nullptr)->Show();
+    if (what == "confirm") Toast::Create(Localization::GetTerm("get_reward_fail"))->Show();
     for (int i = 0; i < 30; ++i) engine.Step();
     const std::string file =
-        (std::filesystem::path(dir) / ("pause_" + std::to_string(config.width) + "x1080.png")).string();
+        (std::filesystem::path(dir) / (what + "_" + std::to_string(config.width) + "x1080.png")).string();
     std::string why;
     EXPECT_TRUE(engine.render().SaveScreenshot(file, &why)) << why;
     DialogGamePause::instance.reset();
