@@ -1,0 +1,59 @@
+// The pause dialog inside a played level: Escape pauses the session and opens
+// the dialog without the same key press also answering it; a second Escape
+// resumes play and closes it; Restart keeps it open behind the closing iris
+// until the session force-closes it and plays the level again.
+#include <gtest/gtest.h>
+
+#include "tests/game/game_session_env.h"
+#include "ui/dialog/dialog_manager.h"
+#include "ui/dialogs/dialog_game_pause.h"
+
+namespace {
+
+class PauseInSessionTest : public game_test::GameSessionTest {
+ protected:
+  void SetUp() override {
+    DialogManager::ResetForTests();
+    DialogGamePause::instance.reset();
+    GameSessionTest::SetUp();
+  }
+  void TearDown() override {
+    GameSessionTest::TearDown();
+    DialogGamePause::instance.reset();
+    DialogManager::ResetForTests();
+  }
+};
+
+TEST_F(PauseInSessionTest, EscapePausesAndASecondEscapeResumes) {
+  PlayUntilReady();
+  Frame({eng::Key::Escape});
+  EXPECT_EQ(game->state, GameState::PAUSE);
+  ASSERT_TRUE(DialogGamePauseView::IsAwake());
+  Frames(30);
+  EXPECT_EQ(game->state, GameState::PAUSE) << "the key that opened the dialog must not also resume";
+  EXPECT_TRUE(DialogManager::showingDialog);
+
+  Frame({eng::Key::Escape});
+  EXPECT_EQ(game->state, GameState::PLAY);
+  Frames(20);
+  EXPECT_FALSE(DialogGamePauseView::IsAwake());
+  EXPECT_FALSE(DialogManager::showingDialog);
+  Frames(5, {eng::Key::Escape});
+  EXPECT_EQ(game->state, GameState::PAUSE) << "a later Escape pauses again";
+}
+
+TEST_F(PauseInSessionTest, RestartKeepsTheDialogUntilTheIrisHasClosed) {
+  PlayUntilReady();
+  game->OnPauseClick();
+  Frames(30);
+  ASSERT_TRUE(DialogGamePauseView::IsAwake());
+  DialogGamePauseView::Instance()->OnRestartClick();
+  Frames(60);
+  EXPECT_TRUE(DialogGamePauseView::IsAwake()) << "open behind the iris";
+  Frames(240);
+  EXPECT_FALSE(DialogGamePauseView::IsAwake());
+  EXPECT_FALSE(DialogManager::showingDialog);
+  PlayUntilReady();
+}
+
+}  // namespace
