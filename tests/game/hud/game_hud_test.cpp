@@ -14,6 +14,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
@@ -149,15 +150,26 @@ TEST_F(GameHudTest, WithoutBulletsShootingWaitsForEnoughCoins) {
   EXPECT_TRUE(player()->isBullet);
 }
 
-// The HUD and the on-screen controls alone, on screens of 1080 pixels height.
-class GameHudLayout : public ::testing::TestWithParam<int> {};
+// The HUD and the on-screen controls alone, on screens of 1080 pixels height,
+// the widest one with a notch inset at each side.
+struct LayoutCase {
+  int width;
+  float sideInset;  // pixels
+};
+
+class GameHudLayout : public ::testing::TestWithParam<LayoutCase> {
+ protected:
+  int Width() const { return GetParam().width; }
+};
 
 TEST_P(GameHudLayout, NothingOverlapsAndEverythingIsOnScreen) {
   GameManager::ResetForTests();
   eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
-  config.width = GetParam();
+  config.width = Width();
   config.height = 1080;
   eng::Engine engine(config);
+  const float inset = GetParam().sideInset;
+  engine.ui().SetSafeArea({inset, 0, inset, 0});
   app::RegisterGameTypes(engine.types());
   eng::Scene& scene = engine.activeScene();
   scene.Instantiate("Prefabs/UI/Controls");
@@ -169,23 +181,25 @@ TEST_P(GameHudLayout, NothingOverlapsAndEverythingIsOnScreen) {
   boxes.push_back({"ButtonPause", scene.Find("ButtonPause")->GetBehaviour<eng::UiRect>()->screenRect()});
   for (size_t i = 0; i < boxes.size(); ++i) {
     const eng::PixelRect& a = boxes[i].second;
-    EXPECT_GE(a.x, 0) << boxes[i].first;
-    EXPECT_LE(a.x + a.w, static_cast<float>(GetParam())) << boxes[i].first;
+    EXPECT_GE(a.x, inset) << boxes[i].first;
+    EXPECT_LE(a.x + a.w, static_cast<float>(Width()) - inset) << boxes[i].first;
     EXPECT_LT(a.y + a.h, 200) << boxes[i].first;  // a top bar: the play space stays free
     for (size_t j = i + 1; j < boxes.size(); ++j) {
       const eng::PixelRect& b = boxes[j].second;
       const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-      EXPECT_FALSE(overlap) << boxes[i].first << " and " << boxes[j].first << " at width " << GetParam();
+      EXPECT_FALSE(overlap) << boxes[i].first << " and " << boxes[j].first << " at width " << Width();
     }
   }
   const float starsTop = scene.Find("ViewStars")->GetBehaviour<eng::UiRect>()->screenRect().y;
   const float scoreTop = scene.Find("ViewScore")->GetBehaviour<eng::UiRect>()->screenRect().y;
-  if (GetParam() < 1700) EXPECT_GT(starsTop, scoreTop + 50);  // second row
+  if (static_cast<float>(Width()) - 2 * inset < 1600) EXPECT_GT(starsTop, scoreTop + 50);  // second row
   else EXPECT_FLOAT_EQ(starsTop, scoreTop);
   GameManager::ResetForTests();
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, GameHudLayout, ::testing::Values(1440, 1920, 2520));
+INSTANTIATE_TEST_SUITE_P(Widths, GameHudLayout,
+                         ::testing::Values(LayoutCase{1440, 0}, LayoutCase{1920, 0}, LayoutCase{2520, 0},
+                                           LayoutCase{2520, 110}));
 
 // Pictures of level 1 with the HUD (and the boss bar shown) for people to
 // look at; written only when HUD_SCREENSHOT_DIR names a folder.

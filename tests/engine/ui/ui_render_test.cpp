@@ -1,0 +1,86 @@
+// UI graphics on the offscreen renderer, read back from saved frames: a
+// nine-sliced picture keeps its border at its own size while the rest
+// stretches, a scroll view's content draws only inside the viewport, and an
+// outline darkens the pixels around a text.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "tests/engine/render/frame_reader.h"
+#include "tests/engine/render/render_test_engine.h"
+#include "tests/engine/ui/ui_test_support.h"
+
+namespace eng {
+namespace {
+
+using test::Rgba;
+
+const Rgba kRed{255, 0, 0, 255};
+const Rgba kBlue{0, 0, 255, 255};
+const Rgba kBlack{0, 0, 0, 255};
+
+bool Dark(Rgba p) { return p.r < 60 && p.g < 60 && p.b < 60; }
+
+// 640 x 360 on a black background: one reference pixel is a third of a screen pixel.
+class UiRender : public ::testing::Test {
+ protected:
+  UiRender() : engine(test::RenderConfig(true, 640, 360)) {
+    engine.activeScene().CreateObject("Camera")->AddBehaviour<Camera>()->backgroundColor = Color{0, 0, 0, 1};
+  }
+  /// A widget with its lower-left corner at (x, y) screen pixels from the lower left, w x h screen pixels.
+  UiRect* Widget(const char* name, GameObject* parent, float x, float y, float w, float h) {
+    return test::AddWidget(engine.activeScene(), name, parent, {0, 0}, {0, 0}, {0, 0}, {x * 3, y * 3}, {w * 3, h * 3});
+  }
+  test::FramePixels Frame() {
+    engine.Step();
+    return test::ReadFrame(engine, "ui-render");
+  }
+  Engine engine;
+};
+
+TEST_F(UiRender, ANineSlicedPictureKeepsItsBorderWhileTheRestStretches) {
+  // halves.svg: 128 x 64, red left half, blue right half. The red half is a
+  // left border of 64 picture units, drawn at one screen pixel per unit.
+  UiImage* img = Widget("Bar", nullptr, 0, 200, 600, 64)->gameObject().AddBehaviour<UiImage>();
+  img->picture = "art/halves.svg";
+  img->borderLeft = 64;
+  img->borderScale = 3;
+  test::FramePixels f = Frame();
+  const int y = 360 - 232;
+  EXPECT_EQ(f.At(30, y), kRed);
+  EXPECT_EQ(f.At(70, y), kBlue);  // stretched it would still be red up to x 300
+  EXPECT_EQ(f.At(590, y), kBlue);
+}
+
+TEST_F(UiRender, AScrollViewsContentDrawsOnlyInsideTheViewport) {
+  UiRect* view = Widget("View", nullptr, 100, 100, 200, 100);
+  view->gameObject().AddBehaviour<ScrollView>();
+  UiRect* content = Widget("Content", &view->gameObject(), -100, -50, 400, 200);
+  content->gameObject().AddBehaviour<UiImage>()->picture = "art/red.svg";
+  test::FramePixels f = Frame();
+  EXPECT_EQ(f.At(200, 360 - 150), kRed);
+  EXPECT_EQ(f.At(50, 360 - 150), kBlack);   // left of the viewport
+  EXPECT_EQ(f.At(200, 360 - 60), kBlack);   // below it
+  EXPECT_EQ(f.At(320, 360 - 150), kBlack);  // right of it
+}
+
+TEST_F(UiRender, AnOutlineDarkensThePixelsAroundTheText) {
+  UiImage* bg = Widget("Bg", nullptr, 0, 0, 640, 360)->gameObject().AddBehaviour<UiImage>();
+  bg->picture = "art/blue.svg";
+  UiText* text = Widget("Label", nullptr, 100, 100, 400, 120)->gameObject().AddBehaviour<UiText>();
+  text->text = "888";
+  text->fontSize = 240;
+  text->bold = true;
+  text->color = {1, 1, 1, 1};
+  const int plain = Frame().Count(Dark);
+  text->outlineWidth = 12;
+  const int outlined = Frame().Count(Dark);
+  EXPECT_EQ(plain, 0);
+  EXPECT_GT(outlined, 500);
+}
+
+}  // namespace
+}  // namespace eng
