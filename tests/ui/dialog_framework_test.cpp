@@ -251,7 +251,7 @@ TEST_F(DialogFrameworkTest, ViewsSurviveSceneChanges) {
   EXPECT_EQ(View()->inited, 1);
 }
 
-TEST_F(DialogFrameworkTest, BackGoesToTheTopDialogOnlyAndNotInTheFrameItOpened) {
+TEST_F(DialogFrameworkTest, BackGoesToTheTopDialogOnly) {
   DialogGamePause::Create([this](std::optional<int> code) { codes.push_back(code.value_or(-1)); })->Show();
   engine->input().InjectKey(eng::Key::Escape, true);
   Show();  // the test dialog, above the pause dialog

@@ -38,8 +38,21 @@ TEST_F(PauseInSessionTest, EscapePausesAndASecondEscapeResumes) {
   Frames(20);
   EXPECT_FALSE(DialogGamePauseView::IsAwake());
   EXPECT_FALSE(DialogManager::showingDialog);
-  Frames(5, {eng::Key::Escape});
-  EXPECT_EQ(game->state, GameState::PAUSE) << "a later Escape pauses again";
+}
+
+TEST_F(PauseInSessionTest, EscapeDuringTheCloseEffectPausesAgainInTheReusedView) {
+  PlayUntilReady();
+  Frame({eng::Key::Escape});
+  Frames(30);
+  Frame({eng::Key::Escape});
+  ASSERT_EQ(game->state, GameState::PLAY);
+  Frames(3);
+  ASSERT_TRUE(DialogGamePauseView::IsAwake()) << "still closing";
+  Frame({eng::Key::Escape});
+  Frames(30);
+  EXPECT_EQ(game->state, GameState::PAUSE) << "the reused view must not answer the press that opened it";
+  EXPECT_TRUE(DialogGamePauseView::IsAwake());
+  EXPECT_TRUE(DialogManager::showingDialog);
 }
 
 TEST_F(PauseInSessionTest, RestartKeepsTheDialogUntilTheIrisHasClosed) {
