@@ -104,6 +104,18 @@ void ScrollView::SetNormalizedPosition(Vec2 normalized) {
   SetContentPosition({axis(normalized.x, range.min.x, range.max.x), axis(normalized.y, range.min.y, range.max.y)});
 }
 
+void ScrollView::CenterOn(const UiRect& target) {
+  UiRect* view = gameObject().GetBehaviour<UiRect>();
+  if (!view) return;
+  UiSystem& ui = engine().ui();
+  const UiLayoutResult v = ui.LayoutOf(*view);
+  const PixelRect t = ui.RectOf(target);
+  if (v.scale.x <= 0 || v.scale.y <= 0) return;
+  const Vec2 offPixels{(v.pixels.x + v.pixels.w / 2) - (t.x + t.w / 2), (v.pixels.y + v.pixels.h / 2) - (t.y + t.h / 2)};
+  velocity_ = {};
+  MoveBy({horizontal ? offPixels.x / v.scale.x : 0, vertical ? -offPixels.y / v.scale.y : 0});
+}
+
 void ScrollView::StopMovement() {
   velocity_ = {};
   tracking_ = dragging_ = false;

@@ -52,6 +52,9 @@ class ScrollView : public Behaviour {
   void SetContentPosition(Vec2 position);
   Vec2 normalizedPosition() const;
   void SetNormalizedPosition(Vec2 normalized);
+  /// Scrolls so `target` (a widget inside the content) sits as near the
+  /// viewport's centre as the scroll range allows.
+  void CenterOn(const UiRect& target);
   /// Reference pixels per second, y up.
   Vec2 velocity() const { return velocity_; }
   bool isDragging() const { return dragging_; }

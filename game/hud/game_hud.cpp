@@ -69,7 +69,13 @@ eng::UiText* GameHud::TextOf(const eng::ObjectRef& ref) {
 }
 
 void GameHud::SetNumber(const eng::ObjectRef& text, int64_t value) {
-  if (eng::UiText* t = TextOf(text)) t->text = AppUtils::FormatNumber(value);
+  // Refreshed every frame: format only what changed.
+  eng::UiText* t = TextOf(text);
+  if (!t) return;
+  auto [it, added] = shownNumbers_.try_emplace(t, value);
+  if (!added && it->second == value && !t->text.empty()) return;
+  it->second = value;
+  t->text = AppUtils::FormatNumber(value);
 }
 
 void GameHud::Pulse(const eng::ObjectRef& view, eng::Vec3 rest, float scale, float seconds) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/core/math.h"
@@ -86,5 +87,6 @@ class GameHud : public BaseBehaviour {
   /// Local scales at creation: where each pulse snaps back to.
   eng::Vec3 restScaleScore_{1, 1, 1}, restScaleCoin_{1, 1, 1}, restScaleLeaf_{1, 1, 1}, restScaleBullet_{1, 1, 1};
   int shownStars_ = -1;
+  std::map<const eng::UiText*, int64_t> shownNumbers_;  ///< the number each counter text shows
   eng::Color timeColor_{1, 1, 1, 1};  ///< the timer text's own colour
 };

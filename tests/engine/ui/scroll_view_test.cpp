@@ -99,6 +99,13 @@ TEST_F(UiScrollView, TheContentStopsAtItsEdges) {
   scroll->SetContentPosition({500, 80});
   EXPECT_FLOAT_EQ(X(), 0);
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+  // Centring on an item: as far as the range allows.
+  UiRect* far = test::AddWidget(engine.activeScene(), "Far", &content->gameObject(), {0, 1}, {0, 1}, {.5f, .5f},
+                                {1200, -200}, {100, 100});
+  scroll->CenterOn(*far);
+  EXPECT_FLOAT_EQ(X(), -800);  // the item's centre at the viewport's centre (x 500)
+  scroll->CenterOn(*button->gameObject().GetBehaviour<UiRect>());
+  EXPECT_FLOAT_EQ(X(), 0);  // near the left edge: stops at the range's end
 }
 
 TEST_F(UiScrollView, AFastDragCoastsOnAndSlowsToAStop) {

@@ -138,6 +138,12 @@ TEST_F(GameHudTest, BusMessagesRefreshCoinsAndLeavesFromTheProfile) {
   EventManager::PushEvent(UpdateHeartEvent());
   EXPECT_EQ(Text("ViewCoin/Text"), "4,321");
   EXPECT_EQ(Text("ViewLeaf/Text"), "17");
+  // Bullets bought in the level join the attempt's count at once.
+  const int before = game->numBullet;
+  UpdateBuyEvent bought;
+  bought.numBullet = 5;
+  EventManager::PushEvent(bought);
+  EXPECT_EQ(Text("ViewBullet/Text"), std::to_string(before + 5));
 }
 
 TEST_F(GameHudTest, WithoutBulletsShootingWaitsForEnoughCoins) {
