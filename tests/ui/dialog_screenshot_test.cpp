@@ -1,5 +1,6 @@
-// Pictures of a dialog (the pause dialog by default) over level 1 at 4:3 and 16:9, for people to
-// look at after changing the dialog's template or art. Written only when
+// Pictures of a dialog (the pause dialog by default) over level 1 at 4:3,
+// 16:9 and 21:9, for people to look at after changing the dialog's template
+// or art, in DIALOG_SCREENSHOT_DIR/<what>_<width>x1080.png. Written only when
 // DIALOG_SCREENSHOT_DIR names a folder; otherwise skipped. The data folder is
 // the shipped one unless DIALOG_SCREENSHOT_DATA names another; the language
 // is English unless DIALOG_SCREENSHOT_LANGUAGE names one. DIALOG_SCREENSHOT_WHAT
