@@ -72,6 +72,14 @@ class SessionDialogCodes : public GameSessionTest {
   }
 
   RecordingDialogs dialogs;
+  /// Finishes the attempt at the flag and waits for the win dialog.
+  void FinishAtTheFlag(int finalScore, std::initializer_list<int> stars) {
+    game->score = finalScore;
+    for (int id : stars) game->CollectedStar(id);
+    game->PlayerInFlag(0);
+    int frames = 0;
+    while (!game->winDialogShown && frames++ < 1500) Frame();
+  }
 
  private:
   SessionDialogs* previous_ = nullptr;
@@ -170,6 +178,41 @@ TEST_F(SessionDialogCodes, WinDialogGetsTheStoredResultAndNextLevelCarriesTheBig
   EXPECT_EQ(GameManager::selectedLevel, 2);
   PlayUntilReady();
   EXPECT_TRUE(player()->isBig);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(SessionDialogCodes, AWorseReplayNeverLowersTheStoredStarsOrHighScore) {
+  PlayUntilReady();
+  FinishAtTheFlag(1200, {1, 2});
+  EXPECT_EQ(GameManager::GetNumStar(Constant::Mode::NORMAL, 1), 2);
+  EXPECT_EQ(GameManager::GetHighScore(1), 1200);
+  EXPECT_EQ(GameManager::GetLastLevelUnlock(Constant::Mode::NORMAL), 2);
+  dialogs.Answer(0);  // replay
+  Frames(190);
+  PlayUntilReady();
+  FinishAtTheFlag(300, {3});
+  EXPECT_EQ(GameManager::GetNumStar(Constant::Mode::NORMAL, 1), 2);
+  EXPECT_EQ(GameManager::GetHighScore(1), 1200);
+  EXPECT_EQ(dialogs.win.oldHighScore, 1200);
+  EXPECT_EQ(dialogs.win.highScore, 1200);
+  EXPECT_EQ(dialogs.win.numStar, 1);
+}
+
+TEST_F(SessionDialogCodes, NextLevelAfterTheLastLevelOpensTheLevelSelectInstead) {
+  GameManager::selectedLevel = 60;
+  game->level = 60;
+  game->selectLevelScene = "Sandbox";  // any scene that exists stands in for the level map
+  PlayUntilReady();
+  FinishAtTheFlag(100, {});
+  dialogs.Answer(2);
+  Frames(190);
+  EXPECT_EQ(engine->activeScene().name(), "Sandbox");
+  EXPECT_EQ(GameManager::selectedLevel, 60);
 }
 
 }  // namespace
