@@ -14,6 +14,7 @@
 #include "progress/game_manager.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialog_services.h"
+#include "ui/dialogs/dialog_revive.h"
 #include "ui/dialogs/get_reward.h"
 #include "ui/localization/localization.h"
 #include "ui/widgets/time_count_down.h"
@@ -34,22 +35,6 @@ class UnconnectedRank : public ILevelCompleteRank {
 std::shared_ptr<ILevelCompleteRank>& InstalledRank() {
   static std::shared_ptr<ILevelCompleteRank> installed;
   return installed;
-}
-
-/// The ad description of the bonus video: "Level_12", or "Challenge_12".
-std::string LevelDescription() {
-  const char* prefix = GameManager::selectedMode == Constant::Mode::NORMAL ? "Level_" : "Challenge_";
-  return prefix + std::to_string(GameManager::selectedLevel);
-}
-
-/// The analytics prefix of video events: none in normal mode, else the
-/// mode's first letter and "_".
-std::string AnalyticsModePrefix() {
-  switch (GameManager::selectedMode) {
-    case Constant::Mode::NORMAL: return "";
-    case Constant::Mode::CHALLENGE: return "C_";
-    default: return "N_";
-  }
 }
 
 void SetText(const WidgetRef& widget, const std::string& text) {
@@ -277,7 +262,7 @@ void DialogLevelCompleteView::OnWatchVideoClick() {
   EnableAllButtons(false);
   eng::Handle<DialogLevelCompleteView> self(this);
   DialogServices::Ads().ShowRewardedVideo(
-      kVideoPlacement, LevelDescription(),
+      kVideoPlacement, DialogRevive::LevelDescription(GameManager::selectedMode, GameManager::selectedLevel),
       [self] {
         if (DialogLevelCompleteView* view = self.get()) view->OnBonusVideoSuccess();
       },
@@ -295,8 +280,7 @@ void DialogLevelCompleteView::OnBonusVideoSuccess() {
       Localization::FormatTerm("you_get_reward", AppUtils::FormatNumber(bonusCoin), Localization::GetTerm("coins"));
   GetReward::Create(bonusCoin, GetReward::RewardType::COIN, content)->Show();
   // An end-of-game reward video, completed, not from game over.
-  DialogServices::Analytics().LogEvent(AnalyticsModePrefix() + "ZumoWatchVideoLevelComplete");
-  DialogServices::Analytics().LogEvent("TotalWatchVideoReward");
+  DialogRevive::LogVideoReward("ZumoWatchVideoLevelComplete");
 }
 
 void DialogLevelCompleteView::OnBonusVideoFailure() {
