@@ -1,6 +1,8 @@
 #include "level/level_backdrop.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
@@ -62,33 +64,64 @@ void LevelBackdrop::LateUpdate() {
 
 void LevelBackdrop::OnDisable() { engine().render().RemoveDrawable(this); }
 
+namespace {
+eng::ScreenQuad PixelBox(float x0, float y0, float x1, float y1) {
+  eng::ScreenQuad q;
+  q.p[0] = {x0, y0};
+  q.p[1] = {x1, y0};
+  q.p[2] = {x1, y1};
+  q.p[3] = {x0, y1};
+  return q;
+}
+}  // namespace
+
 void LevelBackdrop::Draw(eng::DrawContext& ctx) {
   const eng::CameraView& v = ctx.view;
   const eng::Rect view = v.viewRect();
-  eng::ScreenQuad sky;
-  sky.p[0] = {0, 0};
-  sky.p[1] = {v.screenWidth, 0};
-  sky.p[2] = {v.screenWidth, v.screenHeight};
-  sky.p[3] = {0, v.screenHeight};
-  eng::DrawQuad(ctx.renderer, nullptr, sky, {}, set_->backgroundColor);
-  const size_t count = set_->background.size();
-  for (size_t k = 0; k < count; ++k) {
+  const float ppu = v.pixelsPerUnit();
+  const float screenW = v.screenWidth, screenH = v.screenHeight;
+  // Every copy of a layer is drawn from one raster of the copy's exact pixel
+  // size, so the blit does not scale. Copies start on whole pixels and are
+  // rounded up in width: neighbours overlap by at most a pixel, never gap.
+  // All layers stand on the same bottom row.
+  const float bottom = std::round(v.WorldToScreen({0, groundY}).y);
+  float skyTop = screenH, skyBottom = 0;  // rows an opaque layer hides from the sky
+  struct Layer {
+    SDL_Texture* texture;
+    float width, top, factor;
+  };
+  Layer layers[8];
+  size_t count = 0;
+  for (size_t k = 0; k < set_->background.size() && count < std::size(layers); ++k) {
     const std::string& picture = set_->background[k];
     const eng::Vec2 natural = ctx.sprites->NaturalSize(picture);
     if (natural.x <= 0 || natural.y <= 0) continue;
-    const float height = layerWidth * natural.y / natural.x;
-    const float factor = kParallax[std::min(k, size_t{3})];
-    const float shift = v.center.x * factor;
+    const float width = std::ceil(layerWidth * ppu);
+    const float height = std::round(layerWidth * natural.y / natural.x * ppu);
+    if (width <= 0 || height <= 0 || bottom <= 0 || bottom - height >= screenH) continue;
+    SDL_Texture* tex = ctx.sprites->GetSized(picture, static_cast<int>(width), static_cast<int>(height));
+    if (!tex) continue;
+    layers[count++] = {tex, width, bottom - height, kParallax[std::min(k, std::size(kParallax) - 1)]};
+    if (eng::SpriteCache::IsOpaque(tex)) {
+      skyTop = std::min(skyTop, std::max(0.f, bottom - height));
+      skyBottom = std::max(skyBottom, std::min(screenH, bottom));
+    }
+  }
+  // The sky shows only where no opaque layer covers it.
+  if (skyTop >= skyBottom) {
+    eng::DrawQuad(ctx.renderer, nullptr, PixelBox(0, 0, screenW, screenH), {}, set_->backgroundColor);
+  } else {
+    if (skyTop > 0) eng::DrawQuad(ctx.renderer, nullptr, PixelBox(0, 0, screenW, skyTop), {}, set_->backgroundColor);
+    if (skyBottom < screenH)
+      eng::DrawQuad(ctx.renderer, nullptr, PixelBox(0, skyBottom, screenW, screenH), {}, set_->backgroundColor);
+  }
+  for (size_t k = 0; k < count; ++k) {
+    const Layer& layer = layers[k];
+    const float shift = v.center.x * layer.factor;
     const float first = std::floor((view.x - shift) / layerWidth) * layerWidth + shift;
     for (float x = first; x < view.x + view.w; x += layerWidth) {
-      const eng::Vec2 a = v.WorldToScreen({x, groundY + height}), b = v.WorldToScreen({x + layerWidth, groundY});
-      eng::ScreenQuad quad;
-      const float x0 = std::floor(a.x), x1 = std::ceil(b.x);
-      quad.p[0] = {x0, a.y};
-      quad.p[1] = {x1, a.y};
-      quad.p[2] = {x1, b.y};
-      quad.p[3] = {x0, b.y};
-      if (SDL_Texture* tex = ctx.sprites->Get(picture, {x1 - x0, b.y - a.y})) eng::DrawQuad(ctx.renderer, tex, quad, {}, {});
+      const float left = std::floor(v.WorldToScreen({x, groundY}).x);
+      eng::DrawQuad(ctx.renderer, layer.texture, PixelBox(left, layer.top, left + layer.width, bottom), {}, {});
     }
   }
 }

@@ -1,6 +1,8 @@
 // LevelBackdrop: the world's sky colour and background pictures (far to
 // near, from the tile set) drawn behind the level, each tiled sideways across
-// the view and shifted with the camera by its own parallax factor. Used by
+// the view and shifted with the camera by its own parallax factor. Each layer
+// is rasterised at the exact pixel size it is drawn at; where an opaque one
+// (the far layer, usually) covers the screen the sky is not drawn. Used by
 // the level renderer and by any scene that shows a level without the game
 // camera's own parallax layers.
 #pragma once

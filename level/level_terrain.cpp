@@ -165,7 +165,7 @@ void LevelTerrain::TileLayer::Draw(eng::DrawContext& ctx) {
     const eng::Vec2 a = v.WorldToScreen({x, top}), b = v.WorldToScreen({x + 1, top - 1});
     const float x0 = std::round(a.x), y0 = std::round(a.y), x1 = std::round(b.x), y1 = std::round(b.y);
     if (x1 <= x0 || y1 <= y0) continue;
-    SDL_Texture* tex = ctx.sprites->Get(*t.picture, {x1 - x0, y1 - y0});
+    SDL_Texture* tex = ctx.sprites->GetSized(*t.picture, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
     if (!tex) continue;
     eng::ScreenQuad quad;
     quad.p[0] = {x0, y0};

@@ -3,6 +3,8 @@
 // SDL types stay forward-declared so the behaviours' headers stay light.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
@@ -43,5 +45,11 @@ ScreenQuad ProjectLocalRect(const CameraView& view, const Affine2& world, Vec2 m
 
 /// Draws a textured quad (or a plain one when `texture` is null), tinted.
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& quad, UvRect uv, Color tint);
+
+/// Readies a texture for the next draw: its colour and alpha mods (0..255)
+/// and its blend mode, which is off for an opaque picture unless the draw is
+/// `translucent`. Only what differs is set: on the software renderer every
+/// change makes SDL choose the texture's blitter again.
+void UseTexture(SDL_Texture* texture, const uint8_t (&rgbaMod)[4], bool translucent);
 
 }  // namespace eng

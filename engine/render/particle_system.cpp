@@ -157,8 +157,10 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     v.push_back({{s.x - half, s.y + half}, sc, {0, 1}});
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  if (!v.empty())
-    SDL_RenderGeometry(ctx.renderer, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  if (v.empty()) return;
+  static const uint8_t kWhite[4] = {255, 255, 255, 255};
+  if (tex) UseTexture(tex, kWhite, true);
+  SDL_RenderGeometry(ctx.renderer, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/render/draw_context.h"
+#include "engine/render/sprite_cache.h"
 
 namespace eng {
 
@@ -32,7 +33,49 @@ ScreenQuad ProjectLocalRect(const CameraView& view, const Affine2& world, Vec2 m
   return q;
 }
 
+void UseTexture(SDL_Texture* texture, const uint8_t (&mod)[4], bool translucent) {
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  if (r != mod[0] || g != mod[1] || b != mod[2]) SDL_SetTextureColorMod(texture, mod[0], mod[1], mod[2]);
+  SDL_GetTextureAlphaMod(texture, &a);
+  if (a != mod[3]) SDL_SetTextureAlphaMod(texture, mod[3]);
+  const SDL_BlendMode want =
+      SpriteCache::IsOpaque(texture) && !translucent && mod[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_BlendMode now = SDL_BLENDMODE_INVALID;
+  SDL_GetTextureBlendMode(texture, &now);
+  if (now != want) SDL_SetTextureBlendMode(texture, want);
+}
+
 namespace {
+
+// A scaled copy that reaches past the screen makes the software renderer
+// scale the whole picture into a scratch surface first; cutting the copy at
+// the screen's edge keeps its work to the visible part. The cut is moved to
+// whole texels and the screen edge follows it, so the visible pixels map to
+// the texture as before.
+void CutToScreen(SDL_Renderer* renderer, SDL_FRect& dst, SDL_Rect& src, bool flipX, bool flipY) {
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer, &vp);
+  if (vp.w <= 0 || vp.h <= 0) return;
+  auto cut = [](float& d0, float& dLen, int& s0, int& sLen, float limit, bool flip) {
+    const float over0 = std::max(0.f, -d0), over1 = std::max(0.f, d0 + dLen - limit);
+    if ((over0 <= 0 && over1 <= 0) || over0 + over1 >= dLen) return;
+    const float texelsPerPixel = static_cast<float>(sLen) / dLen;
+    // Texels cut at the texture's low and high ends (a flip swaps the ends).
+    const int lowCut = static_cast<int>(std::floor((flip ? over1 : over0) * texelsPerPixel));
+    const int highCut = static_cast<int>(std::floor((flip ? over0 : over1) * texelsPerPixel));
+    if (lowCut + highCut >= sLen) return;
+    const float pixelsPerTexel = dLen / static_cast<float>(sLen);
+    const float cut0 = static_cast<float>(flip ? highCut : lowCut) * pixelsPerTexel;
+    const float cut1 = static_cast<float>(flip ? lowCut : highCut) * pixelsPerTexel;
+    s0 += lowCut;
+    sLen -= lowCut + highCut;
+    d0 += cut0;
+    dLen -= cut0 + cut1;
+  };
+  cut(dst.x, dst.w, src.x, src.w, static_cast<float>(vp.w), flipX);
+  cut(dst.y, dst.h, src.y, src.h, static_cast<float>(vp.h), flipY);
+}
 
 // Most quads are upright rectangles (tiles, backgrounds, unrotated sprites).
 // Those go through the renderer's blit path, which the software renderer does
@@ -42,11 +85,13 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPo
   if (!upright || p[0].x == p[1].x || p[0].y == p[3].y) return false;
   const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
   const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
-  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (!texture) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // An opaque fill is a plain fill for the software renderer, not a blend.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer, &dst);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
   }
   int tw = 0, th = 0;
@@ -56,15 +101,14 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPo
   const bool flipY = (p[0].y > p[3].y) != (uv.v0 > uv.v1);
   const float u0 = std::min(uv.u0, uv.u1), u1 = std::max(uv.u0, uv.u1);
   const float v0 = std::min(uv.v0, uv.v1), v1 = std::max(uv.v0, uv.v1);
-  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+  SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+               static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return false;
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  if (static_cast<float>(src.w) != dst.w || static_cast<float>(src.h) != dst.h) CutToScreen(renderer, dst, src, flipX, flipY);
+  const uint8_t mod[4] = {c.r, c.g, c.b, c.a};
+  UseTexture(texture, mod, false);
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   return true;
 }
 
@@ -84,6 +128,8 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& qu
   // Corners on whole pixels: neighbouring tiles then share exact edges, where
   // fractional edges leave one-pixel seams in the software rasteriser.
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], c, uvs[i]};
+  static const uint8_t kWhite[4] = {255, 255, 255, 255};
+  if (texture) UseTexture(texture, kWhite, c.a < 255);
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer, texture, v, 4, kIndices, 6);
 }

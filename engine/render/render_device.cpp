@@ -18,9 +18,21 @@ std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenWindow(const std
   d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!d->window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  // A window drawn in software shows its frames through the platform's own
+  // framebuffer (shared memory on X11), not through an OpenGL texture: on a
+  // machine without a GPU that texture costs a second software rasteriser
+  // (4 ms a 1280x720 frame). It does not wait for the display's refresh; the
+  // render system's pacer holds it to 60 frames a second. The
+  // SDL_FRAMEBUFFER_ACCELERATION variable still decides when it is set.
+  const auto preferNativeFramebuffer = [] {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  };
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0) preferNativeFramebuffer();
   d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!d->renderer) {
     LogInfo(std::string("Render: no accelerated renderer (") + SDL_GetError() + "), using software");
+    preferNativeFramebuffer();
     d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!d->renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -43,6 +55,10 @@ RenderSystem::Device::~Device() {
   if (target) SDL_FreeSurface(target);
   if (window) SDL_DestroyWindow(window);
   if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+uint32_t RenderSystem::Device::PixelFormat() const {
+  return target ? target->format->format : SDL_GetWindowPixelFormat(window);
 }
 
 void RenderSystem::Device::OutputSize(int* width, int* height, float* density) const {

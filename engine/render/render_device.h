@@ -3,6 +3,7 @@
 // render module.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ struct RenderSystem::Device {
   static std::unique_ptr<Device> OpenOffscreen(int width, int height);
   ~Device();
 
+  /// The SDL pixel format of the window's surface or the offscreen frame.
+  uint32_t PixelFormat() const;
   /// Drawable pixels, and drawable pixels per window point.
   void OutputSize(int* width, int* height, float* density) const;
   /// Sends queued drawing to the target (offscreen) or the screen (window).

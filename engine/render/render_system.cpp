@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/drawable.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sdl_canvas.h"
 #include "engine/render/sprite_cache.h"
@@ -19,6 +21,7 @@
 namespace eng {
 namespace {
 constexpr float kDebugTextPx = 14;  // debug overlay text size, pixels (before density)
+constexpr double kWindowFramePeriod = 1.0 / 60;  // seconds; the window shows no more frames than the game ticks
 const char* const kMainCameraTag = "MainCamera";
 
 uint64_t MonotonicNs() {
@@ -35,6 +38,8 @@ RenderSystem::RenderSystem(Engine& engine, const EngineConfig& config) : engine_
   if (backend_ == Backend::Offscreen) device_ = Device::OpenOffscreen(width_, height_);
   SDL_Renderer* renderer = device_ ? device_->renderer : nullptr;
   sprites_ = std::make_unique<SpriteCache>(config.dataDir, renderer);
+  if (device_) sprites_->SetOpaqueFormat(device_->PixelFormat());
+  if (backend_ == Backend::Window) pacer_ = std::make_unique<FramePacer>(kWindowFramePeriod);
   texts_ = std::make_unique<TextCache>(renderer);
   if (renderer) canvas_ = std::make_unique<SdlCanvas>(renderer, *sprites_, *texts_);
   else canvas_ = std::make_unique<NullCanvas>();
@@ -92,9 +97,15 @@ void RenderSystem::RenderFrame() {
   uint64_t t0 = MonotonicNs();
   if (lastFrameStartNs_) frameIntervalMs_ = static_cast<double>(t0 - lastFrameStartNs_) / 1e6;
   lastFrameStartNs_ = t0;
+  sprites_->BeginFrame();
   DrawFrame();
   device_->Present();
-  lastFrameMs_ = static_cast<double>(MonotonicNs() - t0) / 1e6;
+  const uint64_t t1 = MonotonicNs();
+  lastFrameMs_ = static_cast<double>(t1 - t0) / 1e6;
+  if (pacer_) {
+    const double wait = pacer_->WaitBeforeNextFrame(static_cast<double>(t1) / 1e9);
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
 }
 
 void RenderSystem::DrawFrame() {

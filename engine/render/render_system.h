@@ -1,7 +1,8 @@
 // RenderSystem: draws each frame through the main camera, then the overlay.
 // Three backends, chosen from the engine config:
 //   window    (headless=false, render=true): a resizable, high-DPI aware SDL
-//             window with an accelerated vsync renderer, software otherwise;
+//             window with an accelerated vsync renderer, software otherwise,
+//             its frames held to at most 60 a second (FramePacer);
 //   offscreen (headless=true,  render=true): a software renderer drawing into
 //             an RGBA surface of the configured size, no video driver needed;
 //   null      (render=false): draws nothing; sizes are the configured ones.
@@ -26,6 +27,7 @@ class Camera;
 class WorldDrawable;
 class SpriteCache;
 class TextCache;
+class FramePacer;
 
 class RenderSystem {
  public:
@@ -82,6 +84,7 @@ class RenderSystem {
   Engine& engine_;
   Backend backend_;
   std::unique_ptr<Device> device_;
+  std::unique_ptr<FramePacer> pacer_;  // window only
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<Canvas> canvas_;

@@ -17,6 +17,14 @@ SDL_Color ToSdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+// Screen pictures mostly keep their size from frame to frame: an exact raster
+// blits without scaling, and a size that keeps changing (a tween) uses the
+// last one until it settles.
+SDL_Texture* SizedPicture(SpriteCache& sprites, const std::string& picture, const PixelRect& rect) {
+  return sprites.GetSized(picture, std::max(1, static_cast<int>(std::lround(rect.w))),
+                          std::max(1, static_cast<int>(std::lround(rect.h))));
+}
+
 ScreenQuad RectQuad(float x, float y, float w, float h) {
   ScreenQuad q;
   q.p[0] = {x, y};
@@ -29,7 +37,7 @@ ScreenQuad RectQuad(float x, float y, float w, float h) {
 
 void SdlCanvas::DrawSprite(const std::string& picture, const PixelRect& rect, Color tint, float rotationDeg) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  SDL_Texture* tex = sprites_.Get(picture, {rect.w, rect.h});
+  SDL_Texture* tex = SizedPicture(sprites_, picture, rect);
   if (!tex) return;
   if (rotationDeg == 0) {
     DrawQuad(renderer_, tex, RectQuad(rect.x, rect.y, rect.w, rect.h), {}, tint);
@@ -51,7 +59,7 @@ void SdlCanvas::DrawSpriteFilled(const std::string& picture, const PixelRect& re
     DrawRadial(picture, rect, tint, f);
     return;
   }
-  SDL_Texture* tex = sprites_.Get(picture, {rect.w, rect.h});
+  SDL_Texture* tex = SizedPicture(sprites_, picture, rect);
   if (!tex) return;
   if (method == FillMethod::Horizontal) {
     DrawQuad(renderer_, tex, RectQuad(rect.x, rect.y, rect.w * f, rect.h), {0, 0, f, 1}, tint);
@@ -62,7 +70,7 @@ void SdlCanvas::DrawSpriteFilled(const std::string& picture, const PixelRect& re
 }
 
 void SdlCanvas::DrawRadial(const std::string& picture, const PixelRect& rect, Color tint, float fillAmount) {
-  SDL_Texture* tex = sprites_.Get(picture, {rect.w, rect.h});
+  SDL_Texture* tex = SizedPicture(sprites_, picture, rect);
   if (!tex) return;
   SDL_Color c = ToSdl(tint);
   // A fan around the centre from 12 o'clock clockwise to the fill angle. The

@@ -14,6 +14,10 @@ constexpr int kMaxRasterSide = 4096;       // pixels; larger wants are drawn ups
 constexpr size_t kMaxBucketsPerPicture = 3;  // zoom levels kept per SVG
 constexpr float kMinScale = 1.f / 256.f;  // raster scales kept within these
 constexpr float kMaxScale = 4096.f;
+constexpr size_t kMaxExactPerPicture = 6;  // sizes tracked per picture (tiles come in 2 x 2 rounded sizes)
+constexpr uint64_t kForgetExactFrames = 120;  // an exact raster unused this long (2 s at 60 Hz) is freed
+// Marks the textures drawn without blending (their address is the mark).
+char opaqueMark;
 
 bool EndsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -35,17 +39,49 @@ bool ReadAll(const std::string& file, std::vector<char>& out) {
   return ok;
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  return tex;
+// True when no pixel lets anything behind it show through. Only 32-bit
+// pixels with an alpha channel are scanned; other layouts with alpha count
+// as transparent, which only costs blending.
+bool HasNoTransparentPixel(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask) return !f->palette && !SDL_HasColorKey(s);
+  if (f->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
 }
 }  // namespace
 
+bool SpriteCache::IsOpaque(SDL_Texture* texture) {
+  return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
+}
+
+SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface) {
+  // An opaque picture in the screen's own format is blitted row by row
+  // without blending or conversion by the software renderer.
+  const bool opaque = HasNoTransparentPixel(surface);
+  SDL_Surface* converted = nullptr;
+  if (opaque && surface->format->format != opaqueFormat_) converted = SDL_ConvertSurfaceFormat(surface, opaqueFormat_, 0);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  if (converted) SDL_FreeSurface(converted);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  if (opaque) SDL_SetTextureUserData(tex, &opaqueMark);
+  return tex;
+}
+
 SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer)
-    : dataDir_(std::move(dataDir)), renderer_(renderer) {
+    : dataDir_(std::move(dataDir)), renderer_(renderer), opaqueFormat_(SDL_PIXELFORMAT_RGB888) {
   if (!renderer_) return;
   SDL_Surface* magenta = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
   if (!magenta) return;
@@ -56,8 +92,11 @@ SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer)
 }
 
 SpriteCache::~SpriteCache() {
-  for (auto& [path, pic] : pictures_)
+  for (auto& [path, pic] : pictures_) {
     for (auto& [bucket, raster] : pic.rasters) SDL_DestroyTexture(raster.texture);
+    for (ExactRaster& e : pic.exact)
+      if (e.texture) SDL_DestroyTexture(e.texture);
+  }
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
@@ -112,7 +151,7 @@ SpriteCache::Picture& SpriteCache::Probe(const std::string& path) {
   }
   pic.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
   if (renderer_) {
-    SDL_Texture* tex = MakeTexture(renderer_, s);
+    SDL_Texture* tex = MakeTexture(s);
     if (tex) pic.rasters[0] = Raster{tex, ++useClock_};
     else MarkBroken(pic, path, SDL_GetError());
   }
@@ -149,7 +188,7 @@ SDL_Texture* SpriteCache::Rasterise(Picture& pic, const std::string& path, int b
     MarkBroken(pic, path, IMG_GetError());
     return nullptr;
   }
-  SDL_Texture* tex = MakeTexture(renderer_, s);
+  SDL_Texture* tex = MakeTexture(s);
   SDL_FreeSurface(s);
   if (!tex) {
     MarkBroken(pic, path, SDL_GetError());
@@ -182,9 +221,99 @@ SDL_Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   return tex ? tex : placeholder_;
 }
 
+SDL_Texture* SpriteCache::RasteriseExact(Picture& pic, const std::string& path, int width, int height) {
+  // The rasteriser scales the picture evenly and rounds its size, which can
+  // leave a column or row only partly covered. So the picture is scaled to
+  // cover the size with half a pixel to spare and cut at its right and
+  // bottom edges: a pixel at most for a size rounded from its own aspect.
+  const float scale = std::max((static_cast<float>(width) + 0.5f) / pic.natural.x,
+                               (static_cast<float>(height) + 0.5f) / pic.natural.y);
+  const int coverW = static_cast<int>(std::ceil(pic.natural.x * scale));
+  const int coverH = static_cast<int>(std::ceil(pic.natural.y * scale));
+  SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, coverW, coverH) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  ++loads_;
+  if (!s) {
+    MarkBroken(pic, path, IMG_GetError());
+    return nullptr;
+  }
+  if (s->w != width || s->h != height) {
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, s->format->format);
+    bool ok = fitted != nullptr;
+    if (ok && s->w >= width && s->h >= height) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect cut{0, 0, width, height};
+      ok = SDL_BlitSurface(s, &cut, fitted, nullptr) == 0;
+    } else if (ok) {
+      ok = SDL_SoftStretchLinear(s, nullptr, fitted, nullptr) == 0;  // not expected; keeps the size exact
+    }
+    if (ok) {
+      SDL_FreeSurface(s);
+      s = fitted;
+    } else if (fitted) {
+      SDL_FreeSurface(fitted);
+    }
+  }
+  SDL_Texture* tex = MakeTexture(s);
+  SDL_FreeSurface(s);
+  if (!tex) MarkBroken(pic, path, SDL_GetError());
+  return tex;
+}
+
+SDL_Texture* SpriteCache::GetSized(const std::string& path, int width, int height) {
+  const Vec2 wanted{static_cast<float>(width), static_cast<float>(height)};
+  if (path.empty() || !renderer_) return nullptr;
+  Picture& pic = Probe(path);
+  if (pic.broken || !pic.svg || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide)
+    return Get(path, wanted);
+  std::vector<ExactRaster>& sizes = pic.exact;
+  for (ExactRaster& e : sizes)
+    if (e.texture && e.lastFrame + kForgetExactFrames < frame_) {
+      SDL_DestroyTexture(e.texture);
+      e.texture = nullptr;
+    }
+  auto it = std::find_if(sizes.begin(), sizes.end(), [&](const ExactRaster& e) { return e.width == width && e.height == height; });
+  if (it == sizes.end()) {
+    if (sizes.size() >= kMaxExactPerPicture) {
+      auto oldest = std::min_element(sizes.begin(), sizes.end(),
+                                     [](const ExactRaster& a, const ExactRaster& b) { return a.lastFrame < b.lastFrame; });
+      if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+      sizes.erase(oldest);
+    }
+    sizes.push_back({width, height, nullptr, frame_, frame_});
+    it = std::prev(sizes.end());
+  } else if (it->lastFrame != frame_) {
+    if (it->lastFrame + 1 != frame_) it->streakStart = frame_;
+    it->lastFrame = frame_;
+  }
+  if (it->texture) return it->texture;
+  // Until the size settles, another size's raster stands in, scaled: the
+  // one drawn most recently, else the zoom buckets'. With none to stand in
+  // there is nothing to save, so the exact raster is made at once.
+  SDL_Texture* standIn = nullptr;
+  uint64_t standInFrame = 0;
+  for (ExactRaster& e : sizes)
+    if (e.texture && e.lastFrame >= standInFrame) {
+      standIn = e.texture;
+      standInFrame = e.lastFrame;
+    }
+  if (frame_ - it->streakStart >= kSettleFrames || (!standIn && pic.rasters.empty())) {
+    it->texture = RasteriseExact(pic, path, width, height);
+    return pic.broken ? placeholder_ : it->texture;
+  }
+  if (!standIn) return Get(path, wanted);
+  for (ExactRaster& e : sizes)
+    if (e.texture == standIn) e.lastFrame = frame_;  // kept while it stands in
+  return standIn;
+}
+
 size_t SpriteCache::textureCount() const {
   size_t n = 0;
-  for (const auto& [path, pic] : pictures_) n += pic.rasters.size();
+  for (const auto& [path, pic] : pictures_) {
+    n += pic.rasters.size();
+    for (const ExactRaster& e : pic.exact) n += e.texture != nullptr;
+  }
   return n;
 }
 

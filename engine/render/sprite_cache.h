@@ -4,6 +4,10 @@
 // crosses a bucket and never every frame; a few buckets per picture are kept.
 // A PNG is loaded once at its own size. A missing or broken picture logs one
 // error naming the file and is drawn as a magenta placeholder.
+// Big pictures drawn at a steady size (backdrops, terrain) can ask for an
+// exact raster instead: blitting it needs no scaling, which is what costs
+// most on the software renderer. Pictures with no transparent pixel become
+// opaque textures in the screen's pixel format, drawn without blending.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +22,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -33,6 +38,18 @@ class SpriteCache {
   /// The placeholder when the picture cannot be loaded; null for an empty
   /// path or without a renderer.
   SDL_Texture* Get(const std::string& path, Vec2 pixelSize);
+  /// A texture of exactly `width` x `height` pixels: made at once for an SVG
+  /// first asked for, else once the size has been asked for in kSettleFrames
+  /// frames in a row; until then (during a zoom, say) the last exact raster
+  /// of another size stands in. PNGs get what Get gives.
+  SDL_Texture* GetSized(const std::string& path, int width, int height);
+  /// Counts frames for GetSized; the render system calls it once per frame.
+  void BeginFrame() { ++frame_; }
+  /// The pixel format opaque pictures are converted to (the screen's).
+  void SetOpaqueFormat(uint32_t sdlPixelFormat) { opaqueFormat_ = sdlPixelFormat; }
+  /// True for a texture this cache made from a picture without any
+  /// transparent pixel: it may be drawn without blending.
+  static bool IsOpaque(SDL_Texture* texture);
   /// The picture's own size in pixels (an SVG's width and height), or {0, 0}
   /// when it cannot be loaded. Works without a renderer.
   Vec2 NaturalSize(const std::string& path);
@@ -49,10 +66,19 @@ class SpriteCache {
   /// or above `scale`. Exposed for tests.
   static float BucketScale(float scale, int* bucketIndex = nullptr);
 
+  /// Frames in a row a size must be asked for before GetSized rasterises it:
+  /// long enough that a zoom does not rasterise at every step, 0.1 s at 60 Hz.
+  static constexpr uint64_t kSettleFrames = 6;
+
  private:
   struct Raster {
     SDL_Texture* texture = nullptr;
     uint64_t lastUse = 0;
+  };
+  struct ExactRaster {
+    int width = 0, height = 0;
+    SDL_Texture* texture = nullptr;  // null until the size has settled
+    uint64_t streakStart = 0, lastFrame = 0;
   };
   struct Picture {
     bool probed = false;   // natural size known (or failed)
@@ -61,11 +87,14 @@ class SpriteCache {
     Vec2 natural{};
     std::vector<char> bytes;      // SVG source, kept to re-rasterise
     std::map<int, Raster> rasters;  // by bucket index; PNG uses bucket 0
+    std::vector<ExactRaster> exact;  // sizes asked for by GetSized, most recent last
   };
 
   Picture& Probe(const std::string& path);
   void MarkBroken(Picture& pic, const std::string& path, const std::string& why);
   SDL_Texture* Rasterise(Picture& pic, const std::string& path, int bucket, float scale);
+  SDL_Texture* RasteriseExact(Picture& pic, const std::string& path, int width, int height);
+  SDL_Texture* MakeTexture(SDL_Surface* surface);
   void EvictOldest(Picture& pic);
   std::string Resolve(const std::string& path) const;
 
@@ -75,6 +104,8 @@ class SpriteCache {
   std::unordered_map<std::string, Picture> pictures_;
   uint64_t useClock_ = 0;
   uint64_t loads_ = 0;
+  uint64_t frame_ = 1;
+  uint32_t opaqueFormat_;
 };
 
 }  // namespace eng
