@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libboost-dev libutf8proc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  xvfb
 )
 
 missing=()
