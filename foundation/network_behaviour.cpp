@@ -55,7 +55,9 @@ void NetworkBehaviour::UnsubscribeRecorded(HandlerMap& record) {
   record.clear();
 }
 
-void NetworkBehaviour::SendMessage(const MessageOut& message) {
+void NetworkBehaviour::SendMessage(const MessageOut& message) { Send(message); }
+
+void NetworkBehaviour::Send(const MessageOut& message) {
   if (Sender()) Sender()(message);
 }
 

@@ -38,6 +38,8 @@ class NetworkBehaviour : public eng::Behaviour {
   /// Sends an outgoing server message through the installed sender. Until the
   /// realtime connection installs one, the message is dropped.
   void SendMessage(const MessageOut& message);
+  /// The same for code that is not a behaviour (dialog services, tools).
+  static void Send(const MessageOut& message);
   /// Installs the sender (the connection does this at its start); an empty
   /// function restores dropping.
   static void SetMessageSender(MessageSender sender);

@@ -19,6 +19,8 @@
 #include "game/player/player.h"
 #include "game/scene_links.h"
 #include "game/session_dialogs.h"
+#include "progress/cs_log_event.h"
+#include "services/analytics/remote_service_manager.h"
 #include "level/level.h"
 #include "progress/game_manager.h"
 
@@ -110,14 +112,20 @@ void GameScene::OnEnable() {
   if (btnUsePower)
     btnUsePower->AddPointerListener([this] {
       if (player) player->EatSkill(SkillType::BIG, false, false);
+      SendMessage(CSLogEvent::ClickView("Game", "ButtonUsePower"));
     }, nullptr, nullptr);
   if (btnUseBullet)
     btnUseBullet->AddPointerListener([this] {
       if (!player) return;
       player->EatSkill(SkillType::BIG, false, false);
       player->EatSkill(SkillType::BULLET, false, false);
+      SendMessage(CSLogEvent::ClickView("Game", "ButtonUseBullet"));
     }, nullptr, nullptr);
-  if (btnPause) btnPause->AddPointerListener([this] { OnPauseClick(); }, nullptr, nullptr);
+  if (btnPause)
+    btnPause->AddPointerListener([this] {
+      SendMessage(CSLogEvent::ClickView("Game", "ButtonPause"));
+      OnPauseClick();
+    }, nullptr, nullptr);
 }
 
 void GameScene::Start() {
@@ -170,6 +178,7 @@ void GameScene::RestartGame() {
     if (!engine().templates().TemplateExists(path)) {
       if (level > Constant::MAX_LEVEL) {
         AppUtils::Log("GameScene: no_world_found");
+        if (SessionDialogs::current) SessionDialogs::current->ToastTerm("no_world_found");
         BackToSelectLevel();
         return;
       }
@@ -200,6 +209,8 @@ void GameScene::LevelLoadCompleted() {
   replayPassedLevel = GameManager::IsPassedLevel(level);
   sessionId = GameManager::me.playerId + "_" + std::to_string(level) + "_" +
               std::to_string(AppUtils::CurrentTimeSeconds());
+  RemoteServiceManager::LogLevelStart(level);
+  SendMessage(CSLogEvent::LevelStart(level, sessionId));
   GameManager::SetLastLevelPlay(level, GameManager::selectedMode);
   GameManager::SetLevelPlayed(level, GameManager::selectedMode);
   GameManager::SetLevelPlayerAreHere(level, GameManager::selectedMode);

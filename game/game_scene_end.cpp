@@ -11,6 +11,8 @@
 #include "game/player/player.h"
 #include "game/scene_links.h"
 #include "game/session_dialogs.h"
+#include "progress/cs_log_event.h"
+#include "services/analytics/remote_service_manager.h"
 #include "level/level.h"
 #include "progress/game_manager.h"
 
@@ -38,9 +40,12 @@ void GameScene::PlayerDie(bool isTimeout) {
   }
   StopRoutine(deathRoutine_);
   deathRoutine_ = StartRoutine(DeathRoutine(isTimeout));
-  AppUtils::Log("GameScene: player died on level " + std::to_string(level) + " at x " +
-                std::to_string(static_cast<int>(playerDiePos.x)) + ", place path_" +
-                std::to_string(static_cast<int>(playerDiePos.x - playerStartPos.x) / 10));
+  const int x = static_cast<int>(playerDiePos.x);
+  const std::string place = "path_" + std::to_string(static_cast<int>(playerDiePos.x - playerStartPos.x) / 10);
+  SendMessage(CSLogEvent::PlayerDie(level, x));
+  RemoteServiceManager::LogLevelFail(level, static_cast<int>(timePlay), replayPassedLevel, place);
+  AppUtils::Log("GameScene: player died on level " + std::to_string(level) + " at x " + std::to_string(x) +
+                ", place " + place);
 }
 
 eng::Routine GameScene::DeathRoutine(bool isTimeout) {
@@ -60,7 +65,8 @@ eng::Routine GameScene::DeathRoutine(bool isTimeout) {
 bool GameScene::CheckCanRevive() {
   if (!levelController || !player) return false;
   if (!levelController->GetLastMileStone(player->gameObject().position())) return false;
-  return GameManager::selectedLevel <= maxLevelFreeRevive || GameManager::me.heart > 0;
+  return GameManager::selectedLevel <= maxLevelFreeRevive || GameManager::me.heart > 0 ||
+         (SessionDialogs::current && SessionDialogs::current->CanShowRewardedVideo());
 }
 
 void GameScene::RevivePlayerAtMileStone() {
@@ -76,6 +82,7 @@ void GameScene::RevivePlayerAtMileStone() {
 void GameScene::ReviveGame() {
   if (player) player->Revive();
   state = GameState::PLAY;
+  SendMessage(CSLogEvent::LevelRevive(level, sessionId));
 }
 
 void GameScene::ShowDialogGameOver(bool isTimeout) {
@@ -141,6 +148,8 @@ void GameScene::UpdateParamCompleteLevel() {
   oldHighScore = GameManager::GetHighScore(level);
   GameManager::UpdateScore(level, score);
   AppUtils::Log("GameScene: level " + std::to_string(level) + " complete in " + std::to_string(timePlay) + " s");
+  RemoteServiceManager::LogLevelComplete(level, static_cast<int>(timePlay), replayPassedLevel);
+  SendMessage(CSLogEvent::LevelComplete(level, sessionId, static_cast<int>(timePlay)));
   GameManager::me.UpdateGameParam(numKilledEnemy, numBreakedBrick, numCollectedCoin);
   GameManager::me.UpdateStar();
 }

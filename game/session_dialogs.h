@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace eng {
 class GameObject;
@@ -40,6 +41,10 @@ class SessionDialogs {
   virtual void ForceCloseSessionDialogs() = 0;
   /// Any dialog is open (the Back key then belongs to it).
   virtual bool Showing() const = 0;
+  /// A rewarded video can be shown now (a revive is then possible).
+  virtual bool CanShowRewardedVideo() const = 0;
+  /// A short notice with the translation of `term`.
+  virtual void ToastTerm(const std::string& term) = 0;
 
   static inline SessionDialogs* current = nullptr;
 };

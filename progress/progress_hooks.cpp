@@ -7,6 +7,7 @@
 #include "foundation/network_behaviour.h"
 #include "online/connection_manager.h"
 #include "progress/anti_cheat_pref.h"
+#include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
 
 void InstallProgressHooks() {
@@ -22,5 +23,10 @@ void InstallProgressHooks() {
       [](const std::string& key, const std::string& def) { return AntiCheatPref::GetString(key, def); },
       [](const std::string& key, const std::string& value) { AntiCheatPref::SetString(key, value); },
   });
-  NetworkBehaviour::SetMessageSender([](const MessageOut& message) { ConnectionManager::SendMessage(message); });
+  NetworkBehaviour::SetMessageSender([](const MessageOut& message) {
+    // View logging can be switched off remotely; the connection's own events
+    // do not come this way.
+    if (message.messageName == CSLogEvent::kName && !RemoteAppConfig::CONFIG.enableLogInView) return;
+    ConnectionManager::SendMessage(message);
+  });
 }

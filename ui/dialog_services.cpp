@@ -2,18 +2,26 @@
 #include "ui/dialog_services.h"
 
 #include "foundation/app_utils.h"
+#include "foundation/network_behaviour.h"
+#include "progress/cs_log_event.h"
+#include "services/analytics/remote_service_manager.h"
 
 namespace {
 
-class UnconnectedServerLog : public IDialogServerLog {
+// Views and clicks go to the realtime server as log events; without a
+// connection the sending side drops them.
+class ServerLogEvents : public IDialogServerLog {
  public:
-  void LogView(const std::string&) override {}
-  void LogClick(const std::string&, const std::string&) override {}
+  void LogView(const std::string& view) override { NetworkBehaviour::Send(CSLogEvent::InView(view)); }
+  void LogClick(const std::string& view, const std::string& button) override {
+    NetworkBehaviour::Send(CSLogEvent::ClickView(view, button));
+  }
 };
 
-class UnstartedAnalytics : public IDialogAnalytics {
+// The analytics service kit logs nothing until it has started.
+class RemoteAnalytics : public IDialogAnalytics {
  public:
-  void LogEvent(const std::string&) override {}
+  void LogEvent(const std::string& name) override { RemoteServiceManager::LogNamed(name); }
 };
 
 class NoAds : public IDialogAds {
@@ -40,12 +48,12 @@ struct Slot {
   }
 };
 
-Slot<IDialogServerLog, UnconnectedServerLog>& ServerLogSlot() {
-  static Slot<IDialogServerLog, UnconnectedServerLog> slot;
+Slot<IDialogServerLog, ServerLogEvents>& ServerLogSlot() {
+  static Slot<IDialogServerLog, ServerLogEvents> slot;
   return slot;
 }
-Slot<IDialogAnalytics, UnstartedAnalytics>& AnalyticsSlot() {
-  static Slot<IDialogAnalytics, UnstartedAnalytics> slot;
+Slot<IDialogAnalytics, RemoteAnalytics>& AnalyticsSlot() {
+  static Slot<IDialogAnalytics, RemoteAnalytics> slot;
   return slot;
 }
 Slot<IDialogAds, NoAds>& AdsSlot() {

@@ -2,9 +2,10 @@
 // as seams with a "not available" default, so every dialog works now and the
 // real services plug in with one Set call at start-up:
 //  - DialogServerLog: view and click log events sent to the realtime server.
-//    Default: no connection, so they are dropped.
+//    Default: "CS_LOG_EVENT" through the message sender, which drops them
+//    while there is no connection.
 //  - DialogAnalytics: named events of the analytics service (reward videos).
-//    Default: the service is not started, so nothing is logged.
+//    Default: the analytics manager, which logs nothing until started.
 //  - DialogAds: interstitials and rewarded videos. Default: nothing can be
 //    shown; a rewarded video request fails at once.
 //  - DialogLinks: opening a page (the store page). Default: logged only.

@@ -3,6 +3,9 @@
 #include "ui/session_dialogs_ui.h"
 
 #include "ui/dialog/dialog_manager.h"
+#include "ui/dialog/toast.h"
+#include "ui/dialog_services.h"
+#include "ui/localization/localization.h"
 #include "ui/dialogs/dialog_game_over.h"
 #include "ui/dialogs/dialog_game_pause.h"
 #include "ui/dialogs/dialog_level_complete.h"
@@ -52,6 +55,10 @@ void SessionDialogsUi::ForceCloseSessionDialogs() {
 }
 
 bool SessionDialogsUi::Showing() const { return DialogManager::showingDialog; }
+
+bool SessionDialogsUi::CanShowRewardedVideo() const { return DialogServices::Ads().CanShowRewardedVideo(); }
+
+void SessionDialogsUi::ToastTerm(const std::string& term) { Toast::Create(Localization::GetTerm(term))->Show(); }
 
 void SessionDialogsUi::Install() {
   static SessionDialogsUi dialogs;

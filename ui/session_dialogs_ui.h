@@ -13,6 +13,8 @@ class SessionDialogsUi : public SessionDialogs {
   eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) override;
   void ForceCloseSessionDialogs() override;
   bool Showing() const override;
+  bool CanShowRewardedVideo() const override;
+  void ToastTerm(const std::string& term) override;
 
   /// Makes the dialogs the session's (once; later calls change nothing).
   static void Install();

@@ -27,6 +27,8 @@ class RecordingDialogs : public SessionDialogs {
   }
   void ForceCloseSessionDialogs() override { ++forceCloses; }
   bool Showing() const override { return false; }
+  bool CanShowRewardedVideo() const override { return false; }
+  void ToastTerm(const std::string& term) override { shown.push_back("Toast " + term); }
 
   void Answer(std::optional<int> code) {
     Callback cb = last;
