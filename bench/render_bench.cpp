@@ -1,7 +1,7 @@
 // Rendering cost: one offscreen frame of many sprites of a few pictures
 // (sorting, projection, culling and the software rasteriser), the same scene
-// on the null renderer (which should cost next to nothing), and a frame of
-// particles.
+// on the null renderer (which should cost next to nothing), a frame of
+// particles, and a frame of a world's full-screen parallax backdrop.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/level_backdrop.h"
 
 namespace {
 
@@ -68,5 +69,23 @@ void BM_ParticleStepAndDraw(benchmark::State& state) {
   state.counters["particles"] = static_cast<double>(ps->particleCount());
 }
 BENCHMARK(BM_ParticleStepAndDraw)->Unit(benchmark::kMillisecond);
+
+// The grass world's sky and three backdrop layers at 1280x720 with the game
+// camera's size, the camera moving sideways as it does in play.
+void BM_OffscreenBackdropFrame(benchmark::State& state) {
+  eng::Engine engine(BenchConfig(true));
+  eng::GameObject* cam = engine.activeScene().CreateObject("Camera");
+  cam->SetTag("MainCamera");
+  cam->AddBehaviour<eng::Camera>()->orthographicSize = 6;
+  engine.activeScene().CreateObject("Backdrop")->AddBehaviour<LevelBackdrop>();
+  float x = 0;
+  for (int i = 0; i < 10; ++i) engine.render().RenderFrame();  // rasterise the layers once
+  for (auto _ : state) {
+    x += 0.05f;
+    cam->SetPosition({x, 0, -10});
+    engine.render().RenderFrame();
+  }
+}
+BENCHMARK(BM_OffscreenBackdropFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
