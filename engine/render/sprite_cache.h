@@ -4,8 +4,8 @@
 // crosses a bucket and never every frame; a few buckets per picture are kept.
 // A PNG is loaded once at its own size. A missing or broken picture logs one
 // error naming the file and is drawn as a magenta placeholder.
-// Big pictures drawn at a steady size (backdrops, terrain) can ask for an
-// exact raster instead: blitting it needs no scaling, which is what costs
+// Pictures drawn at a steady size (backdrops, terrain, screen pictures) can
+// ask for an exact raster instead: blitting it needs no scaling, which is what costs
 // most on the software renderer. Pictures with no transparent pixel become
 // opaque textures in the screen's pixel format, drawn without blending.
 #pragma once
@@ -39,9 +39,9 @@ class SpriteCache {
   /// path or without a renderer.
   SDL_Texture* Get(const std::string& path, Vec2 pixelSize);
   /// A texture of exactly `width` x `height` pixels: made at once for an SVG
-  /// first asked for, else once the size has been asked for in kSettleFrames
-  /// frames in a row; until then (during a zoom, say) the last exact raster
-  /// of another size stands in. PNGs get what Get gives.
+  /// with no raster yet, else once the size has been asked for in
+  /// kSettleFrames frames in a row; until then (during a zoom, say) the last
+  /// exact raster of another size stands in, or Get's. PNGs get what Get gives.
   SDL_Texture* GetSized(const std::string& path, int width, int height);
   /// Counts frames for GetSized; the render system calls it once per frame.
   void BeginFrame() { ++frame_; }
