@@ -58,7 +58,9 @@ RenderSystem::Device::~Device() {
 }
 
 uint32_t RenderSystem::Device::PixelFormat() const {
-  return target ? target->format->format : SDL_GetWindowPixelFormat(window);
+  const uint32_t format = target ? target->format->format : SDL_GetWindowPixelFormat(window);
+  // Pictures keep 8 bits a channel even on a screen with fewer.
+  return SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format) ? format : SDL_PIXELFORMAT_RGB888;
 }
 
 void RenderSystem::Device::OutputSize(int* width, int* height, float* density) const {

@@ -26,7 +26,8 @@ struct RenderSystem::Device {
   static std::unique_ptr<Device> OpenOffscreen(int width, int height);
   ~Device();
 
-  /// The SDL pixel format of the window's surface or the offscreen frame.
+  /// The SDL pixel format of the window or the offscreen frame when it has
+  /// 8 bits a channel, else SDL_PIXELFORMAT_RGB888.
   uint32_t PixelFormat() const;
   /// Drawable pixels, and drawable pixels per window point.
   void OutputSize(int* width, int* height, float* density) const;
