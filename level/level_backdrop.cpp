@@ -73,6 +73,24 @@ eng::ScreenQuad PixelBox(float x0, float y0, float x1, float y1) {
   q.p[3] = {x0, y1};
   return q;
 }
+
+// One copy of a layer with its top-left corner at (left, top), screen pixels;
+// cells off the screen are skipped.
+void DrawCells(eng::DrawContext& ctx, const eng::SpriteCache::Cells& cells, float left, float top, float screenW,
+               float screenH) {
+  for (int j = 0; j < cells.rows; ++j) {
+    const float y0 = top + static_cast<float>(j * cells.cellHeight);
+    const float y1 = std::min(y0 + static_cast<float>(cells.cellHeight), top + static_cast<float>(cells.height));
+    if (y1 <= 0 || y0 >= screenH) continue;
+    for (int i = 0; i < cells.columns; ++i) {
+      SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)];
+      const float x0 = left + static_cast<float>(i * cells.cellWidth);
+      const float x1 = std::min(x0 + static_cast<float>(cells.cellWidth), left + static_cast<float>(cells.width));
+      if (!tex || x1 <= 0 || x0 >= screenW) continue;
+      eng::DrawQuad(ctx.renderer, tex, PixelBox(x0, y0, x1, y1), {}, {});
+    }
+  }
+}
 }  // namespace
 
 void LevelBackdrop::Draw(eng::DrawContext& ctx) {
@@ -87,7 +105,8 @@ void LevelBackdrop::Draw(eng::DrawContext& ctx) {
   const float bottom = std::round(v.WorldToScreen({0, groundY}).y);
   float skyTop = screenH, skyBottom = 0;  // rows an opaque layer hides from the sky
   struct Layer {
-    SDL_Texture* texture;
+    const eng::SpriteCache::Cells* cells;  // the raster cut up; null while a size settles
+    SDL_Texture* texture;                  // the whole raster (or its stand-in) otherwise
     float width, top, factor;
   };
   Layer layers[8];
@@ -99,10 +118,14 @@ void LevelBackdrop::Draw(eng::DrawContext& ctx) {
     const float width = std::ceil(layerWidth * ppu);
     const float height = std::round(layerWidth * natural.y / natural.x * ppu);
     if (width <= 0 || height <= 0 || bottom <= 0 || bottom - height >= screenH) continue;
-    SDL_Texture* tex = ctx.sprites->GetSized(picture, static_cast<int>(width), static_cast<int>(height));
-    if (!tex) continue;
-    layers[count++] = {tex, width, bottom - height, kParallax[std::min(k, std::size(kParallax) - 1)]};
-    if (eng::SpriteCache::IsOpaque(tex)) {
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    // Cut into cells, a layer's clear parts cost nothing and its solid parts
+    // are copied without blending.
+    const eng::SpriteCache::Cells* cells = ctx.sprites->GetSizedCells(picture, w, h);
+    SDL_Texture* tex = cells ? nullptr : ctx.sprites->GetSized(picture, w, h);
+    if (!cells && !tex) continue;
+    layers[count++] = {cells, tex, width, bottom - height, kParallax[std::min(k, std::size(kParallax) - 1)]};
+    if (cells ? cells->opaque : eng::SpriteCache::IsOpaque(tex)) {
       skyTop = std::min(skyTop, std::max(0.f, bottom - height));
       skyBottom = std::max(skyBottom, std::min(screenH, bottom));
     }
@@ -121,7 +144,11 @@ void LevelBackdrop::Draw(eng::DrawContext& ctx) {
     const float first = std::floor((view.x - shift) / layerWidth) * layerWidth + shift;
     for (float x = first; x < view.x + view.w; x += layerWidth) {
       const float left = std::floor(v.WorldToScreen({x, groundY}).x);
-      eng::DrawQuad(ctx.renderer, layer.texture, PixelBox(left, layer.top, left + layer.width, bottom), {}, {});
+      if (!layer.cells) {
+        eng::DrawQuad(ctx.renderer, layer.texture, PixelBox(left, layer.top, left + layer.width, bottom), {}, {});
+        continue;
+      }
+      DrawCells(ctx, *layer.cells, left, layer.top, screenW, screenH);
     }
   }
 }

@@ -59,6 +59,23 @@ bool HasNoTransparentPixel(SDL_Surface* s) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   return opaque;
 }
+// True when every pixel is wholly transparent (32-bit pixels with alpha).
+bool IsWhollyClear(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask || f->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool clear = true;
+  for (int y = 0; y < s->h && clear; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & f->Amask) {
+        clear = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return clear;
+}
 }  // namespace
 
 bool SpriteCache::IsOpaque(SDL_Texture* texture) {
@@ -94,8 +111,7 @@ SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer)
 SpriteCache::~SpriteCache() {
   for (auto& [path, pic] : pictures_) {
     for (auto& [bucket, raster] : pic.rasters) SDL_DestroyTexture(raster.texture);
-    for (ExactRaster& e : pic.exact)
-      if (e.texture) SDL_DestroyTexture(e.texture);
+    for (ExactRaster& e : pic.exact) Free(e);
   }
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
@@ -221,7 +237,7 @@ SDL_Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   return tex ? tex : placeholder_;
 }
 
-SDL_Texture* SpriteCache::RasteriseExact(Picture& pic, const std::string& path, int width, int height) {
+SDL_Surface* SpriteCache::RasteriseExact(Picture& pic, const std::string& path, int width, int height) {
   // The rasteriser scales the picture evenly and rounds its size, which can
   // leave a column or row only partly covered. So the picture is scaled to
   // cover the size with half a pixel to spare and cut at its right and
@@ -255,64 +271,134 @@ SDL_Texture* SpriteCache::RasteriseExact(Picture& pic, const std::string& path, 
       SDL_FreeSurface(fitted);
     }
   }
-  SDL_Texture* tex = MakeTexture(s);
-  SDL_FreeSurface(s);
-  if (!tex) MarkBroken(pic, path, SDL_GetError());
-  return tex;
+  return s;
+}
+
+bool SpriteCache::Exactable(const Picture& pic, int width, int height) const {
+  return !pic.broken && pic.svg && width > 0 && height > 0 && width <= kMaxRasterSide && height <= kMaxRasterSide;
+}
+
+void SpriteCache::Free(ExactRaster& size) {
+  if (size.texture) SDL_DestroyTexture(size.texture);
+  size.texture = nullptr;
+  if (size.cells)
+    for (SDL_Texture* t : size.cells->textures)
+      if (t) SDL_DestroyTexture(t);
+  size.cells.reset();
+}
+
+SpriteCache::ExactRaster& SpriteCache::Track(Picture& pic, int width, int height) {
+  std::vector<ExactRaster>& sizes = pic.exact;
+  for (ExactRaster& e : sizes)
+    if (e.lastFrame + kForgetExactFrames < frame_) Free(e);
+  auto it = std::find_if(sizes.begin(), sizes.end(), [&](const ExactRaster& e) { return e.width == width && e.height == height; });
+  if (it != sizes.end()) {
+    if (it->lastFrame != frame_) {
+      if (it->lastFrame + 1 != frame_) it->streakStart = frame_;
+      it->lastFrame = frame_;
+    }
+    return *it;
+  }
+  if (sizes.size() >= kMaxExactPerPicture) {
+    auto oldest = std::min_element(sizes.begin(), sizes.end(),
+                                   [](const ExactRaster& a, const ExactRaster& b) { return a.lastFrame < b.lastFrame; });
+    Free(*oldest);
+    sizes.erase(oldest);
+  }
+  ExactRaster& added = sizes.emplace_back();
+  added.width = width;
+  added.height = height;
+  added.streakStart = added.lastFrame = frame_;
+  return added;
+}
+
+bool SpriteCache::MakeNow(const Picture& pic, const ExactRaster& size) const {
+  if (frame_ - size.streakStart >= kSettleFrames) return true;
+  // With no raster of the picture at all there is nothing to stand in.
+  if (!pic.rasters.empty()) return false;
+  for (const ExactRaster& e : pic.exact)
+    if (e.texture || e.cells) return false;
+  return true;
 }
 
 SDL_Texture* SpriteCache::GetSized(const std::string& path, int width, int height) {
   const Vec2 wanted{static_cast<float>(width), static_cast<float>(height)};
   if (path.empty() || !renderer_) return nullptr;
   Picture& pic = Probe(path);
-  if (pic.broken || !pic.svg || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide)
-    return Get(path, wanted);
-  std::vector<ExactRaster>& sizes = pic.exact;
-  for (ExactRaster& e : sizes)
-    if (e.texture && e.lastFrame + kForgetExactFrames < frame_) {
-      SDL_DestroyTexture(e.texture);
-      e.texture = nullptr;
+  if (!Exactable(pic, width, height)) return Get(path, wanted);
+  ExactRaster& size = Track(pic, width, height);
+  if (size.texture) return size.texture;
+  if (MakeNow(pic, size)) {
+    SDL_Surface* s = RasteriseExact(pic, path, width, height);
+    if (s) {
+      size.texture = MakeTexture(s);
+      SDL_FreeSurface(s);
+      if (!size.texture) MarkBroken(pic, path, SDL_GetError());
     }
-  auto it = std::find_if(sizes.begin(), sizes.end(), [&](const ExactRaster& e) { return e.width == width && e.height == height; });
-  if (it == sizes.end()) {
-    if (sizes.size() >= kMaxExactPerPicture) {
-      auto oldest = std::min_element(sizes.begin(), sizes.end(),
-                                     [](const ExactRaster& a, const ExactRaster& b) { return a.lastFrame < b.lastFrame; });
-      if (oldest->texture) SDL_DestroyTexture(oldest->texture);
-      sizes.erase(oldest);
-    }
-    sizes.push_back({width, height, nullptr, frame_, frame_});
-    it = std::prev(sizes.end());
-  } else if (it->lastFrame != frame_) {
-    if (it->lastFrame + 1 != frame_) it->streakStart = frame_;
-    it->lastFrame = frame_;
+    return pic.broken ? placeholder_ : size.texture;
   }
-  if (it->texture) return it->texture;
   // Until the size settles, another size's raster stands in, scaled: the
-  // one drawn most recently, else the zoom buckets'. With none to stand in
-  // there is nothing to save, so the exact raster is made at once.
-  SDL_Texture* standIn = nullptr;
-  uint64_t standInFrame = 0;
-  for (ExactRaster& e : sizes)
-    if (e.texture && e.lastFrame >= standInFrame) {
-      standIn = e.texture;
-      standInFrame = e.lastFrame;
-    }
-  if (frame_ - it->streakStart >= kSettleFrames || (!standIn && pic.rasters.empty())) {
-    it->texture = RasteriseExact(pic, path, width, height);
-    return pic.broken ? placeholder_ : it->texture;
-  }
+  // one drawn most recently, else the zoom buckets'.
+  ExactRaster* standIn = nullptr;
+  for (ExactRaster& e : pic.exact)
+    if (e.texture && (!standIn || e.lastFrame >= standIn->lastFrame)) standIn = &e;
   if (!standIn) return Get(path, wanted);
-  for (ExactRaster& e : sizes)
-    if (e.texture == standIn) e.lastFrame = frame_;  // kept while it stands in
-  return standIn;
+  standIn->lastFrame = frame_;  // kept while it stands in
+  return standIn->texture;
+}
+
+const SpriteCache::Cells* SpriteCache::GetSizedCells(const std::string& path, int width, int height) {
+  if (path.empty() || !renderer_) return nullptr;
+  Picture& pic = Probe(path);
+  if (!Exactable(pic, width, height)) return nullptr;
+  ExactRaster& size = Track(pic, width, height);
+  if (size.cells || !MakeNow(pic, size)) return size.cells.get();
+  SDL_Surface* s = RasteriseExact(pic, path, width, height);
+  if (!s) return nullptr;
+  size.cells = MakeCells(s);
+  SDL_FreeSurface(s);
+  return size.cells.get();
+}
+
+std::unique_ptr<SpriteCache::Cells> SpriteCache::MakeCells(SDL_Surface* raster) {
+  auto cells = std::make_unique<Cells>();
+  cells->width = raster->w;
+  cells->height = raster->h;
+  if (HasNoTransparentPixel(raster)) {
+    cells->cellWidth = raster->w;
+    cells->cellHeight = raster->h;
+    cells->columns = cells->rows = 1;
+    cells->opaque = true;
+    cells->textures.push_back(MakeTexture(raster));
+    return cells;
+  }
+  cells->cellWidth = kCellWidth;
+  cells->cellHeight = kCellHeight;
+  cells->columns = (raster->w + kCellWidth - 1) / kCellWidth;
+  cells->rows = (raster->h + kCellHeight - 1) / kCellHeight;
+  SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
+  for (int j = 0; j < cells->rows; ++j)
+    for (int i = 0; i < cells->columns; ++i) {
+      SDL_Rect r{i * kCellWidth, j * kCellHeight, std::min(kCellWidth, raster->w - i * kCellWidth),
+                 std::min(kCellHeight, raster->h - j * kCellHeight)};
+      SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, raster->format->format);
+      SDL_Texture* tex = nullptr;
+      if (cell && SDL_BlitSurface(raster, &r, cell, nullptr) == 0 && !IsWhollyClear(cell)) tex = MakeTexture(cell);
+      if (cell) SDL_FreeSurface(cell);
+      cells->textures.push_back(tex);
+    }
+  return cells;
 }
 
 size_t SpriteCache::textureCount() const {
   size_t n = 0;
   for (const auto& [path, pic] : pictures_) {
     n += pic.rasters.size();
-    for (const ExactRaster& e : pic.exact) n += e.texture != nullptr;
+    for (const ExactRaster& e : pic.exact) {
+      n += e.texture != nullptr;
+      if (e.cells)
+        for (SDL_Texture* t : e.cells->textures) n += t != nullptr;
+    }
   }
   return n;
 }

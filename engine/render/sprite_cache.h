@@ -43,6 +43,23 @@ class SpriteCache {
   /// kSettleFrames frames in a row; until then (during a zoom, say) the last
   /// exact raster of another size stands in, or Get's. PNGs get what Get gives.
   SDL_Texture* GetSized(const std::string& path, int width, int height);
+  /// An exact raster cut into cells, each its own texture: wholly clear
+  /// cells are left out and opaque ones are drawn without blending, so a
+  /// picture with large clear and solid parts blends only along its edges.
+  /// A picture without a clear pixel is one cell.
+  struct Cells {
+    int width = 0, height = 0;          ///< pixels of the whole raster
+    int cellWidth = 0, cellHeight = 0;  ///< pixels of a cell (less at the right and bottom edges)
+    int columns = 0, rows = 0;
+    std::vector<SDL_Texture*> textures;  ///< row by row; null for a clear cell
+    bool opaque = false;                 ///< no clear pixel anywhere
+  };
+  /// Cell size in pixels: wide rows keep the blits few, short ones follow an
+  /// outline closely.
+  static constexpr int kCellWidth = 128, kCellHeight = 32;
+  /// GetSized's raster as cells, made at the same moments. Null until then
+  /// (draw GetSized's stand-in meanwhile), for PNGs and broken pictures.
+  const Cells* GetSizedCells(const std::string& path, int width, int height);
   /// Counts frames for GetSized; the render system calls it once per frame.
   void BeginFrame() { ++frame_; }
   /// The pixel format opaque pictures are converted to (the screen's).
@@ -78,6 +95,7 @@ class SpriteCache {
   struct ExactRaster {
     int width = 0, height = 0;
     SDL_Texture* texture = nullptr;  // null until the size has settled
+    std::unique_ptr<Cells> cells;    // the same raster cut up, when asked for
     uint64_t streakStart = 0, lastFrame = 0;
   };
   struct Picture {
@@ -93,7 +111,12 @@ class SpriteCache {
   Picture& Probe(const std::string& path);
   void MarkBroken(Picture& pic, const std::string& path, const std::string& why);
   SDL_Texture* Rasterise(Picture& pic, const std::string& path, int bucket, float scale);
-  SDL_Texture* RasteriseExact(Picture& pic, const std::string& path, int width, int height);
+  SDL_Surface* RasteriseExact(Picture& pic, const std::string& path, int width, int height);
+  bool Exactable(const Picture& pic, int width, int height) const;
+  ExactRaster& Track(Picture& pic, int width, int height);
+  bool MakeNow(const Picture& pic, const ExactRaster& size) const;
+  std::unique_ptr<Cells> MakeCells(SDL_Surface* raster);
+  static void Free(ExactRaster& size);
   SDL_Texture* MakeTexture(SDL_Surface* surface);
   void EvictOldest(Picture& pic);
   std::string Resolve(const std::string& path) const;

@@ -1,6 +1,6 @@
 // The sprite cache's exact-size rasters (made at once on first use, a stand-in
-// while a new size has not settled, none made during a zoom) and its opaque
-// textures, which are drawn without blending.
+// while a new size has not settled, none made during a zoom), its opaque
+// textures, which are drawn without blending, and rasters cut into cells.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -72,6 +72,39 @@ TEST_F(SpriteCacheSized, ANewSizeWaitsToSettleAndAZoomRasterisesNothing) {
   cache.BeginFrame();
   EXPECT_EQ(cache.GetSized("art/red.svg", 90, 90), settled);
   EXPECT_EQ(cache.loadCount(), loads + 1);
+}
+
+TEST_F(SpriteCacheSized, CellsLeaveOutClearPartsAndCopySolidOnesWithoutBlending) {
+  // dot.svg: a disc of radius 24 in a 64 square; at 384 pixels the disc
+  // spans 48..336 with its centre at 192.
+  const SpriteCache::Cells* cells = cache.GetSizedCells("art/dot.svg", 384, 384);
+  ASSERT_NE(cells, nullptr);
+  EXPECT_FALSE(cells->opaque);
+  EXPECT_EQ(cells->columns, 3);  // 128 + 128 + 128
+  EXPECT_EQ(cells->rows, 12);    // 32 rows each
+  auto cell = [&](int x, int y) {
+    return cells->textures[static_cast<size_t>(y / cells->cellHeight * cells->columns + x / cells->cellWidth)];
+  };
+  EXPECT_EQ(cell(10, 10), nullptr);                   // corner, clear
+  ASSERT_NE(cell(192, 180), nullptr);                 // inside the disc
+  EXPECT_TRUE(SpriteCache::IsOpaque(cell(192, 180)));
+  ASSERT_NE(cell(192, 40), nullptr);                  // the disc's top edge
+  EXPECT_FALSE(SpriteCache::IsOpaque(cell(192, 40)));
+  int covered = 0;
+  for (SDL_Texture* t : cells->textures) covered += t != nullptr;
+  EXPECT_LT(covered, cells->columns * cells->rows);
+
+  // A picture without a clear pixel is one opaque cell of the whole size.
+  const SpriteCache::Cells* whole = cache.GetSizedCells("art/wide.svg", 333, 167);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_TRUE(whole->opaque);
+  ASSERT_EQ(whole->textures.size(), 1u);
+  EXPECT_EQ(SizeOf(whole->textures[0]), (Size{333, 167}));
+
+  // A size that has not settled has no cells yet; the stand-in is drawn.
+  cache.BeginFrame();
+  EXPECT_EQ(cache.GetSizedCells("art/dot.svg", 400, 400), nullptr);
+  EXPECT_NE(cache.GetSized("art/dot.svg", 400, 400), nullptr);
 }
 
 TEST_F(SpriteCacheSized, AMissingPictureGivesThePlaceholderAndLogsOnce) {
