@@ -21,7 +21,7 @@ class ServerLogEvents : public IDialogServerLog {
 // The analytics service kit logs nothing until it has started.
 class RemoteAnalytics : public IDialogAnalytics {
  public:
-  void LogEvent(const std::string& name) override { RemoteServiceManager::LogNamed(name); }
+  void LogEvent(const std::string& name, const Params& params) override { RemoteServiceManager::LogNamed(name, params); }
 };
 
 class NoAds : public IDialogAds {

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class IDialogServerLog {
  public:
@@ -27,7 +29,9 @@ class IDialogServerLog {
 class IDialogAnalytics {
  public:
   virtual ~IDialogAnalytics() = default;
-  virtual void LogEvent(const std::string& eventName) = 0;
+  /// Integer parameters of an event ("Level" = 12).
+  using Params = std::vector<std::pair<std::string, int>>;
+  virtual void LogEvent(const std::string& eventName, const Params& params = {}) = 0;
 };
 
 class IDialogAds {

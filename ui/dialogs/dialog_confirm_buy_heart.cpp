@@ -97,7 +97,7 @@ void DialogConfirmBuyHeartView::OnWatchVideoClick() {
       view->SetButtonsEnabled(true);
       return;
     }
-    DialogRevive::LogVideoReward("ZumoWatchVideoFreeHeart");
+    DialogRevive::LogVideoReward("ZumoWatchVideoFreeHeart", "Level", GameManager::selectedLevel);
     GameManager::me.BuyHeart(1);
     view->Finish(DialogConfirmBuyHeart::ACTION_WATCH_VIDEO_COMPLETE);
   };

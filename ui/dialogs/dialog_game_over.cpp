@@ -7,6 +7,7 @@
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
+#include "progress/game_manager.h"
 #include "game/controls/base_button.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialog_services.h"
@@ -96,7 +97,7 @@ void DialogGameOverView::OnReviveClick() {
       return;
     }
     view->SetButtonsEnabled(false);
-    DialogRevive::LogVideoReward("ZumoWatchVideoReviveInGameOver");
+    DialogRevive::LogVideoReward("ZumoWatchVideoReviveInGameOver", "Level", GameManager::selectedLevel);
     request->Report(DialogGameOver::ACTION_REVIVE_COMPLETE);
     view->Close();
   };

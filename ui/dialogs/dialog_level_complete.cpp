@@ -280,7 +280,7 @@ void DialogLevelCompleteView::OnBonusVideoSuccess() {
       Localization::FormatTerm("you_get_reward", AppUtils::FormatNumber(bonusCoin), Localization::GetTerm("coins"));
   GetReward::Create(bonusCoin, GetReward::RewardType::COIN, content)->Show();
   // An end-of-game reward video, completed, not from game over.
-  DialogRevive::LogVideoReward("ZumoWatchVideoLevelComplete");
+  DialogRevive::LogVideoReward("ZumoWatchVideoLevelComplete", "Complete", 1);
 }
 
 void DialogLevelCompleteView::OnBonusVideoFailure() {

@@ -8,6 +8,7 @@
 #include "foundation/handler_list.h"
 #include "game/controls/base_button.h"
 #include "game/game_scene.h"
+#include "services/analytics/remote_service_manager.h"
 #include "progress/game_manager.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
@@ -49,14 +50,8 @@ std::string DialogRevive::CurrentReviveDescription() {
   return ReviveDescription(GameManager::selectedMode, GameManager::selectedLevel, deathX);
 }
 
-void DialogRevive::LogVideoReward(const char* baseName) {
-  std::string prefix;
-  switch (GameManager::selectedMode) {
-    case Constant::Mode::NORMAL: break;
-    case Constant::Mode::CHALLENGE: prefix = "C_"; break;
-    case Constant::Mode::NON: prefix = "N_"; break;
-  }
-  DialogServices::Analytics().LogEvent(prefix + baseName);
+void DialogRevive::LogVideoReward(const char* baseName, const char* param, int value) {
+  DialogServices::Analytics().LogEvent(RemoteServiceManager::EventName(baseName), {{param, value}});
   DialogServices::Analytics().LogEvent("TotalWatchVideoReward");
 }
 
@@ -173,7 +168,7 @@ void DialogReviveView::OnWatchVideoClick() {
     DialogReviveView* view = self.get();
     if (!view || view->data != request) return;
     view->waitingVideo_ = false;
-    if (watched) DialogRevive::LogVideoReward("ZumoWatchVideoRevive");
+    if (watched) DialogRevive::LogVideoReward("ZumoWatchVideoRevive", "Level", GameManager::selectedLevel);
     view->Finish(watched ? DialogRevive::ACTION_REVIVE_COMPLETE : DialogRevive::ACTION_CANCEL);
   };
   DialogServices::Ads().ShowRewardedVideo(

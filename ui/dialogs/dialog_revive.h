@@ -46,8 +46,9 @@ class DialogRevive : public AbstractDialogData {
   /// ReviveDescription of the selected level and the running session's death.
   static std::string CurrentReviveDescription();
   /// A rewarded video paid out: the analytics event `baseName` with the mode
-  /// prefix ("C_" in challenge mode), then "TotalWatchVideoReward".
-  static void LogVideoReward(const char* baseName);
+  /// prefix ("C_" in challenge mode) and its one parameter (`param` = `value`),
+  /// then "TotalWatchVideoReward".
+  static void LogVideoReward(const char* baseName, const char* param, int value);
 };
 
 class DialogReviveView;

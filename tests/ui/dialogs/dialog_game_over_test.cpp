@@ -114,7 +114,7 @@ TEST_F(DialogGameOverTest, ThePaidReviveVideoReportsAndCloses) {
   EXPECT_EQ(videoAds->requests[0].placement, "ReviveGameOver");
   EXPECT_EQ(videoAds->requests[0].description, "Level_12,Pos_0");
   EXPECT_EQ(codes, std::vector<int>{DialogGameOver::ACTION_REVIVE_COMPLETE});
-  EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoReviveInGameOver", "TotalWatchVideoReward"}));
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoReviveInGameOver", " Level=12", "TotalWatchVideoReward"}));
   EXPECT_EQ(serverLog->clicks, std::vector<std::string>{"DialogGameOver/ButtonRevive"});
   Seconds(0.3f);
   EXPECT_FALSE(DialogGameOverView::IsAwake());

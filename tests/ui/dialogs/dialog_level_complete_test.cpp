@@ -44,7 +44,7 @@ struct FakeAds : IDialogAds {
 
 struct RecordedAnalytics : IDialogAnalytics {
   std::vector<std::string> events;
-  void LogEvent(const std::string& name) override { events.push_back(name); }
+  void LogEvent(const std::string& name, const Params&) override { events.push_back(name); }
 };
 
 struct RecordedLinks : IDialogLinks {

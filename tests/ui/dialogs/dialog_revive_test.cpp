@@ -92,7 +92,7 @@ TEST_F(DialogReviveTest, TheVideoRevivesWhenItPaysAndCancelsWhenItFails) {
     int code;
     std::vector<std::string> analytics;
   };
-  for (const Case& c : {Case{true, DialogRevive::ACTION_REVIVE_COMPLETE, {"ZumoWatchVideoRevive", "TotalWatchVideoReward"}},
+  for (const Case& c : {Case{true, DialogRevive::ACTION_REVIVE_COMPLETE, {"ZumoWatchVideoRevive", " Level=12", "TotalWatchVideoReward"}},
                         Case{false, DialogRevive::ACTION_CANCEL, {}}}) {
     SCOPED_TRACE(c.pays ? "pays" : "fails");
     codes.clear();
@@ -149,7 +149,7 @@ TEST_F(DialogReviveTest, AHeartGoneBeforeTheClickOpensTheOfferAndItsFreeHeartIsS
   EXPECT_EQ(videoAds->requests[0].placement, "FreeHeart");
   EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_REVIVE_COMPLETE});
   EXPECT_EQ(GameManager::me.heart, 0) << "one heart given, one spent";
-  EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoFreeHeart", "TotalWatchVideoReward"}));
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoFreeHeart", " Level=12", "TotalWatchVideoReward"}));
   Seconds(0.3f);
   EXPECT_FALSE(DialogReviveView::IsAwake());
   EXPECT_FALSE(DialogConfirmBuyHeartView::IsAwake());
@@ -198,10 +198,11 @@ TEST(ReviveDescriptionTest, LevelModeAndWholeDeathX) {
   EXPECT_EQ(DialogRevive::LevelDescription(Constant::Mode::NORMAL, 1), "Level_1");
 }
 
-TEST_F(DialogReviveTest, VideoEventsCarryTheModePrefix) {
+TEST_F(DialogReviveTest, VideoEventsCarryTheModePrefixAndTheirParameter) {
   GameManager::selectedMode = Constant::Mode::CHALLENGE;
-  DialogRevive::LogVideoReward("ZumoWatchVideoRevive");
-  EXPECT_EQ(analytics->events, (std::vector<std::string>{"C_ZumoWatchVideoRevive", "TotalWatchVideoReward"}));
+  DialogRevive::LogVideoReward("ZumoWatchVideoRevive", "Level", 7);
+  EXPECT_EQ(analytics->events,
+            (std::vector<std::string>{"C_ZumoWatchVideoRevive", " Level=7", "TotalWatchVideoReward"}));
 }
 
 TEST_F(DialogReviveTest, ATemplateWithoutTheTimerLogsOneErrorAndStillWorks) {

@@ -55,7 +55,10 @@ struct VideoAds : dialog_test::RecordedAds {
 
 struct RecordedAnalytics : IDialogAnalytics {
   std::vector<std::string> events;
-  void LogEvent(const std::string& name) override { events.push_back(name); }
+  void LogEvent(const std::string& name, const Params& params) override {
+    events.push_back(name);
+    for (const auto& [key, value] : params) events.push_back(" " + key + "=" + std::to_string(value));
+  }
 };
 
 class ReviveDialogsTest : public dialog_test::DialogTest {
