@@ -97,7 +97,14 @@ void SpriteAnimator::ShowFrame() {
   const AnimationState* s = Current();
   if (!s || s->frames.empty()) return;
   if (!renderer_) renderer_ = gameObject().GetBehaviour<SpriteRenderer>();
-  if (renderer_) renderer_->sprite = s->frames[static_cast<size_t>(frame_) % s->frames.size()];
+  if (!renderer_) return;
+  renderer_->sprite = s->frames[static_cast<size_t>(frame_) % s->frames.size()];
+  // The state's other frames rasterise off the render thread meanwhile, so
+  // showing them does not stall a frame.
+  if (prefetched_ != current_) {
+    prefetched_ = current_;
+    renderer_->Prefetch(s->frames);
+  }
 }
 
 void SpriteAnimator::Update() {

@@ -79,6 +79,7 @@ class SpriteAnimator : public Behaviour {
 
   int current_ = -1;  // index into states; an index survives edits of the list
   SpriteRenderer* renderer_ = nullptr;  // same object, so it lives as long as we do
+  int prefetched_ = -1;  // the state whose frames were last handed to the renderer's Prefetch
   float time_ = 0;
   int frame_ = 0;
   bool finished_ = false;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/raster_worker.h"
 
 namespace eng {
 namespace {
@@ -109,6 +110,7 @@ SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer)
 }
 
 SpriteCache::~SpriteCache() {
+  worker_.reset();
   for (auto& [path, pic] : pictures_) {
     for (auto& [bucket, raster] : pic.rasters) SDL_DestroyTexture(raster.texture);
     for (ExactRaster& e : pic.exact) Free(e);
@@ -191,21 +193,34 @@ void SpriteCache::EvictOldest(Picture& pic) {
   pic.rasters.erase(oldest);
 }
 
-SDL_Texture* SpriteCache::Rasterise(Picture& pic, const std::string& path, int bucket, float scale) {
-  float side = std::max(pic.natural.x, pic.natural.y) * scale;
+void SpriteCache::RasterSize(const Picture& pic, float scale, int* width, int* height) const {
+  const float side = std::max(pic.natural.x, pic.natural.y) * scale;
   if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
-  int w = std::max(1, static_cast<int>(std::lround(pic.natural.x * scale)));
-  int h = std::max(1, static_cast<int>(std::lround(pic.natural.y * scale)));
-  SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  ++loads_;
+  *width = std::max(1, static_cast<int>(std::lround(pic.natural.x * scale)));
+  *height = std::max(1, static_cast<int>(std::lround(pic.natural.y * scale)));
+}
+
+SDL_Texture* SpriteCache::Rasterise(Picture& pic, const std::string& path, int bucket, float scale) {
+  SDL_Surface* s = worker_ ? worker_->Take(path, bucket) : nullptr;  // prefetched, or being made
   if (!s) {
+    int w = 0, h = 0;
+    RasterSize(pic, scale, &w, &h);
+    SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
+    s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+  }
+  if (!s) {
+    ++loads_;
     MarkBroken(pic, path, IMG_GetError());
     return nullptr;
   }
-  SDL_Texture* tex = MakeTexture(s);
-  SDL_FreeSurface(s);
+  return Store(pic, path, bucket, s);
+}
+
+SDL_Texture* SpriteCache::Store(Picture& pic, const std::string& path, int bucket, SDL_Surface* raster) {
+  ++loads_;
+  SDL_Texture* tex = MakeTexture(raster);
+  SDL_FreeSurface(raster);
   if (!tex) {
     MarkBroken(pic, path, SDL_GetError());
     return nullptr;
@@ -213,6 +228,32 @@ SDL_Texture* SpriteCache::Rasterise(Picture& pic, const std::string& path, int b
   if (pic.rasters.size() >= kMaxBucketsPerPicture) EvictOldest(pic);
   pic.rasters[bucket] = Raster{tex, ++useClock_};
   return tex;
+}
+
+void SpriteCache::Prefetch(const std::string& path, Vec2 pixelSize) {
+  if (path.empty() || !renderer_) return;
+  Picture& pic = Probe(path);
+  if (pic.broken || !pic.svg) return;
+  int bucket = 0;
+  const float scale = BucketScale(std::max(pixelSize.x / pic.natural.x, pixelSize.y / pic.natural.y), &bucket);
+  if (pic.rasters.count(bucket)) return;
+  int w = 0, h = 0;
+  RasterSize(pic, scale, &w, &h);
+  if (!worker_) worker_ = std::make_unique<RasterWorker>();
+  worker_->Add(path, bucket, pic.bytes, w, h);
+}
+
+void SpriteCache::BeginFrame() {
+  ++frame_;
+  if (!worker_) return;
+  for (RasterWorker::Finished& f : worker_->TakeFinished()) {
+    Picture& pic = pictures_[f.path];
+    if (!f.surface || pic.broken || pic.rasters.count(f.bucket)) {
+      if (f.surface) SDL_FreeSurface(f.surface);
+      continue;  // a failed one is rasterised again, with its error, when drawn
+    }
+    Store(pic, f.path, f.bucket, f.surface);
+  }
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {

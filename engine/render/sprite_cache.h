@@ -8,6 +8,8 @@
 // ask for an exact raster instead: blitting it needs no scaling, which is what costs
 // most on the software renderer. Pictures with no transparent pixel become
 // opaque textures in the screen's pixel format, drawn without blending.
+// Pictures wanted soon (an animation's next frames) can be rasterised ahead
+// on a worker thread (RasterWorker).
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,8 @@ struct SDL_Texture;
 struct SDL_Surface;
 
 namespace eng {
+
+class RasterWorker;
 
 class SpriteCache {
  public:
@@ -60,8 +64,13 @@ class SpriteCache {
   /// GetSized's raster as cells, made at the same moments. Null until then
   /// (draw GetSized's stand-in meanwhile), for PNGs and broken pictures.
   const Cells* GetSizedCells(const std::string& path, int width, int height);
-  /// Counts frames for GetSized; the render system calls it once per frame.
-  void BeginFrame() { ++frame_; }
+  /// Starts rasterising `path` for drawing at about `pixelSize` on a worker
+  /// thread, so a Get for that size a few frames later finds it ready (an
+  /// animation's next frames). Nothing for PNGs and rasters already made.
+  void Prefetch(const std::string& path, Vec2 pixelSize);
+  /// Counts frames for GetSized and takes in the rasters the worker has
+  /// finished; the render system calls it once per frame.
+  void BeginFrame();
   /// The pixel format opaque pictures are converted to (the screen's).
   void SetOpaqueFormat(uint32_t sdlPixelFormat) { opaqueFormat_ = sdlPixelFormat; }
   /// True for a texture this cache made from a picture without any
@@ -111,6 +120,8 @@ class SpriteCache {
   Picture& Probe(const std::string& path);
   void MarkBroken(Picture& pic, const std::string& path, const std::string& why);
   SDL_Texture* Rasterise(Picture& pic, const std::string& path, int bucket, float scale);
+  void RasterSize(const Picture& pic, float scale, int* width, int* height) const;
+  SDL_Texture* Store(Picture& pic, const std::string& path, int bucket, SDL_Surface* raster);
   SDL_Surface* RasteriseExact(Picture& pic, const std::string& path, int width, int height);
   bool Exactable(const Picture& pic, int width, int height) const;
   ExactRaster& Track(Picture& pic, int width, int height);
@@ -128,6 +139,7 @@ class SpriteCache {
   uint64_t useClock_ = 0;
   uint64_t loads_ = 0;
   uint64_t frame_ = 1;
+  std::unique_ptr<RasterWorker> worker_;  // started by the first Prefetch
   uint32_t opaqueFormat_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_cache.h"
@@ -44,6 +45,18 @@ Rect SpriteRenderer::bounds() const {
     y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SpriteRenderer::Prefetch(const std::vector<std::string>& pictures) {
+  if (size.x == 0 && size.y == 0) return;
+  const Camera* cam = engine().render().mainCamera();
+  if (!cam) return;
+  Vec2 lo{-pivot.x * size.x, -pivot.y * size.y}, hi{(1 - pivot.x) * size.x, (1 - pivot.y) * size.y};
+  const ScreenQuad quad = ProjectLocalRect(cam->view(), gameObject().worldMatrix(), lo, hi);
+  const Vec2 pixels = quad.PixelExtent() * std::clamp(rasterDetail, 0.05f, 1.f);
+  SpriteCache& cache = engine().render().sprites();
+  for (const std::string& p : pictures)
+    if (p != sprite) cache.Prefetch(p, pixels);
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {

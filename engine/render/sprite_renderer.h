@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/colorable.h"
@@ -37,6 +38,11 @@ class SpriteRenderer : public Behaviour, public Colorable, public WorldDrawable 
   Vec2 worldSize() const;
   /// The world-space axis-aligned box covered by the picture.
   Rect bounds() const;
+  /// Starts rasterising `pictures` (the next frames of an animation) at the
+  /// size this renderer would draw them through the main camera now, off
+  /// the render thread. Only with a set `size`: otherwise each picture's
+  /// own aspect decides its size.
+  void Prefetch(const std::vector<std::string>& pictures);
 
   void OnEnable() override;
   void OnDisable() override;

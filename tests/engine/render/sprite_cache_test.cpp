@@ -1,13 +1,22 @@
 // The sprite cache's exact-size rasters (made at once on first use, a stand-in
 // while a new size has not settled, none made during a zoom), its opaque
-// textures, which are drawn without blending, and rasters cut into cells.
+// textures, which are drawn without blending, rasters cut into cells, and
+// pictures rasterised ahead on the worker thread.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_cache.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/render_test_engine.h"
 
 namespace eng {
@@ -112,6 +121,70 @@ TEST_F(SpriteCacheSized, AMissingPictureGivesThePlaceholderAndLogsOnce) {
   EXPECT_EQ(cache.GetSized("art/nothere.svg", 30, 30), cache.placeholder());
   EXPECT_EQ(Settled("art/nothere.svg", {40, 40}), cache.placeholder());
   EXPECT_EQ(log.errors.size(), 1u);
+}
+
+// Polls `done` (which may start a frame) until it holds; false after 10 s.
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+using SpriteCachePrefetch = SpriteCacheSized;
+
+TEST_F(SpriteCachePrefetch, APictureIsRasterisedOnceWhetherDrawnBeforeOrAfterItIsReady) {
+  for (const char* p : {"art/dot.svg", "art/red.svg", "art/blue.svg"}) cache.NaturalSize(p);  // read, not rasterised
+  const uint64_t loads = cache.loadCount();
+  // Drawn at once: taken from the worker, or made here if it had not begun.
+  cache.Prefetch("art/dot.svg", {100, 100});
+  SDL_Texture* early = cache.Get("art/dot.svg", {100, 100});
+  for (int i = 0; i < 5; ++i) cache.BeginFrame();
+  EXPECT_EQ(cache.loadCount(), loads + 1);
+  EXPECT_EQ(cache.Get("art/dot.svg", {100, 100}), early);
+
+  // Ready first: taken in at a frame's start, then drawn as it is.
+  cache.Prefetch("art/red.svg", {100, 100});
+  ASSERT_TRUE(WaitUntil([&] {
+    cache.BeginFrame();
+    return cache.loadCount() == loads + 2;
+  }));
+  const size_t textures = cache.textureCount();
+  SDL_Texture* ready = cache.Get("art/red.svg", {100, 100});
+  EXPECT_EQ(cache.loadCount(), loads + 2);
+  EXPECT_EQ(cache.textureCount(), textures);
+  EXPECT_EQ(SizeOf(ready), SizeOf(cache.Get("art/blue.svg", {100, 100})));  // as Get alone makes it
+
+  // Made already: nothing more.
+  cache.Prefetch("art/red.svg", {100, 100});
+  for (int i = 0; i < 5; ++i) cache.BeginFrame();
+  EXPECT_EQ(cache.loadCount(), loads + 3);  // blue's, above
+}
+
+TEST(SpriteAnimatorPrefetch, AStatesOtherFramesAreRasterisedBeforeTheyShow) {
+  Engine engine(test::RenderConfig(true));
+  GameObject* cam = engine.activeScene().CreateObject("Camera");
+  cam->SetTag("MainCamera");
+  cam->SetPosition({0, 0, -10});
+  cam->AddBehaviour<Camera>();
+  GameObject* o = engine.activeScene().CreateObject("Spinner");
+  auto* sprite = o->AddBehaviour<SpriteRenderer>();
+  sprite->size = {2, 2};
+  auto* anim = o->AddBehaviour<SpriteAnimator>();
+  anim->states = {{"Spin", {"art/red.svg", "art/blue.svg", "art/dot.svg"}, 4, true}};
+  SpriteCache& cache = engine.render().sprites();
+  anim->Play("Spin");
+  ASSERT_TRUE(WaitUntil([&] {
+    cache.BeginFrame();
+    return cache.textureCount() == 2;  // blue and dot, while red shows
+  }));
+  engine.Step();  // draws red
+  const uint64_t loads = cache.loadCount();
+  for (int i = 0; i < 60; ++i) engine.Step();  // a second: every frame shown
+  EXPECT_EQ(cache.loadCount(), loads);
+  EXPECT_EQ(cache.textureCount(), 3u);
 }
 
 }  // namespace
