@@ -278,6 +278,14 @@ SDL_Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   return tex ? tex : placeholder_;
 }
 
+namespace {
+/// An even raster may overhang a wanted size by this many pixels, or by
+/// this fraction of the side, and still be cut to it (a size rounded from
+/// the picture's own aspect).
+constexpr int kCutSlackPixels = 2;
+constexpr int kCutSlackFraction = 32;
+}  // namespace
+
 SDL_Surface* SpriteCache::RasteriseExact(Picture& pic, const std::string& path, int width, int height) {
   // The rasteriser scales the picture evenly and rounds its size, which can
   // leave a column or row only partly covered. So the picture is scaled to
@@ -298,12 +306,17 @@ SDL_Surface* SpriteCache::RasteriseExact(Picture& pic, const std::string& path, 
   if (s->w != width || s->h != height) {
     SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, s->format->format);
     bool ok = fitted != nullptr;
-    if (ok && s->w >= width && s->h >= height) {
+    // A size of another aspect (a panel or button stretched by the layout)
+    // is stretched to, not cut from, the even raster: cutting would drop
+    // whole parts of the picture.
+    auto slack = [](int side) { return std::max(kCutSlackPixels, side / kCutSlackFraction); };
+    const bool sameAspect = s->w - width <= slack(width) && s->h - height <= slack(height);
+    if (ok && sameAspect && s->w >= width && s->h >= height) {
       SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
       SDL_Rect cut{0, 0, width, height};
       ok = SDL_BlitSurface(s, &cut, fitted, nullptr) == 0;
     } else if (ok) {
-      ok = SDL_SoftStretchLinear(s, nullptr, fitted, nullptr) == 0;  // not expected; keeps the size exact
+      ok = SDL_SoftStretchLinear(s, nullptr, fitted, nullptr) == 0;
     }
     if (ok) {
       SDL_FreeSurface(s);

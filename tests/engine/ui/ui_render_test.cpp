@@ -1,6 +1,6 @@
 // UI graphics on the offscreen renderer, read back from saved frames: a
 // nine-sliced picture keeps its border at its own size while the rest
-// stretches, a scroll view's content draws only inside the viewport, and an
+// stretches, a picture stretched to another aspect is drawn whole, a scroll view's content draws only inside the viewport, and an
 // outline darkens the pixels around a text.
 #include <gtest/gtest.h>
 
@@ -53,6 +53,21 @@ TEST_F(UiRender, ANineSlicedPictureKeepsItsBorderWhileTheRestStretches) {
   EXPECT_EQ(f.At(30, y), kRed);
   EXPECT_EQ(f.At(70, y), kBlue);  // stretched it would still be red up to x 300
   EXPECT_EQ(f.At(590, y), kBlue);
+}
+
+TEST_F(UiRender, APictureStretchedToAnotherAspectKeepsItsFarSide) {
+  // halves.svg is 2:1; a square or a tall widget stretches it, so its right
+  // half (blue) must still fill the widget's right half.
+  for (float h : {200.f, 300.f}) {
+    UiImage* img = Widget("Square", nullptr, 100, 20, 200, h)->gameObject().AddBehaviour<UiImage>();
+    img->picture = "art/halves.svg";
+    test::FramePixels f = Frame();
+    const int y = 360 - 20 - static_cast<int>(h / 2);
+    EXPECT_EQ(f.At(120, y), kRed) << h;
+    EXPECT_EQ(f.At(280, y), kBlue) << h;
+    EXPECT_EQ(f.At(296, 360 - 25), kBlue) << h;  // the bottom-right corner is drawn too
+    engine.activeScene().Destroy(&img->gameObject());
+  }
 }
 
 TEST_F(UiRender, AScrollViewsContentDrawsOnlyInsideTheViewport) {
