@@ -353,6 +353,7 @@ void GameScene::OnPauseClick() {
 }
 
 void GameScene::OnPauseDialogResult(std::optional<int> code) {
+  if (SessionDialogs::current) SessionDialogs::current->HideBanner();
   if (!code) return;
   switch (*code) {
     case 0:

@@ -45,6 +45,8 @@ class SessionDialogs {
   virtual bool CanShowRewardedVideo() const = 0;
   /// A short notice with the translation of `term`.
   virtual void ToastTerm(const std::string& term) = 0;
+  /// Hides the banner ad (the pause dialog's answer does this first).
+  virtual void HideBanner() = 0;
 
   static inline SessionDialogs* current = nullptr;
 };

@@ -58,6 +58,8 @@ bool SessionDialogsUi::Showing() const { return DialogManager::showingDialog; }
 
 bool SessionDialogsUi::CanShowRewardedVideo() const { return DialogServices::Ads().CanShowRewardedVideo(); }
 
+void SessionDialogsUi::HideBanner() { DialogServices::Ads().HideBanner(); }
+
 void SessionDialogsUi::ToastTerm(const std::string& term) { Toast::Create(Localization::GetTerm(term))->Show(); }
 
 void SessionDialogsUi::Install() {

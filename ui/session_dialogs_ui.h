@@ -15,6 +15,7 @@ class SessionDialogsUi : public SessionDialogs {
   bool Showing() const override;
   bool CanShowRewardedVideo() const override;
   void ToastTerm(const std::string& term) override;
+  void HideBanner() override;
 
   /// Makes the dialogs the session's (once; later calls change nothing).
   static void Install();

@@ -29,6 +29,8 @@ class RecordingDialogs : public SessionDialogs {
   bool Showing() const override { return false; }
   bool CanShowRewardedVideo() const override { return false; }
   void ToastTerm(const std::string& term) override { shown.push_back("Toast " + term); }
+  void HideBanner() override { ++bannerHides; }
+  int bannerHides = 0;
 
   void Answer(std::optional<int> code) {
     Callback cb = last;
@@ -98,6 +100,7 @@ TEST_F(SessionDialogCodes, PauseResumesOnZeroAndIgnoresUnknownOrMissingCodes) {
   }
   dialogs.Answer(0);
   EXPECT_EQ(game->state, GameState::PLAY);
+  EXPECT_EQ(dialogs.bannerHides, 4);  // every answer hides the banner first, even an unknown one
 }
 
 TEST_F(SessionDialogCodes, PauseRestartClosesTheDialogsBehindTheIrisThenStartsAgain) {
