@@ -11,37 +11,20 @@
 #include <filesystem>
 
 #include "engine/render/render_system.h"
-#include "game/game_scene.h"
-#include "level/object_pool.h"
+#include "tests/ui/dialog_screenshot_env.h"
 #include "ui/dialogs/dialog_confirm.h"
-#include "tests/ui/dialog_test_env.h"
 
 namespace {
 
 class DialogScreenshot : public ::testing::TestWithParam<int> {};
 
 TEST_P(DialogScreenshot, PauseOverLevelOne) {
-  const char* dir = std::getenv("DIALOG_SCREENSHOT_DIR");
-  if (!dir || !*dir) GTEST_SKIP() << "set DIALOG_SCREENSHOT_DIR to write the pictures";
-  GameManager::ResetForTests();
-  RemoteAppConfig::ResetForTests();
-  AntiCheatPref::SetStore(nullptr);
-  DialogManager::ResetForTests();
+  const std::string dir = dialog_test::ScreenshotDir();
+  if (dir.empty()) GTEST_SKIP() << "set DIALOG_SCREENSHOT_DIR to write the pictures";
   const char* dataDir = std::getenv("DIALOG_SCREENSHOT_DATA");
-  eng::EngineConfig config = eng::test::HeadlessConfig(dataDir && *dataDir ? dataDir : TEST_DATA_DIR);
-  config.render = true;
-  config.width = GetParam();
-  config.height = 1080;
   {
-    eng::Engine engine(config);
-    app::RegisterGameTypes(engine.types());
-    ObjectPool::Ensure(engine);
-    if (const char* lang = std::getenv("DIALOG_SCREENSHOT_LANGUAGE")) AppUtils::SetLanguage(lang);
-    GameManager::selectedMode = Constant::Mode::NORMAL;
-    GameManager::selectedLevel = 1;
-    engine.LoadScene("Game");
-    for (int i = 0; i < 300 && !(GameManager::game && GameManager::game->state == GameState::PLAY); ++i) engine.Step();
-    ASSERT_EQ(GameManager::game->state, GameState::PLAY);
+    eng::Engine engine(dialog_test::ScreenshotConfig(GetParam(), dataDir && *dataDir ? dataDir : TEST_DATA_DIR));
+    dialog_test::OpenLevelOne(engine);
     for (int i = 0; i < 30; ++i) engine.Step();
     GameManager::game->PauseGame();
     const char* which = std::getenv("DIALOG_SCREENSHOT_WHAT");
@@ -50,10 +33,7 @@ TEST_P(DialogScreenshot, PauseOverLevelOne) {
     else DialogGamePause::Create(nullptr)->Show();
     if (what == "confirm") Toast::Create(Localization::GetTerm("get_reward_fail"))->Show();
     for (int i = 0; i < 30; ++i) engine.Step();
-    const std::string file =
-        (std::filesystem::path(dir) / (what + "_" + std::to_string(config.width) + "x1080.png")).string();
-    std::string why;
-    EXPECT_TRUE(engine.render().SaveScreenshot(file, &why)) << why;
+    dialog_test::SaveShot(engine, dir, what);
     DialogGamePause::instance.reset();
   }
   GameManager::ResetForTests();

@@ -72,6 +72,19 @@ struct RecordedAds : IDialogAds {
   }
 };
 
+/// A finger down and up on the middle of the widget as it is laid out now.
+inline void ClickWidget(eng::Engine& engine, eng::GameObject* widget) {
+  ASSERT_NE(widget, nullptr);
+  eng::PixelRect r = widget->GetBehaviour<eng::UiRect>()->screenRect();
+  eng::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+  engine.input().InjectPointer(1, at, true);
+  engine.Step();
+  engine.input().InjectPointer(1, at, false);
+  engine.Step();
+  engine.input().RemoveInjectedPointer(1);
+  engine.Step();
+}
+
 /// A scratch data folder, removed at the end.
 class ScratchData {
  public:
@@ -136,18 +149,7 @@ class DialogTest : public ::testing::Test {
     engine->input().InjectKey(key, false);
     engine->Step();
   }
-  /// A finger down and up on the middle of the widget as it is laid out now.
-  void Click(eng::GameObject* widget) {
-    ASSERT_NE(widget, nullptr);
-    eng::PixelRect r = widget->GetBehaviour<eng::UiRect>()->screenRect();
-    eng::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
-    engine->input().InjectPointer(1, at, true);
-    engine->Step();
-    engine->input().InjectPointer(1, at, false);
-    engine->Step();
-    engine->input().RemoveInjectedPointer(1);
-    engine->Step();
-  }
+  void Click(eng::GameObject* widget) { ClickWidget(*engine, widget); }
 
   ScratchData data;
   std::shared_ptr<RecordedServerLog> serverLog = std::make_shared<RecordedServerLog>();

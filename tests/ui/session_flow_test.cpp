@@ -66,18 +66,10 @@ class SessionFlow : public ::testing::Test {
     for (int i = 0; i < maxFrames && !done(); ++i) engine->Step();
     return done();
   }
-  /// A finger down and up on the middle of the widget as it is laid out now.
   void Click(eng::GameObject* widget) {
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(widget->activeInHierarchy());
-    eng::PixelRect r = widget->GetBehaviour<eng::UiRect>()->screenRect();
-    eng::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
-    engine->input().InjectPointer(1, at, true);
-    engine->Step();
-    engine->input().InjectPointer(1, at, false);
-    engine->Step();
-    engine->input().RemoveInjectedPointer(1);
-    engine->Step();
+    ClickWidget(*engine, widget);
   }
   /// Dies well past the level's last milestone; returns that milestone's x.
   float DieAfterLastMilestone() {

@@ -36,6 +36,15 @@ void DialogViewCommon::ReportMissingWidgets(const std::string& typeName, const s
   AppUtils::LogError(typeName + ": the template has no widget " + names + "; the dialog shows without it");
 }
 
+void DialogViewCommon::SetButtonEnabled(const WidgetRef& widget, bool enable) {
+  if (auto* b = widget.As<BaseButton>()) b->SetEnable(enable);
+}
+
+bool DialogViewCommon::IsButtonEnabled(const WidgetRef& widget) {
+  auto* b = widget.As<BaseButton>();
+  return b && b->isEnable;
+}
+
 void DialogViewCommon::WireClick(const WidgetRef& widget, std::function<void()> onClick) {
   eng::Button* button = nullptr;
   if (auto* game = widget.As<BaseButton>()) button = game->button();

@@ -38,6 +38,10 @@ class DialogViewCommon {
   /// widget, or a plain engine Button); a disabled button ignores clicks.
   /// Nothing when the widget or its button is missing.
   static void WireClick(const WidgetRef& widget, std::function<void()> onClick);
+  /// Enables or disables (grays, ignores clicks) the game button of `widget`.
+  static void SetButtonEnabled(const WidgetRef& widget, bool enable);
+  /// The game button of `widget` exists and is enabled.
+  static bool IsButtonEnabled(const WidgetRef& widget);
   /// The one error line of a view whose template lacks widgets.
   static void ReportMissingWidgets(const std::string& typeName, const std::vector<std::string>& missing);
 };

@@ -13,19 +13,6 @@
 
 GAME_DEFINE_BEHAVIOUR(DialogConfirmBuyHeartView)
 
-namespace {
-
-void SetButtonEnabled(const WidgetRef& widget, bool enable) {
-  if (auto* b = widget.As<BaseButton>()) b->SetEnable(enable);
-}
-
-bool IsButtonEnabled(const WidgetRef& widget) {
-  auto* b = widget.As<BaseButton>();
-  return b && b->isEnable;
-}
-
-}  // namespace
-
 // --- request ------------------------------------------------------------------------
 
 std::shared_ptr<DialogConfirmBuyHeart> DialogConfirmBuyHeart::Create(DialogCallback callback) {

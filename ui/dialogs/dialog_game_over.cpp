@@ -76,7 +76,7 @@ void DialogGameOverView::Init() {
 void DialogGameOverView::SetButtonsEnabled(bool enable) {
   enableButton = enable;
   for (const WidgetRef* button : {&btnRevive, &btnShop, &btnSelectLevel, &btnRestart})
-    if (auto* b = button->As<BaseButton>()) b->SetEnable(enable);
+    SetButtonEnabled(*button, enable);
 }
 
 void DialogGameOverView::LeavingInterstitial(const char* placement) {
@@ -132,5 +132,5 @@ void DialogGameOverView::OnBackKey() { OnSelectLevelClick(); }
 
 void DialogGameOverView::OnUpdateReward(const UpdateRewardEvent& e) {
   if (e.type != UpdateRewardEvent::TYPE_LOADED) return;
-  if (auto* b = btnRevive.As<BaseButton>()) b->SetEnable(enableButton);
+  SetButtonEnabled(btnRevive, enableButton);
 }

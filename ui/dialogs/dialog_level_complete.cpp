@@ -41,10 +41,6 @@ void SetText(const WidgetRef& widget, const std::string& text) {
   if (auto* t = widget.As<eng::UiText>()) t->text = text;
 }
 
-void SetButtonEnabled(const WidgetRef& widget, bool enable) {
-  if (auto* b = widget.As<BaseButton>()) b->SetEnable(enable);
-}
-
 }  // namespace
 
 // --- request ------------------------------------------------------------------------

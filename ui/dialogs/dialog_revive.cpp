@@ -16,19 +16,6 @@
 
 GAME_DEFINE_BEHAVIOUR(DialogReviveView)
 
-namespace {
-
-void SetButtonEnabled(const WidgetRef& widget, bool enable) {
-  if (auto* b = widget.As<BaseButton>()) b->SetEnable(enable);
-}
-
-bool IsButtonEnabled(const WidgetRef& widget) {
-  auto* b = widget.As<BaseButton>();
-  return b && b->isEnable;
-}
-
-}  // namespace
-
 // --- request ------------------------------------------------------------------------
 
 std::shared_ptr<DialogRevive> DialogRevive::Create(DialogCallback callback) {

@@ -9,10 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/render_system.h"
-#include "game/game_scene.h"
-#include "level/object_pool.h"
-#include "tests/ui/dialog_test_env.h"
+#include "tests/ui/dialog_screenshot_env.h"
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/dialogs/get_reward.h"
 
@@ -36,32 +33,12 @@ struct RankedServer : ILevelCompleteRank {
 class LevelCompleteScreenshot : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelCompleteScreenshot, DialogAndRewardOverLevelOne) {
-  const char* dir = std::getenv("DIALOG_SCREENSHOT_DIR");
-  if (!dir || !*dir) GTEST_SKIP() << "set DIALOG_SCREENSHOT_DIR to write the pictures";
-  GameManager::ResetForTests();
-  RemoteAppConfig::ResetForTests();
-  AntiCheatPref::SetStore(nullptr);
-  DialogManager::ResetForTests();
-  eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
-  config.render = true;
-  config.width = GetParam();
-  config.height = 1080;
+  const std::string dir = dialog_test::ScreenshotDir();
+  if (dir.empty()) GTEST_SKIP() << "set DIALOG_SCREENSHOT_DIR to write the pictures";
   {
-    eng::Engine engine(config);
-    app::RegisterGameTypes(engine.types());
-    ObjectPool::Ensure(engine);
-    if (const char* lang = std::getenv("DIALOG_SCREENSHOT_LANGUAGE")) AppUtils::SetLanguage(lang);
-    GameManager::selectedMode = Constant::Mode::NORMAL;
-    GameManager::selectedLevel = 1;
-    engine.LoadScene("Game");
-    for (int i = 0; i < 300 && !(GameManager::game && GameManager::game->state == GameState::PLAY); ++i) engine.Step();
-    ASSERT_EQ(GameManager::game->state, GameState::PLAY);
-    auto shot = [&](const std::string& name) {
-      const std::string file =
-          (std::filesystem::path(dir) / (name + "_" + std::to_string(config.width) + "x1080.png")).string();
-      std::string why;
-      EXPECT_TRUE(engine.render().SaveScreenshot(file, &why)) << why;
-    };
+    eng::Engine engine(dialog_test::ScreenshotConfig(GetParam()));
+    dialog_test::OpenLevelOne(engine);
+    auto shot = [&](const std::string& name) { dialog_test::SaveShot(engine, dir, name); };
     DialogLevelComplete::Create({12340, 9000, 12340, 3, 25}, nullptr)->Show();
     for (int i = 0; i < 330; ++i) engine.Step();
     shot("level_complete");

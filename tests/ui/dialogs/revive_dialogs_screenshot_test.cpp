@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/render/render_system.h"
-#include "game/game_scene.h"
-#include "level/object_pool.h"
+#include "tests/ui/dialog_screenshot_env.h"
 #include "tests/ui/dialogs/revive_dialogs_test_env.h"
 
 namespace {
@@ -25,8 +23,8 @@ struct Shot {
 class ReviveDialogsScreenshot : public ::testing::TestWithParam<int> {};
 
 TEST_P(ReviveDialogsScreenshot, EachFormOverLevelOne) {
-  const char* dir = std::getenv("DIALOG_SCREENSHOT_DIR");
-  if (!dir || !*dir) GTEST_SKIP() << "set DIALOG_SCREENSHOT_DIR to write the pictures";
+  const std::string dir = dialog_test::ScreenshotDir();
+  if (dir.empty()) GTEST_SKIP() << "set DIALOG_SCREENSHOT_DIR to write the pictures";
   const Shot shots[] = {
       {"revive_heart", 1, [] { DialogRevive::Create(nullptr)->IgnoreEffectClose().Show(); }},
       {"revive_video", 0, [] { DialogRevive::Create(nullptr)->IgnoreEffectClose().Show(); }},
@@ -36,35 +34,15 @@ TEST_P(ReviveDialogsScreenshot, EachFormOverLevelOne) {
   };
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.name);
-    GameManager::ResetForTests();
-    RemoteAppConfig::ResetForTests();
-    AntiCheatPref::SetStore(nullptr);
-    DialogManager::ResetForTests();
-    eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
-    config.render = true;
-    config.width = GetParam();
-    config.height = 1080;
     {
-      eng::Engine engine(config);
-      app::RegisterGameTypes(engine.types());
-      ObjectPool::Ensure(engine);
-      if (const char* lang = std::getenv("DIALOG_SCREENSHOT_LANGUAGE")) AppUtils::SetLanguage(lang);
-      GameManager::selectedMode = Constant::Mode::NORMAL;
-      GameManager::selectedLevel = 1;
-      engine.LoadScene("Game");
-      for (int i = 0; i < 300 && !(GameManager::game && GameManager::game->state == GameState::PLAY); ++i)
-        engine.Step();
-      ASSERT_EQ(GameManager::game->state, GameState::PLAY);
+      eng::Engine engine(dialog_test::ScreenshotConfig(GetParam()));
+      dialog_test::OpenLevelOne(engine);
       for (int i = 0; i < 30; ++i) engine.Step();
       GameManager::game->PauseGame();
       GameManager::me.heart = shot.hearts;
       shot.show();
       for (int i = 0; i < 40; ++i) engine.Step();
-      const std::string file = (std::filesystem::path(dir) /
-                                (std::string(shot.name) + "_" + std::to_string(config.width) + "x1080.png"))
-                                   .string();
-      std::string why;
-      EXPECT_TRUE(engine.render().SaveScreenshot(file, &why)) << why;
+      dialog_test::SaveShot(engine, dir, shot.name);
       DialogGameOver::instance.reset();
     }
   }
