@@ -156,6 +156,7 @@ void GameScene::RestartGame() {
   leaf = 0;
   numDeath = 0;
   timerRunning = false;
+  timerHeldByPause_ = false;
   gameOverShown = winDialogShown = false;
   hasBoss = false;
   viewBoss = nullptr;
@@ -371,6 +372,9 @@ void GameScene::PauseGame() {
   GamePauseEvent e;
   e.pause = true;
   PushEvent(e);
+  // The pause holds the level timer; the resume lets it run on (a timer
+  // stopped for good by a pause would lift the level's time limit).
+  timerHeldByPause_ = timerHeldByPause_ || timerRunning;
   timerRunning = false;
   state = GameState::PAUSE;
 }
@@ -379,6 +383,8 @@ void GameScene::ResumeGame() {
   GamePauseEvent e;
   e.pause = false;
   PushEvent(e);
+  if (timerHeldByPause_) timerRunning = true;
+  timerHeldByPause_ = false;
   state = GameState::PLAY;
 }
 

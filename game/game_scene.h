@@ -233,6 +233,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   eng::ObjectHandle dialogView_;
   /// Whether the death being handled was a time-out (the game over shows it).
   bool deathByTimeout_ = false;
+  /// A pause stopped the running level timer; the resume starts it again.
+  bool timerHeldByPause_ = false;
   eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
   bool started_ = false;
 };

@@ -222,3 +222,30 @@ TEST_F(SessionDialogCodes, NextLevelAfterTheLastLevelOpensTheLevelSelectInstead)
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(SessionDialogCodes, ThePauseHoldsTheLevelTimerAndTheResumeLetsItRunOn) {
+  PlayUntilReady();
+  Frames(60);
+  const float before = game->timeRemain;
+  game->OnPauseClick();
+  Frames(120);
+  EXPECT_FLOAT_EQ(game->timeRemain, before);
+  dialogs.Answer(0);
+  Frames(60);
+  EXPECT_TRUE(game->timerRunning);
+  EXPECT_NEAR(game->timeRemain, before - 1, 0.05f);
+}
+
+TEST_F(SessionDialogCodes, AResumeDoesNotStartATimerThatWasNotRunning) {
+  PlayUntilReady();
+  game->PlayerDie(false);  // a death stops the timer
+  game->PauseGame();
+  game->ResumeGame();
+  EXPECT_FALSE(game->timerRunning);
+}
+
+}  // namespace
+}  // namespace game_test
