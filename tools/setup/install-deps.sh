@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game and the tests need, plus
+# any named as arguments (tools that only some scripts use, e.g. xvfb).
 # Idempotent: asks apt only for packages that are not installed yet, and
 # runs apt-get update at most once per call.
 set -euo pipefail
@@ -11,7 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev libboost-dev libutf8proc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb
+  "$@"
 )
 
 missing=()
