@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "bench/discard_canvas.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -27,20 +28,7 @@ using namespace eng;
 constexpr float kItemPx = 160;     // reference pixels between item centres
 constexpr int kItemsPerColumn = 5;
 
-class DiscardCanvas : public Canvas {
- public:
-  int width() const override { return 1920; }
-  int height() const override { return 1080; }
-  void DrawSprite(const std::string&, const PixelRect&, Color, float) override { ++draws; }
-  void DrawSpriteFilled(const std::string&, const PixelRect&, Color, float, FillMethod) override { ++draws; }
-  void FillRect(const PixelRect&, Color) override { ++draws; }
-  void DrawText(const std::string&, Vec2, float, Color, TextAlign, bool) override { ++draws; }
-  Vec2 MeasureText(const std::string& s, float px, bool) override {
-    return {px * 0.5f * static_cast<float>(s.size()), px};
-  }
-  void SetClip(const PixelRect&) override {}
-  long draws = 0;
-};
+using bench_support::DiscardCanvas;
 
 EngineConfig Config(bool render) {
   EngineConfig c;

@@ -58,11 +58,11 @@ bool SpoutMayRise(const WaterColumn& spout) {
   return !(spout.state == S::IN_BOTTOM && spout.time < spout.timeWaitingInBottom - kSpoutCrossingTime);
 }
 
-/// Where a standing spout's water reaches (its template column hangs 4 units
-/// below its top).
-eng::Aabb SpoutReach(const WaterColumn& spout) {
-  constexpr float kHalfWidth = 0.5f, kHeight = 4;
-  return {{spout.posUp.x - kHalfWidth, spout.posUp.y - kHeight}, {spout.posUp.x + kHalfWidth, spout.posUp.y}};
+/// Where a standing spout's water reaches: its trigger (`now`, wherever the
+/// spout is in its cycle) moved up to the spout's top position.
+eng::Aabb SpoutReach(const WaterColumn& spout, const eng::Aabb& now) {
+  const float up = spout.posUp.y - spout.gameObject().position().y;
+  return {{now.min.x, now.min.y + up}, {now.max.x, now.max.y + up}};
 }
 
 bool IsHazard(const eng::GameObject& o) {
@@ -153,7 +153,7 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
     eng::GameObject& o = c->gameObject();
     if (&o == &hero.gameObject()) continue;
     if (const auto* spout = o.GetBehaviour<WaterColumn>()) {
-      if (SpoutMayRise(*spout)) w.hazards.push_back({SpoutReach(*spout), {}});
+      if (SpoutMayRise(*spout)) w.hazards.push_back({SpoutReach(*spout, c->bounds()), {}});
       continue;
     }
     const uint32_t bit = 1u << c->layer();
