@@ -57,9 +57,7 @@ void GameScene::DescribeFields(eng::FieldList<GameScene>& f) {
 }
 
 void GameScene::DescribeHandlers(HandlerList<GameScene>& h) {
-  h.Event(EventConst::UPDATE_BUY, &GameScene::OnUpdateBuy)
-      .Event(EventConst::UPDATE_COIN, &GameScene::OnUpdateCoin)
-      .Event(EventConst::UPDATE_HEART, &GameScene::OnUpdateHeart);
+  h.Event(EventConst::UPDATE_BUY, &GameScene::OnUpdateBuy);
 }
 
 std::string GameScene::CharacterTemplatePath(int characterId) {
@@ -428,5 +426,3 @@ void GameScene::OnUpdateBuy(const UpdateBuyEvent& e) {
   UpdateDisplayButtonFire();
 }
 
-void GameScene::OnUpdateCoin(const UpdateCoinEvent&) {}
-void GameScene::OnUpdateHeart(const UpdateHeartEvent&) {}

@@ -34,8 +34,6 @@ class GameHud;
 template <class T>
 class HandlerList;
 struct UpdateBuyEvent;
-struct UpdateCoinEvent;
-struct UpdateHeartEvent;
 
 class GameScene : public BaseBehaviour, public LevelSession {
   GAME_BEHAVIOUR(GameScene, BaseBehaviour)
@@ -223,8 +221,6 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void RevivePlayerAtMileStone();
   void SpawnPlayer();
   void OnUpdateBuy(const UpdateBuyEvent& e);
-  void OnUpdateCoin(const UpdateCoinEvent& e);
-  void OnUpdateHeart(const UpdateHeartEvent& e);
   void RequestDialog(const std::string& name);
   void ShowWinDialog();
 
