@@ -16,6 +16,7 @@
 #include "app/level_render.h"
 #include "app/run_report.h"
 #include "app/startup.h"
+#include "foundation/constant.h"
 #include "audio/sound_manager.h"
 #include "game/game_audio.h"
 #include "game/autopilot/autopilot.h"
@@ -98,7 +99,7 @@ uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch) {
   if (limit == 0 && o.headless && o.autoplay) limit = kMaxAutoplayFrames;
   if (limit == 0 && o.headless && !replaying) {
     limit = kDefaultHeadlessFrames;
-    eng::LogInfo("Headless run without --frames: stopping after " + std::to_string(limit) + " frames.");
+    eng::LogWarning("Headless run without --frames: stopping after " + std::to_string(limit) + " frames.");
   }
   uint64_t n = 0;
   while (limit == 0 || n < limit) {
@@ -131,6 +132,8 @@ void CheckReplayLevel(const eng::Replay& replay, Options& o) {
 }  // namespace
 
 int RunGame(const Options& given) {
+  // Before anything logs; start-up may still turn it on from the player's setting.
+  Constant::SHOW_LOG = given.verbose;
   if (given.renderLevel > 0) return RenderLevel(given);
   Options o = given;
   eng::EngineConfig config;

@@ -41,7 +41,8 @@ std::string UsageText() {
          "  --report FILE       write a JSON summary of the run to FILE (- for standard output)\n"
          "  --size WxH          window or offscreen size in pixels\n"
          "  --render-level N    draw level N whole into the PNG given by --out, then stop\n"
-         "  --out FILE          the PNG of --render-level\n";
+         "  --out FILE          the PNG of --render-level\n"
+         "  --verbose           print the verbose log lines too (normally warnings and errors only)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +61,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (a == "--headless") o.headless = true;
     else if (a == "--no-render") o.render = false;
     else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--report") { if (!value(o.report)) return std::nullopt; }
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--frames") {

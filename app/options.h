@@ -28,6 +28,7 @@ struct Options {
   bool help = false;
   int renderLevel = 0;         ///< --render-level N: draw level N to `out` and stop
   std::string out;             ///< --out FILE: the level render's PNG
+  bool verbose = false;        ///< --verbose: the verbose log lines too
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

@@ -11,7 +11,10 @@
 #include "content/remote_app_config.h"
 #include "engine/core/log.h"
 #include "progress/game_manager.h"
+#include "engine/prefs/prefs.h"
+#include "foundation/constant.h"
 #include "progress/item_catalog.h"
+#include "progress/pref_keys.h"
 #include "progress/progress_hooks.h"
 
 namespace app {
@@ -30,6 +33,10 @@ void Step(const char* name, const std::function<void()>& start) {
 }  // namespace
 
 void StartServices(eng::Engine& engine) {
+  // First, so that every later step's verbose lines follow the player's setting.
+  Step("log switch", [&engine] {
+    if (engine.prefs().GetInt(pref_keys::kEnableLog, 0) == 1) Constant::SHOW_LOG = true;
+  });
   Step("hooks", [] { InstallProgressHooks(); });
   Step("application configuration", [] { AppConfig::InitAppConfig(); });
   Step("remote configuration", [] { RemoteAppConfig::InitRemoteConfig(); });

@@ -44,9 +44,9 @@ void AppUtils::Log(std::string_view text) {
   if (Constant::SHOW_LOG) eng::LogInfo(text);
 }
 
-void AppUtils::LogError(std::string_view text) {
-  if (Constant::SHOW_LOG) eng::LogError(text);
-}
+// Errors go out whatever the switch says: they report outside data or a
+// device that failed, which a player's report needs even from a quiet run.
+void AppUtils::LogError(std::string_view text) { eng::LogError(text); }
 
 int64_t AppUtils::CurrentTimeMiliseconds() {
   // Without an engine (tools), the real clock; otherwise the engine's, which

@@ -34,7 +34,7 @@ class AppUtils {
   // --- logging ---------------------------------------------------------------
   /// A verbose line; nothing while Constant::SHOW_LOG is off.
   static void Log(std::string_view text);
-  /// An error line; nothing while Constant::SHOW_LOG is off.
+  /// An error line, written whether or not Constant::SHOW_LOG is on.
   static void LogError(std::string_view text);
 
   // --- formats (en-US) -------------------------------------------------------

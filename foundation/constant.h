@@ -3,13 +3,18 @@
 // fixed here and must never be renumbered.
 #pragma once
 
+#include "engine/core/log.h"
+
 struct Constant {
   // --- build switches ----------------------------------------------------
   // Fixed per build. They are variables only so that start-up can turn the
   // log on from the player's setting and tests can switch a pass off.
 
-  /// Verbose and error log lines are written (AppUtils::Log, AppUtils::LogError).
-  static inline bool SHOW_LOG = true;
+  /// Verbose log lines are written (AppUtils::Log and the engine's own verbose
+  /// lines). Off by default so a normal run prints warnings and errors only;
+  /// start-up turns it on for --verbose or the preference "pref_enable_log".
+  /// It names the engine's switch, so the two cannot disagree.
+  static inline bool& SHOW_LOG = eng::VerboseLogSwitch();
   /// Analytics events are sent to the analytics service.
   static inline bool LOG_ANALYTICS = true;
   /// The map generator runs its passes.

@@ -15,7 +15,7 @@ std::unique_ptr<Audio> CreateAudio(const EngineConfig& config) {
   if (config.audio && !config.headless) {
     std::string why;
     if (auto sdl = OpenSdlAudio(config.dataDir, &why)) return sdl;
-    LogInfo("Audio: cannot open the sound device (" + why + "); playing without sound");
+    LogWarning("Audio: cannot open the sound device (" + why + "); playing without sound");
   }
   return std::make_unique<NullAudio>(config.dataDir);
 }

@@ -146,7 +146,7 @@ std::unique_ptr<Audio> OpenSdlAudio(const std::string& dataDir, std::string* err
     return nullptr;
   }
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-    LogInfo(std::string("Audio: no OGG support (") + Mix_GetError() + "), WAV only");
+    LogWarning(std::string("Audio: no OGG support (") + Mix_GetError() + "), WAV only");
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
     if (error) *error = Mix_GetError();
     Mix_Quit();

@@ -6,15 +6,27 @@ namespace eng {
 namespace {
 LogSink& Sink() {
   static LogSink sink = [](LogLevel level, std::string_view line) {
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
-                 static_cast<int>(line.size()), line.data());
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   };
   return sink;
 }
+
+void Emit(LogLevel level, std::string_view line) {
+  if (Sink()) Sink()(level, line);
+}
 }  // namespace
 
-void LogInfo(std::string_view line) { if (Sink()) Sink()(LogLevel::Info, line); }
-void LogError(std::string_view line) { if (Sink()) Sink()(LogLevel::Error, line); }
+bool& VerboseLogSwitch() {
+  static bool verbose = false;
+  return verbose;
+}
+
+void LogInfo(std::string_view line) {
+  if (VerboseLogSwitch()) Emit(LogLevel::Info, line);
+}
+void LogWarning(std::string_view line) { Emit(LogLevel::Warning, line); }
+void LogError(std::string_view line) { Emit(LogLevel::Error, line); }
 LogSink SetLogSink(LogSink sink) {
   LogSink old = std::move(Sink());
   Sink() = std::move(sink);

@@ -9,7 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 
 namespace {
 
@@ -109,6 +114,38 @@ TEST(GameBinary, AnUnreadablePreferencesFileIsMovedAsideAndTheGameStarts) {
   }
   EXPECT_EQ(movedAside, 1) << "the unreadable file must be kept, byte for byte, under a new name\n" << r.output;
   EXPECT_TRUE(fs::exists(prefs)) << "a fresh store takes its place";
+  fs::remove_all(dir);
+}
+
+TEST(GameBinary, ANormalRunPrintsOnlyWarningsAndErrorsAndVerboseLinesOnRequest) {
+  fs::path dir = TempDir("quiet");
+  const std::string prefs = (dir / "prefs.db").string();
+  const std::string run = "--headless --no-render --autoplay --level 1 --frames 120 --data " TEST_DATA_DIR " --prefs " + prefs;
+  auto verboseLines = [](const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("warning: ", 0) != 0 && line.rfind("error: ", 0) != 0) lines.push_back(line);
+    return lines;
+  };
+
+  RunResult quiet = RunGame(run);
+  ASSERT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(verboseLines(quiet.output), std::vector<std::string>{}) << quiet.output;
+
+  RunResult verbose = RunGame(run + " --verbose");
+  ASSERT_EQ(verbose.status, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find("Time load scene: "), std::string::npos) << verbose.output;
+  EXPECT_NE(verbose.output.find("Time load level: "), std::string::npos) << verbose.output;
+
+  {
+    eng::EngineConfig config;
+    config.prefsPath = prefs;
+    eng::OpenPrefs(config)->SetInt("pref_enable_log", 1);
+  }
+  RunResult bySetting = RunGame(run);
+  ASSERT_EQ(bySetting.status, 0) << bySetting.output;
+  EXPECT_NE(bySetting.output.find("Time load level: "), std::string::npos) << bySetting.output;
   fs::remove_all(dir);
 }
 

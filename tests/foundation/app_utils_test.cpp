@@ -15,19 +15,22 @@ namespace {
 
 using AppUtilsTest = foundation_test::EngineFixture;
 
-TEST_F(AppUtilsTest, LogHonoursTheSwitch) {
+TEST_F(AppUtilsTest, VerboseLinesFollowTheSwitchAndErrorsAlwaysGoOut) {
   std::vector<std::string> lines;
   eng::LogSink previous = eng::SetLogSink([&](eng::LogLevel level, std::string_view line) {
     lines.push_back((level == eng::LogLevel::Error ? "E:" : "I:") + std::string(line));
   });
+  EXPECT_FALSE(Constant::SHOW_LOG) << "a normal run is quiet";
+  AppUtils::Log("hidden");
+  eng::LogInfo("engine hidden");
+  AppUtils::LogError("failed quietly");
+  Constant::SHOW_LOG = true;
   AppUtils::Log("shown");
+  eng::LogInfo("engine shown");
   AppUtils::LogError("failed");
   Constant::SHOW_LOG = false;
-  AppUtils::Log("hidden");
-  AppUtils::LogError("hidden");
-  Constant::SHOW_LOG = true;
   eng::SetLogSink(previous);
-  EXPECT_EQ(lines, (std::vector<std::string>{"I:shown", "E:failed"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"E:failed quietly", "I:shown", "I:engine shown", "E:failed"}));
 }
 
 TEST_F(AppUtilsTest, ClockFollowsTheEngine) {

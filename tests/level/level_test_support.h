@@ -3,6 +3,7 @@
 // helpers to find what the generator placed and to capture the log.
 #pragma once
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,16 @@ inline std::vector<std::vector<int>> Empty(int cols, int rows) {
 
 class LogCapture {
  public:
-  LogCapture() {
+  // Verbose lines are captured too, so the switch is on while capturing.
+  LogCapture() : wasVerbose_(std::exchange(eng::VerboseLogSwitch(), true)) {
     previous_ = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
       (level == eng::LogLevel::Error ? errors : infos).emplace_back(line);
     });
   }
-  ~LogCapture() { eng::SetLogSink(previous_); }
+  ~LogCapture() {
+    eng::SetLogSink(previous_);
+    eng::VerboseLogSwitch() = wasVerbose_;
+  }
   bool ErrorContains(const std::string& part) const {
     for (const auto& e : errors)
       if (e.find(part) != std::string::npos) return true;
@@ -52,6 +57,7 @@ class LogCapture {
   std::vector<std::string> errors, infos;
 
  private:
+  bool wasVerbose_;
   eng::LogSink previous_;
 };
 

@@ -60,6 +60,8 @@ class ProgressTest : public ::testing::Test {
  protected:
   ProgressTest() {
     ResetStatics();
+    // The verbose lines (the connection's sends) are part of what these tests read.
+    Constant::SHOW_LOG = true;
     previousSink_ = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
       (level == eng::LogLevel::Error ? errors : infos).emplace_back(line);
     });
@@ -68,6 +70,7 @@ class ProgressTest : public ::testing::Test {
   ~ProgressTest() override {
     eng::SetLogSink(std::move(previousSink_));
     ResetStatics();
+    Constant::SHOW_LOG = false;
   }
 
   static void ResetStatics() {
@@ -79,7 +82,6 @@ class ProgressTest : public ::testing::Test {
     ItemCatalog::PRODUCTS.clear();
     ItemCatalog::CHARACTERS.clear();
     ItemCatalog::BULLETS.clear();
-    Constant::SHOW_LOG = true;
   }
 
   eng::Prefs& prefs() { return engine.prefs(); }
