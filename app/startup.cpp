@@ -16,6 +16,7 @@
 #include "progress/item_catalog.h"
 #include "progress/pref_keys.h"
 #include "progress/progress_hooks.h"
+#include "ui/localization/localization.h"
 
 namespace app {
 namespace {
@@ -38,6 +39,7 @@ void StartServices(eng::Engine& engine) {
     if (engine.prefs().GetInt(pref_keys::kEnableLog, 0) == 1) Constant::SHOW_LOG = true;
   });
   Step("hooks", [] { InstallProgressHooks(); });
+  Step("language", [] { Localization::UseSystemLanguageAsDefault(); });
   Step("application configuration", [] { AppConfig::InitAppConfig(); });
   Step("remote configuration", [] { RemoteAppConfig::InitRemoteConfig(); });
   Step("sound manager", [&engine] {

@@ -109,7 +109,8 @@ class AppUtils {
   static int MinorVersionOf(std::string_view versionText);
 
   // --- language and rating ----------------------------------------------------
-  /// The chosen language ("pref_language"), or the localisation's current one.
+  /// The chosen language ("pref_language"), or the localisation's current one
+  /// when none is stored or the stored value cannot be read (logged once).
   static std::string GetLanguage();
   static void SetLanguage(std::string_view language);
   /// Where the localisation's current language comes from; the default says

@@ -32,6 +32,11 @@ AppUtils::LanguageStore& LanguageStoreSlot() {
   return store;
 }
 
+bool& LanguageReadFailureReported() {
+  static bool reported = false;
+  return reported;
+}
+
 eng::Prefs& Store() {
   eng::Engine* engine = eng::Engine::Current();
   if (!engine) throw std::logic_error("AppUtils: stored values need a running engine");
@@ -44,17 +49,32 @@ std::string AppUtils::GetLanguage() {
   const auto& provider = LanguageProvider();
   const std::string def = provider ? provider() : kDefaultLanguage;
   const auto& store = LanguageStoreSlot();
-  if (store.get) return store.get(kPrefLanguage, def);
-  return Store().GetString(kPrefLanguage, def);
+  if (!store.get) return Store().GetString(kPrefLanguage, def);
+  try {
+    return store.get(kPrefLanguage, def);
+  } catch (const std::exception& e) {
+    // Every translated text asks for the language: an unreadable stored value
+    // reads as the default, reported once rather than once per text. The
+    // stored value is left as it is.
+    if (!LanguageReadFailureReported()) {
+      LanguageReadFailureReported() = true;
+      LogError(std::string("AppUtils: cannot read the stored language (") + e.what() + "); using " + def);
+    }
+    return def;
+  }
 }
 
 void AppUtils::SetLanguage(std::string_view language) {
+  LanguageReadFailureReported() = false;
   const auto& store = LanguageStoreSlot();
   if (store.set) return store.set(kPrefLanguage, std::string(language));
   Store().SetString(kPrefLanguage, language);
 }
 
-void AppUtils::SetLanguageStore(LanguageStore store) { LanguageStoreSlot() = std::move(store); }
+void AppUtils::SetLanguageStore(LanguageStore store) {
+  LanguageStoreSlot() = std::move(store);
+  LanguageReadFailureReported() = false;
+}
 
 void AppUtils::SetCurrentLanguageProvider(std::function<std::string()> provider) {
   LanguageProvider() = std::move(provider);

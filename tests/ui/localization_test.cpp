@@ -4,11 +4,15 @@
 // chosen language, and upper-casing handles Vietnamese letters.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/prefs.h"
 #include "engine/ui/ui_text.h"
+#include "ui/dialogs/dialog_game_pause.h"
 #include "tests/ui/dialog_test_env.h"
 #include "ui/localization/localized_text.h"
 #include "ui/localization/text_case.h"
@@ -94,6 +98,77 @@ TEST_F(LocalizationTest, LocalizedTextShowsTheTermInTheLanguageOfEachOpening) {
   label->SetActive(false);
   label->SetActive(true);
   EXPECT_EQ(text->text, "CHƠI LẠI");
+}
+
+TEST_F(LocalizationTest, AnUnreadableStoredLanguageReadsAsTheDefaultWithOneLine) {
+  AppUtils::SetLanguageStore({
+      [](const std::string& key, const std::string& def) { return AntiCheatPref::GetString(key, def); },
+      [](const std::string& key, const std::string& value) { AntiCheatPref::SetString(key, value); },
+  });
+  const std::string damaged = "%%% not an enciphered text %%%";
+  engine->prefs().SetString("anticheat_pref_language", damaged);
+  GameManager::selectedLevel = 3;
+  dialog_test::ErrorCapture errors;
+
+  auto request = DialogGamePause::Create([](std::optional<int>) {});
+  request->Show();
+  Seconds(0.4f);
+  ASSERT_TRUE(DialogGamePauseView::IsAwake());
+  DialogGamePauseView* view = DialogGamePauseView::Instance();
+  EXPECT_EQ(view->textTitle.As<eng::UiText>()->text, "Level 3");
+  EXPECT_EQ(view->btnResume->FindChild("Label")->GetBehaviour<eng::UiText>()->text, "RESUME");
+  EXPECT_EQ(Localization::GetTerm("restart"), "Restart");
+  EXPECT_EQ(errors.Count("language"), 1u) << "one line, not one per text";
+  EXPECT_EQ(engine->prefs().GetString("anticheat_pref_language"), damaged) << "the stored value is kept";
+  AppUtils::SetLanguageStore({});
+}
+
+TEST_F(LocalizationTest, OnlyShippedLanguagesAreReadWhateverIsStored) {
+  // A JSON file of terms outside the translations folder, which a stored
+  // language must never reach.
+  data.Write("secret.json", R"({"resume": "LEAKED"})");
+  const std::string outside = (data.dir / "secret").string();
+  for (const std::string& stored : {std::string("../secret"), std::string("translations/../../secret"), outside,
+                                    std::string("Klingon")}) {
+    Localization::Reset();
+    AppUtils::SetLanguage(stored);
+    dialog_test::ErrorCapture errors;
+    EXPECT_EQ(Localization::GetTerm("resume"), "Resume") << stored;
+    EXPECT_EQ(Localization::CurrentLanguage(), "en") << stored;
+    EXPECT_FALSE(Localization::HasTerm(stored, "resume")) << stored;
+    EXPECT_LE(errors.lines.size(), 1u) << stored;
+  }
+}
+
+TEST(SystemLanguage, IsTheLocaleLanguageWhenShippedElseEnglish) {
+  struct Case {
+    const char* lcAll;
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nullptr, "vi_VN.UTF-8", "Vietnamese"}, {nullptr, "en_GB.UTF-8", "English"}, {nullptr, "fr_FR.UTF-8", "English"},
+      {"vi", "en_US.UTF-8", "Vietnamese"},    {nullptr, "C", "English"},           {nullptr, nullptr, "English"},
+      {"", "vi-VN", "Vietnamese"},
+  };
+  auto saved = [](const char* name) -> std::optional<std::string> {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto lcAll = saved("LC_ALL"), lcMessages = saved("LC_MESSAGES"), lang = saved("LANG");
+  auto put = [](const char* name, const char* value) {
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  };
+  ::unsetenv("LC_MESSAGES");
+  for (const Case& c : cases) {
+    put("LC_ALL", c.lcAll);
+    put("LANG", c.lang);
+    EXPECT_EQ(Localization::SystemLanguage(), c.expected) << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
+  }
+  put("LC_ALL", lcAll ? lcAll->c_str() : nullptr);
+  put("LC_MESSAGES", lcMessages ? lcMessages->c_str() : nullptr);
+  put("LANG", lang ? lang->c_str() : nullptr);
 }
 
 TEST(TextCase, UpperCasesVietnameseAndLeavesBrokenTextAlone) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -21,11 +22,13 @@ struct LanguageName {
   const char* name;
   const char* code;
 };
-// Language names as the settings and the stored preference spell them.
+// The shipped languages: each has data/translations/<code>.json. Names as the
+// settings and the stored preference spell them, the first of a code being
+// its display name.
 constexpr LanguageName kLanguageNames[] = {
-    {"english", "en"},
-    {"vietnamese", "vi"},
-    {"tiếng việt", "vi"},
+    {"English", "en"},
+    {"Vietnamese", "vi"},
+    {"Tiếng Việt", "vi"},
 };
 
 std::map<std::string, TermTable>& Loaded() {
@@ -33,6 +36,10 @@ std::map<std::string, TermTable>& Loaded() {
   return loaded;
 }
 std::set<std::string, std::less<>>& ReportedMissing() {
+  static std::set<std::string, std::less<>> reported;
+  return reported;
+}
+std::set<std::string, std::less<>>& ReportedUnknownLanguages() {
   static std::set<std::string, std::less<>> reported;
   return reported;
 }
@@ -48,6 +55,8 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// `code` is a shipped language (callers check), so the path stays in the
+// translations folder.
 const TermTable& Table(const std::string& code) {
   const std::string file = DataDir() + "/translations/" + code + ".json";
   auto [it, added] = Loaded().try_emplace(file);
@@ -80,16 +89,50 @@ const std::string* Find(const std::string& code, std::string_view key) {
 std::string Localization::LanguageCode(std::string_view language) {
   std::string lower = Lower(language);
   for (const LanguageName& n : kLanguageNames)
-    if (lower == n.name) return n.code;
+    if (lower == Lower(n.name)) return n.code;
   return lower.empty() ? kFallbackLanguage : lower;
 }
 
-std::string Localization::CurrentLanguage() { return LanguageCode(AppUtils::GetLanguage()); }
+bool Localization::IsShippedLanguage(std::string_view code) {
+  for (const LanguageName& n : kLanguageNames)
+    if (code == n.code) return true;
+  return false;
+}
+
+std::string Localization::CurrentLanguage() {
+  const std::string chosen = AppUtils::GetLanguage();
+  const std::string code = LanguageCode(chosen);
+  if (IsShippedLanguage(code)) return code;
+  if (ReportedUnknownLanguages().insert(chosen).second)
+    AppUtils::LogError("Localization: \"" + chosen + "\" is not one of the shipped languages; using English");
+  return kFallbackLanguage;
+}
+
+std::string Localization::SystemLanguage() {
+  // The first locale variable that is set decides, as for any program's messages.
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    const std::string locale(value);
+    // "vi_VN.UTF-8", "vi-VN", "vi@latin": the language is the part before them.
+    const std::string code = Lower(locale.substr(0, locale.find_first_of("_.@-")));
+    for (const LanguageName& n : kLanguageNames)
+      if (code == n.code) return n.name;
+    break;
+  }
+  return kLanguageNames[0].name;
+}
+
+void Localization::UseSystemLanguageAsDefault() {
+  const std::string system = SystemLanguage();
+  AppUtils::SetCurrentLanguageProvider([system] { return system; });
+}
 
 std::string Localization::GetTerm(std::string_view key) { return GetTermIn(CurrentLanguage(), key); }
 
 std::string Localization::GetTermIn(std::string_view languageCode, std::string_view key) {
-  const std::string code = LanguageCode(languageCode);
+  std::string code = LanguageCode(languageCode);
+  if (!IsShippedLanguage(code)) code = kFallbackLanguage;
   if (const std::string* text = Find(code, key)) return *text;
   if (code != kFallbackLanguage)
     if (const std::string* text = Find(kFallbackLanguage, key)) return *text;
@@ -99,10 +142,16 @@ std::string Localization::GetTermIn(std::string_view languageCode, std::string_v
 }
 
 bool Localization::HasTerm(std::string_view languageCode, std::string_view key) {
-  return Find(LanguageCode(languageCode), key) != nullptr;
+  const std::string code = LanguageCode(languageCode);
+  return IsShippedLanguage(code) && Find(code, key) != nullptr;
+}
+
+void Localization::ReportUnfillable(std::string_view key, const char* why) {
+  AppUtils::LogError("Localization: cannot fill the term \"" + std::string(key) + "\": " + why);
 }
 
 void Localization::Reset() {
   Loaded().clear();
   ReportedMissing().clear();
+  ReportedUnknownLanguages().clear();
 }
