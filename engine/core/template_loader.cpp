@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,20 +16,55 @@
 #include "engine/core/type_registry.h"
 
 namespace eng {
+
+/// Where a node sits in its file: a chain of steps up to the file's top,
+/// turned into a JSON pointer only when an error names it. Building the text
+/// for every node would cost memory growing with the square of the nesting.
+struct TemplatePlace {
+  const TemplatePlace* up = nullptr;
+  std::string_view key;  ///< a member name, or empty for an array index
+  size_t index = 0;
+
+  TemplatePlace Member(std::string_view k) const { return {this, k, 0}; }
+  TemplatePlace Item(size_t i) const { return {this, {}, i}; }
+  /// The JSON pointer ("" for the top).
+  std::string Pointer() const {
+    std::vector<const TemplatePlace*> steps;
+    for (const TemplatePlace* p = this; p && p->up; p = p->up) steps.push_back(p);
+    std::string out;
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+      out += "/" + ((*it)->key.empty() ? std::to_string((*it)->index) : std::string((*it)->key));
+    return out;
+  }
+};
+
 namespace {
 using nlohmann::json;
 constexpr int kMaxTemplateDepth = 16;
+// Deeper than any object tree people draw; shallow enough that the building,
+// waking and destroying of the tree, which recurse, stay far from the stack's end.
+constexpr int kMaxChildDepth = 64;
 
-std::string Pointer(const std::string& place, const std::string& key) { return place + "/" + key; }
-std::string Pointer(const std::string& place, size_t index) { return place + "/" + std::to_string(index); }
+std::string Pointer(const TemplatePlace& place, std::string_view key) { return place.Member(key).Pointer(); }
 
 // Reads a typed value from a node key, naming the place on failure.
 template <class T>
-T Read(const json& node, const char* key, const std::string& file, const std::string& place) {
+T Read(const json& node, const char* key, const std::string& file, const TemplatePlace& place) {
   try {
     return node.at(key).get<T>();
   } catch (const std::exception& e) {
     throw DataError(file, Pointer(place, key), e.what());
+  }
+}
+
+// Wakes a freshly built tree; a behaviour that throws in its creation takes
+// the whole copy with it, so nothing half-made stays in the scene.
+void Awaken(Scene& scene, GameObject* root) {
+  try {
+    root->AwakenTree();
+  } catch (...) {
+    scene.DestroyImmediate(root);
+    throw;
   }
 }
 }  // namespace
@@ -72,8 +109,8 @@ GameObject* TemplateLoader::Instantiate(Scene& scene, const std::string& templat
     throw DataError(templatePath, "", "not a template path");
   const std::string file = TemplateFile(templatePath);
   const json& node = Load(file);
-  GameObject* root = BuildRoot(scene, node, parent, file, "", 0);
-  root->AwakenTree();
+  GameObject* root = BuildRoot(scene, node, parent, file, TemplatePlace{}, 0, 0);
+  Awaken(scene, root);
   return root;
 }
 
@@ -86,32 +123,48 @@ void TemplateLoader::LoadScene(Scene& scene, const std::string& sceneName) {
     if (key != "name" && key != "objects") throw DataError(file, "/" + key, "unknown key");
   if (!doc.contains("objects") || !doc["objects"].is_array()) throw DataError(file, "/objects", "expected an array of objects");
   std::vector<GameObject*> built;
+  const TemplatePlace top;
+  const TemplatePlace objectsPlace = top.Member("objects");
   try {
     const json& objects = doc["objects"];
-    for (size_t i = 0; i < objects.size(); ++i) built.push_back(BuildRoot(scene, objects[i], nullptr, file, Pointer("/objects", i), 0));
+    for (size_t i = 0; i < objects.size(); ++i)
+      built.push_back(BuildRoot(scene, objects[i], nullptr, file, objectsPlace.Item(i), 0, 0));
   } catch (...) {
     for (GameObject* o : built) scene.DestroyImmediate(o);
     throw;
   }
-  for (GameObject* o : built) o->AwakenTree();
+  for (size_t i = 0; i < built.size(); ++i) {
+    try {
+      Awaken(scene, built[i]);
+    } catch (...) {
+      for (size_t j = i + 1; j < built.size(); ++j) scene.DestroyImmediate(built[j]);
+      for (size_t j = 0; j < i; ++j) scene.DestroyImmediate(built[j]);
+      throw;
+    }
+  }
 }
 
 GameObject* TemplateLoader::BuildRoot(Scene& scene, const json& node, GameObject* parent, const std::string& file,
-                                      const std::string& place, int depth) {
+                                      const TemplatePlace& place, int templateDepth, int childDepth) {
   ObjectRefResolver refs;
-  GameObject* obj = Build(scene, node, parent, file, place, depth, refs);
+  GameObject* obj = Build(scene, node, parent, file, place, templateDepth, childDepth, refs);
   std::string missing = refs.ResolveAgainst(*obj);
   if (!missing.empty()) {
     scene.DestroyImmediate(obj);
-    throw DataError(file, place, "no object at path \"" + missing + "\"");
+    throw DataError(file, place.Pointer(), "no object at path \"" + missing + "\"");
   }
   return obj;
 }
 
 GameObject* TemplateLoader::Build(Scene& scene, const json& node, GameObject* parent, const std::string& file,
-                                  const std::string& place, int depth, ObjectRefResolver& refs) {
-  if (depth > kMaxTemplateDepth) throw DataError(file, place, "templates nested too deeply (a cycle?)");
-  if (!node.is_object()) throw DataError(file, place, "expected an object node");
+                                  const TemplatePlace& place, int templateDepth, int childDepth,
+                                  ObjectRefResolver& refs) {
+  if (templateDepth > kMaxTemplateDepth)
+    throw DataError(file, place.Pointer(), "templates nested too deeply (a cycle?)");
+  if (childDepth > kMaxChildDepth)
+    throw DataError(file, place.Pointer(),
+                    "children nested too deeply (more than " + std::to_string(kMaxChildDepth) + " levels)");
+  if (!node.is_object()) throw DataError(file, place.Pointer(), "expected an object node");
 
   static const char* kKeys[] = {"name", "tag", "layer", "active", "position", "scale", "rotation",
                                 "components", "children", "template"};
@@ -133,9 +186,10 @@ GameObject* TemplateLoader::Build(Scene& scene, const json& node, GameObject* pa
       if (e.file() == subFile && e.place().empty()) throw DataError(file, Pointer(place, "template"), "no template \"" + path + "\"");
       throw;
     }
-    obj = BuildRoot(scene, *sub, parent, subFile, "", depth + 1);
+    // The copy's own tree continues this one's, so its children count on from here.
+    obj = BuildRoot(scene, *sub, parent, subFile, TemplatePlace{}, templateDepth + 1, childDepth);
     if (node.contains("components") || node.contains("children"))
-      throw DataError(file, place, "a template copy takes no components or children of its own");
+      throw DataError(file, place.Pointer(), "a template copy takes no components or children of its own");
   } else {
     obj = scene.CreateObject(node.contains("name") ? Read<std::string>(node, "name", file, place) : "Object", parent);
   }
@@ -164,11 +218,12 @@ GameObject* TemplateLoader::Build(Scene& scene, const json& node, GameObject* pa
     if (node.contains("components")) {
       const json& comps = node["components"];
       if (!comps.is_array()) throw DataError(file, Pointer(place, "components"), "expected an array");
+      const TemplatePlace compsPlace = place.Member("components");
       for (size_t i = 0; i < comps.size(); ++i) {
-        const std::string cplace = Pointer(Pointer(place, "components"), i);
+        const TemplatePlace cplace = compsPlace.Item(i);
         const json& c = comps[i];
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-          throw DataError(file, cplace, "a component needs a \"type\" string");
+          throw DataError(file, cplace.Pointer(), "a component needs a \"type\" string");
         const std::string typeName = c["type"].get<std::string>();
         const TypeInfo* info = types_.Find(typeName);
         if (!info) throw DataError(file, Pointer(cplace, "type"), "unknown behaviour type \"" + typeName + "\"");
@@ -198,8 +253,9 @@ GameObject* TemplateLoader::Build(Scene& scene, const json& node, GameObject* pa
     if (node.contains("children")) {
       const json& kids = node["children"];
       if (!kids.is_array()) throw DataError(file, Pointer(place, "children"), "expected an array");
+      const TemplatePlace kidsPlace = place.Member("children");
       for (size_t i = 0; i < kids.size(); ++i)
-        Build(scene, kids[i], obj, file, Pointer(Pointer(place, "children"), i), depth, refs);
+        Build(scene, kids[i], obj, file, kidsPlace.Item(i), templateDepth, childDepth + 1, refs);
     }
   } catch (...) {
     scene.DestroyImmediate(obj);

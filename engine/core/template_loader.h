@@ -10,7 +10,10 @@
 // A scene:  { "name": "Sandbox", "objects": [ node, ... ] }
 //
 // Templates are cached as parsed JSON; every error is a DataError naming the
-// file and the JSON pointer of the bad place.
+// file and the JSON pointer of the bad place. Template references nest at
+// most 16 deep and `children` at most 64 deep, so a hostile file cannot
+// exhaust the stack. A copy whose behaviours throw while being created is
+// destroyed whole before the error goes on to the caller.
 #pragma once
 
 #include <map>
@@ -25,6 +28,7 @@ class GameObject;
 class Scene;
 class TypeRegistry;
 class ObjectRefResolver;
+struct TemplatePlace;
 
 class TemplateLoader {
  public:
@@ -46,10 +50,11 @@ class TemplateLoader {
  private:
   const nlohmann::json& Load(const std::string& file);
   // A root of references: a template's top node or a scene object.
-  GameObject* BuildRoot(Scene& scene, const nlohmann::json& node, GameObject* parent,
-                        const std::string& file, const std::string& place, int depth);
-  GameObject* Build(Scene& scene, const nlohmann::json& node, GameObject* parent,
-                    const std::string& file, const std::string& place, int depth, ObjectRefResolver& refs);
+  // templateDepth counts template references, childDepth levels of "children".
+  GameObject* BuildRoot(Scene& scene, const nlohmann::json& node, GameObject* parent, const std::string& file,
+                        const TemplatePlace& place, int templateDepth, int childDepth);
+  GameObject* Build(Scene& scene, const nlohmann::json& node, GameObject* parent, const std::string& file,
+                    const TemplatePlace& place, int templateDepth, int childDepth, ObjectRefResolver& refs);
 
   std::string dataDir_;
   const TypeRegistry& types_;

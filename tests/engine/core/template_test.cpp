@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/core/data_error.h"
 #include "engine/core/fields.h"
@@ -37,6 +38,15 @@ class Spinner : public Behaviour {
 };
 ENGINE_DEFINE_BEHAVIOUR(Spinner)
 
+// Fails in its creation, as a behaviour whose data it cannot use would.
+class Exploder : public Behaviour {
+  ENGINE_BEHAVIOUR(Exploder, Behaviour)
+ public:
+  void Awake() override { throw std::runtime_error("Exploder: cannot start"); }
+  static void DescribeFields(FieldList<Exploder>&) {}
+};
+ENGINE_DEFINE_BEHAVIOUR(Exploder)
+
 class FastSpinner : public Spinner {
   ENGINE_BEHAVIOUR(FastSpinner, Spinner)
  public:
@@ -59,6 +69,7 @@ class TemplateTest : public ::testing::Test {
     engine = std::make_unique<Engine>(test::HeadlessConfig(dir.string()));
     engine->types().Register<Spinner>();
     engine->types().Register<FastSpinner>();
+    engine->types().Register<Exploder>();
   }
   void TearDown() override {
     engine.reset();
@@ -161,6 +172,49 @@ TEST_F(TemplateTest, BadDataGivesOneLineNamingFileAndPlace) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
     EXPECT_EQ(engine->activeScene().objectCount(), 0u) << "half-built objects left behind: " << c.text;
   }
+}
+
+/// A template whose "children" nest `depth` levels below its top node.
+std::string NestedChildren(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({ "children": [ )";
+  text += R"({ "name": "Leaf" })";
+  for (int i = 0; i < depth; ++i) text += " ] }";
+  return text;
+}
+
+TEST_F(TemplateTest, ChildrenNestedTooDeeplyAreRefusedWithOneLine) {
+  Write("Prefabs/Deep.json", NestedChildren(64));
+  GameObject* deep = engine->activeScene().Instantiate("Prefabs/Deep");
+  ASSERT_NE(deep, nullptr);
+  EXPECT_EQ(engine->activeScene().objectCount(), 65u);
+  engine->activeScene().DestroyImmediate(deep);
+
+  for (int depth : {65, 20'000}) {
+    engine = std::make_unique<Engine>(test::HeadlessConfig(dir.string()));
+    Write("Prefabs/Deep.json", NestedChildren(depth));
+    const std::string error = ErrorOf("Prefabs/Deep");
+    EXPECT_NE(error.find("children nested too deeply"), std::string::npos) << depth << ": " << error;
+    EXPECT_NE(error.find("at /children/0/children/0/"), std::string::npos) << error;
+    EXPECT_EQ(engine->activeScene().objectCount(), 0u);
+  }
+}
+
+TEST_F(TemplateTest, ACopyWhoseBehaviourFailsInItsCreationIsRemovedWhole) {
+  Write("Prefabs/Panel.json", R"({ "name": "Panel", "components": [ { "type": "Spinner" } ], "children": [
+      { "name": "Ok", "components": [ { "type": "Spinner" } ] },
+      { "name": "Broken", "components": [ { "type": "Exploder" } ] } ] })");
+  GameObject* canvas = engine->activeScene().CreateObject("Canvas");
+  EXPECT_THROW(engine->activeScene().Instantiate("Prefabs/Panel", canvas), std::runtime_error);
+  EXPECT_TRUE(canvas->children().empty()) << "the half-built copy stays under its parent";
+  EXPECT_EQ(engine->activeScene().objectCount(), 1u);
+
+  Write("scenes/Panels.json", R"({ "objects": [ { "name": "Before" }, { "template": "Prefabs/Panel" },
+                                                { "name": "After" } ] })");
+  EXPECT_THROW(engine->LoadScene("Panels"), std::runtime_error);
+  EXPECT_EQ(engine->activeScene().Find("Before"), nullptr);
+  EXPECT_EQ(engine->activeScene().Find("Ok"), nullptr);
+  EXPECT_EQ(engine->activeScene().Find("After"), nullptr);
 }
 
 TEST_F(TemplateTest, PathsLeavingTheDataFolderAreRefused) {
