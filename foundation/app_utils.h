@@ -52,9 +52,9 @@ class AppUtils {
   /// seconds when `simple`. Parts are floored; negative times count as 0.
   static std::string FormatTime(float seconds, bool simple = false);
   /// Replaces "_key_1"/"_KEY_1" by the first argument and "_key_2"/"_KEY_2"
-  /// by the second, then fills composite-format placeholders ("{0}", "{{").
-  /// Throws std::invalid_argument on a placeholder without an argument or a
-  /// stray brace.
+  /// by the second, then fills composite-format placeholders ("{0}", "{1,-6}",
+  /// "{{"). A placeholder without a value, with a bad index or a width beyond
+  /// +-1000, and a stray brace are logged (once per text) and left as written.
   template <class... Args>
   static std::string FormatTerm(std::string_view text, const Args&... args) {
     return FormatTermArgs(text, {ArgText(args)...});

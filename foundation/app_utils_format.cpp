@@ -2,6 +2,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "foundation/app_utils.h"
@@ -19,6 +21,62 @@ std::string TwoDigits(int64_t v) { return v < 10 ? "0" + std::to_string(v) : std
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
     text.replace(pos, from.size(), to);
+}
+
+/// Widest padding a placeholder may ask for: it lines numbers up in a line
+/// of text, and nothing on a phone's screen is wider.
+constexpr int kMaxPlaceholderWidth = 1000;
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+/// A whole number that is all of `text` (after spaces), else nothing.
+std::optional<int> ParseWhole(std::string_view text) {
+  text = Trim(text);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+/// The text of one placeholder ("0", "1,-6", "0:N0"), or nothing with `why`.
+std::optional<std::string> FillPlaceholder(std::string_view item, const std::vector<std::string>& args,
+                                           std::string* why) {
+  const std::string_view head = item.substr(0, item.find(':'));
+  const size_t comma = head.find(',');
+  const std::optional<int> index = ParseWhole(head.substr(0, comma));
+  if (!index || *index < 0) {
+    *why = "the index is not a whole number";
+    return std::nullopt;
+  }
+  if (static_cast<size_t>(*index) >= args.size()) {
+    *why = "no value is given for it";
+    return std::nullopt;
+  }
+  std::string value = args[static_cast<size_t>(*index)];
+  if (comma == std::string_view::npos) return value;
+  const std::optional<int> width = ParseWhole(head.substr(comma + 1));
+  if (!width || *width < -kMaxPlaceholderWidth || *width > kMaxPlaceholderWidth) {
+    *why = "the width is not a whole number from " + std::to_string(-kMaxPlaceholderWidth) + " to " +
+           std::to_string(kMaxPlaceholderWidth);
+    return std::nullopt;
+  }
+  const size_t pad = static_cast<size_t>(*width < 0 ? -*width : *width);
+  if (value.size() < pad)
+    value = *width > 0 ? std::string(pad - value.size(), ' ') + value : value + std::string(pad - value.size(), ' ');
+  return value;
+}
+
+/// Logs what is wrong with a text once, not every time it is shown.
+void ReportBadTerm(std::string_view text, const std::string& what) {
+  static std::set<std::string, std::less<>> reported;
+  constexpr size_t kMaxRemembered = 256;
+  if (reported.find(text) != reported.end()) return;
+  if (reported.size() < kMaxRemembered) reported.emplace(text);
+  AppUtils::LogError("AppUtils: the text \"" + std::string(text) + "\" has " + what + "; shown as written");
 }
 
 }  // namespace
@@ -104,35 +162,33 @@ std::string AppUtils::FormatTermArgs(std::string_view text, const std::vector<st
 
   // Composite format: "{index[,alignment][:format]}", "{{" and "}}". The
   // arguments are already text, so a format part has nothing to act on.
+  // Texts come from translation files: whatever is wrong in one is reported
+  // and shown as written, never thrown at the dialog that shows it.
   std::string out;
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (c == '}') {
       if (i + 1 < t.size() && t[i + 1] == '}') { out += '}'; ++i; continue; }
-      throw std::invalid_argument("FormatTerm: stray '}' in \"" + t + "\"");
+      ReportBadTerm(text, "a stray '}'");
+      out += c;
+      continue;
     }
     if (c != '{') { out += c; continue; }
     if (i + 1 < t.size() && t[i + 1] == '{') { out += '{'; ++i; continue; }
     const size_t close = t.find('}', i);
-    if (close == std::string::npos) throw std::invalid_argument("FormatTerm: unclosed '{' in \"" + t + "\"");
-    const std::string item = t.substr(i + 1, close - i - 1);
-    const std::string head = item.substr(0, item.find(':'));
-    const size_t comma = head.find(',');
-    const std::string indexText = head.substr(0, comma);
-    size_t index = 0;
-    auto [end, ec] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
-    if (ec != std::errc() || end != indexText.data() + indexText.size() || indexText.empty())
-      throw std::invalid_argument("FormatTerm: bad placeholder {" + item + "}");
-    if (index >= args.size())
-      throw std::invalid_argument("FormatTerm: no argument for {" + item + "} in \"" + t + "\"");
-    std::string value = args[index];
-    if (comma != std::string::npos) {
-      const int width = std::atoi(head.c_str() + comma + 1);
-      const size_t pad = static_cast<size_t>(std::abs(width));
-      if (value.size() < pad) value = width > 0 ? std::string(pad - value.size(), ' ') + value
-                                                : value + std::string(pad - value.size(), ' ');
+    if (close == std::string::npos) {
+      ReportBadTerm(text, "an unclosed '{'");
+      out.append(t, i, std::string::npos);
+      break;
     }
-    out += value;
+    const std::string_view item = std::string_view(t).substr(i + 1, close - i - 1);
+    std::string why;
+    if (std::optional<std::string> value = FillPlaceholder(item, args, &why)) {
+      out += *value;
+    } else {
+      ReportBadTerm(text, "{" + std::string(item) + "}: " + why);
+      out.append(t, i, close - i + 1);
+    }
     i = close;
   }
   return out;

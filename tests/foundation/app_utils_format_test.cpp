@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "foundation/app_utils.h"
 
 namespace {
@@ -82,11 +85,43 @@ TEST(AppUtilsFormat, FormatTermFillsKeys) {
   EXPECT_EQ(AppUtils::FormatTerm("no keys"), "no keys");
 }
 
-TEST(AppUtilsFormat, FormatTermRefusesMissingArgumentsAndStrayBraces) {
-  EXPECT_THROW(AppUtils::FormatTerm("_key_1 and _key_2", 1), std::invalid_argument);
-  EXPECT_THROW(AppUtils::FormatTerm("open { brace", 1), std::invalid_argument);
-  EXPECT_THROW(AppUtils::FormatTerm("close } brace", 1), std::invalid_argument);
-  EXPECT_THROW(AppUtils::FormatTerm("{x}", 1), std::invalid_argument);
+TEST(AppUtilsFormat, FormatTermPadsToTheWidthAskedFor) {
+  EXPECT_EQ(AppUtils::FormatTerm("[{0,4}]", 7), "[   7]");
+  EXPECT_EQ(AppUtils::FormatTerm("[{0,-4}]", 7), "[7   ]");
+  EXPECT_EQ(AppUtils::FormatTerm("[{0, 2:N0}]", 123), "[123]");
+  EXPECT_EQ(AppUtils::FormatTerm("{0,1000}", 7).size(), 1000u);
+}
+
+TEST(AppUtilsFormat, BadPlaceholdersAreLoggedOnceAndLeftAsWritten) {
+  struct Case {
+    const char* text;
+    const char* shown;  // with the one argument 1
+  };
+  const Case cases[] = {
+      {"_key_1 and _key_2", "1 and {1}"},
+      {"open { brace", "open { brace"},
+      {"close } brace", "close } brace"},
+      {"{x} and {0}", "{x} and 1"},
+      {"{-1}", "{-1}"},
+      {"[{0,2000000000}]", "[{0,2000000000}]"},
+      {"[{0,-2147483648}]", "[{0,-2147483648}]"},
+      {"[{0,99999999999999999999}]", "[{0,99999999999999999999}]"},
+      {"[{0,1001}]", "[{0,1001}]"},
+      {"[{0,}]", "[{0,}]"},
+      {"[{0,4x}]", "[{0,4x}]"},
+  };
+  std::vector<std::string> errors;
+  eng::LogSink previous = eng::SetLogSink([&](eng::LogLevel level, std::string_view line) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(line);
+  });
+  for (const Case& c : cases) {
+    errors.clear();
+    EXPECT_EQ(AppUtils::FormatTerm(c.text, 1), c.shown) << c.text;
+    EXPECT_EQ(AppUtils::FormatTerm(c.text, 1), c.shown) << c.text;
+    ASSERT_EQ(errors.size(), 1u) << c.text;
+    EXPECT_NE(errors[0].find(c.text), std::string::npos) << errors[0];
+  }
+  eng::SetLogSink(previous);
 }
 
 }  // namespace

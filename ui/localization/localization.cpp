@@ -146,10 +146,6 @@ bool Localization::HasTerm(std::string_view languageCode, std::string_view key) 
   return IsShippedLanguage(code) && Find(code, key) != nullptr;
 }
 
-void Localization::ReportUnfillable(std::string_view key, const char* why) {
-  AppUtils::LogError("Localization: cannot fill the term \"" + std::string(key) + "\": " + why);
-}
-
 void Localization::Reset() {
   Loaded().clear();
   ReportedMissing().clear();

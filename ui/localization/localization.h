@@ -10,7 +10,6 @@
 // damaged value, a path) reads as English, logged once.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -41,17 +40,10 @@ class Localization {
   static std::string GetTerm(std::string_view key);
   /// The term's text in `languageCode`, else English, else the key.
   static std::string GetTermIn(std::string_view languageCode, std::string_view key);
-  /// GetTerm with its "_key_1" / "_key_2" filled by the arguments. A text
-  /// that asks for an argument it is not given comes back unfilled (logged).
+  /// GetTerm with its "_key_1" / "_key_2" filled by the arguments.
   template <class... Args>
   static std::string FormatTerm(std::string_view key, const Args&... args) {
-    const std::string text = GetTerm(key);
-    try {
-      return AppUtils::FormatTerm(text, args...);
-    } catch (const std::invalid_argument& e) {
-      ReportUnfillable(key, e.what());
-      return text;
-    }
+    return AppUtils::FormatTerm(GetTerm(key), args...);
   }
   /// Whether `languageCode` has a text for the key (no fallback).
   static bool HasTerm(std::string_view languageCode, std::string_view key);
@@ -59,7 +51,4 @@ class Localization {
   /// Forgets the loaded files and the keys already reported missing (a new
   /// data folder, or tests).
   static void Reset();
-
- private:
-  static void ReportUnfillable(std::string_view key, const char* why);
 };
