@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_path.h"
 #include "engine/core/fields.h"
 
 namespace {
@@ -33,6 +34,8 @@ TileSet Parse(const nlohmann::json& doc, const std::string& file) {
     TileDef def;
     def.known = true;
     def.picture = tile.value("picture", "");
+    if (!def.picture.empty() && !eng::StaysInsideDataFolder(def.picture))
+      fail("tile " + key + ": the picture \"" + def.picture + "\" is not a path inside the data folder");
     const std::string kind = tile.value("collider", "none");
     if (kind == "solid") def.collider = TileCollider::Solid;
     else if (kind == "oneway") def.collider = TileCollider::OneWay;
@@ -42,6 +45,9 @@ TileSet Parse(const nlohmann::json& doc, const std::string& file) {
     set.tiles[code] = std::move(def);
   }
   if (doc.contains("background")) set.background = doc["background"].get<std::vector<std::string>>();
+  for (const std::string& picture : set.background)
+    if (!eng::StaysInsideDataFolder(picture))
+      fail("the background picture \"" + picture + "\" is not a path inside the data folder");
   if (doc.contains("backgroundColor")) eng::from_json(doc["backgroundColor"], set.backgroundColor);
   return set;
 }
@@ -63,7 +69,7 @@ std::shared_ptr<const TileSet> LoadTileSet(const std::string& dataDir, const std
   static std::map<std::string, std::shared_ptr<const TileSet>> cache;
   const std::string file = dataDir + "/" + path;
   if (auto it = cache.find(file); it != cache.end()) return it->second;
-  if (path.find("..") != std::string::npos) throw std::runtime_error(file + ": not a tile set path");
+  if (!eng::StaysInsideDataFolder(path)) throw std::runtime_error(file + ": not a tile set path");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(file + ": cannot open the tile set");
   std::stringstream text;

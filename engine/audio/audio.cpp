@@ -6,6 +6,7 @@
 #include "engine/audio/clip_index.h"
 #include "engine/audio/null_audio.h"
 #include "engine/audio/sdl_audio.h"
+#include "engine/core/data_path.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -22,7 +23,8 @@ std::unique_ptr<Audio> CreateAudio(const EngineConfig& config) {
 
 std::string ClipIndex::Resolve(const std::string& path) const {
   namespace fs = std::filesystem;
-  if (path.empty()) return {};
+  // Sound paths come from templates and level records: only the data folder's own files.
+  if (!StaysInsideDataFolder(path)) return {};
   fs::path full = fs::path(dataDir_) / path;
   std::error_code ec;
   if (full.has_extension()) return fs::is_regular_file(full, ec) ? full.string() : std::string();
@@ -38,7 +40,7 @@ AudioClip ClipIndex::Find(const std::string& path,
                           const std::function<bool(const std::string& file, std::string* why)>& load) {
   if (auto it = ids_.find(path); it != ids_.end()) return {it->second};
   std::string file = Resolve(path);
-  std::string why = "no such file under " + dataDir_;
+  std::string why = StaysInsideDataFolder(path) ? "no such file under " + dataDir_ : "the path leaves the data folder";
   if (file.empty() || !load(file, &why)) {
     ids_[path] = -1;
     LogError("Audio: cannot load clip " + path + ": " + why);

@@ -17,7 +17,8 @@ class ClipIndex {
   explicit ClipIndex(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
   /// The file for `path` under the data folder, trying ".wav" then ".ogg"
-  /// when it has no extension; "" when there is none.
+  /// when it has no extension; "" when there is none or the path would leave
+  /// the data folder.
   std::string Resolve(const std::string& path) const;
   /// The clip of `path`. A path seen for the first time is resolved and
   /// handed to `load` (which returns false, with a reason, when it cannot);

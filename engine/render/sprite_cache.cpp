@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/data_path.h"
 #include "engine/core/log.h"
 #include "engine/render/raster_worker.h"
 
@@ -126,10 +127,7 @@ float SpriteCache::BucketScale(float scale, int* bucketIndex) {
   return std::exp2(static_cast<float>(k) * 0.5f);
 }
 
-std::string SpriteCache::Resolve(const std::string& path) const {
-  if (!path.empty() && path[0] == '/') return path;
-  return dataDir_ + "/" + path;
-}
+std::string SpriteCache::Resolve(const std::string& path) const { return dataDir_ + "/" + path; }
 
 void SpriteCache::MarkBroken(Picture& pic, const std::string& path, const std::string& why) {
   pic.broken = true;
@@ -142,6 +140,11 @@ SpriteCache::Picture& SpriteCache::Probe(const std::string& path) {
   if (pic.probed) return pic;
   pic.probed = true;
   pic.svg = EndsWithSvg(path);
+  // Picture paths come from templates and tile sets: only the data folder's own files.
+  if (!StaysInsideDataFolder(path)) {
+    MarkBroken(pic, path, "the path leaves the data folder");
+    return pic;
+  }
   std::string file = Resolve(path);
   if (pic.svg) {
     if (!ReadAll(file, pic.bytes)) {

@@ -132,6 +132,22 @@ TEST_F(Audio, MissingClipIsReportedOnceAndPlaysNothing) {
   EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(Audio, SoundPathsLeavingTheDataFolderAreRefused) {
+  NullAudio audio(dataDir.string());
+  const std::string folder = dataDir.filename().string();
+  // Each names a clip that exists, reached from outside the data folder.
+  for (const std::string& path : {(dataDir / "Sounds" / "jump.wav").string(), "../" + folder + "/Sounds/jump.wav",
+                                  std::string("Sounds/../../") + folder + "/Sounds/hum"}) {
+    errors.clear();
+    EXPECT_FALSE(audio.LoadClip(path).valid()) << path;
+    audio.PlayMusic(path, 1, true);
+    EXPECT_FALSE(audio.IsMusicPlaying()) << path;
+    ASSERT_FALSE(errors.empty()) << path;
+    EXPECT_NE(errors[0].find("leaves the data folder"), std::string::npos) << errors[0];
+  }
+  EXPECT_TRUE(audio.LoadClip("Sounds/jump.wav").valid());
+}
+
 TEST_F(Audio, HeadlessOrSwitchedOffGivesTheNullBackend) {
   EngineConfig c = test::HeadlessConfig(dataDir.string());
   EXPECT_STREQ(CreateAudio(c)->backendName(), "null");

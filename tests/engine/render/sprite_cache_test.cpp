@@ -123,6 +123,19 @@ TEST_F(SpriteCacheSized, AMissingPictureGivesThePlaceholderAndLogsOnce) {
   EXPECT_EQ(log.errors.size(), 1u);
 }
 
+TEST_F(SpriteCacheSized, PicturePathsLeavingTheDataFolderAreRefused) {
+  // Each names a picture that exists, reached from outside the data folder.
+  const std::string absolute = std::string(test::RenderFixtureDir()) + "/art/red.svg";
+  for (const std::string& path : {absolute, std::string("../fixtures/art/red.svg"),
+                                  std::string("art/../../fixtures/art/red.svg")}) {
+    test::ErrorCapture log;
+    EXPECT_TRUE(cache.IsBroken(path)) << path;
+    EXPECT_EQ(Settled(path, {20, 20}), cache.placeholder()) << path;
+    EXPECT_EQ(log.CountContaining("leaves the data folder"), 1u) << path;
+  }
+  EXPECT_FALSE(cache.IsBroken("art/red.svg"));
+}
+
 // Polls `done` (which may start a frame) until it holds; false after 10 s.
 bool WaitUntil(const std::function<bool()>& done) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
