@@ -65,6 +65,17 @@ int RenderLevel(const Options& o) {
     std::fprintf(stderr, "game: %s: no level grid to render\n", file.c_str());
     return 2;
   }
+  const int64_t width = static_cast<int64_t>((grid.columns + 2 * kMarginUnits) * kLevelRenderPixelsPerUnit);
+  const int64_t height = static_cast<int64_t>((grid.rows + 2 * kMarginUnits) * kLevelRenderPixelsPerUnit);
+  if (width > kLevelRenderMaxSide || height > kLevelRenderMaxSide || width * height * 4 > kLevelRenderMaxBytes) {
+    std::fprintf(stderr,
+                 "game: level %d is %d x %d cells: its picture would be %lld x %lld pixels, larger than the "
+                 "renderer can make (%lld MiB, %d pixels a side at most)\n",
+                 o.renderLevel, grid.columns, grid.rows, static_cast<long long>(width),
+                 static_cast<long long>(height), static_cast<long long>(kLevelRenderMaxBytes >> 20),
+                 kLevelRenderMaxSide);
+    return 1;
+  }
   eng::EngineConfig config;
   config.title = "Level render";
   config.headless = true;
@@ -74,8 +85,8 @@ int RenderLevel(const Options& o) {
   config.prefsPath = ":memory:";
   config.seed = o.seed;
   config.wallStartMs = 0;
-  config.width = static_cast<int>((grid.columns + 2 * kMarginUnits) * kLevelRenderPixelsPerUnit);
-  config.height = static_cast<int>((grid.rows + 2 * kMarginUnits) * kLevelRenderPixelsPerUnit);
+  config.width = static_cast<int>(width);
+  config.height = static_cast<int>(height);
   try {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
