@@ -138,3 +138,20 @@ void BM_ShippedLevel(benchmark::State& state) {
 BENCHMARK(BM_ShippedLevel)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The end of a level with many pooled coins out: every one goes back to its
+// pool, last first. Each return takes constant time, so the whole grows
+// linearly with the number out.
+void BM_PoolReturnsAtLevelEnd(benchmark::State& state) {
+  auto e = MakeEngine();
+  ObjectPool* pools = ObjectPool::INSTANCE.get();
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int k = 0; k < n; ++k) pools->GetCoin({});
+    state.ResumeTiming();
+    pools->ResetAllPool();
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_PoolReturnsAtLevelEnd)->RangeMultiplier(4)->Range(256, 16384)->Unit(benchmark::kMicrosecond)->Complexity();

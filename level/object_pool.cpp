@@ -74,7 +74,8 @@ eng::Behaviour* PoolBase::ActivateFromPool(eng::Vec3 position) {
   item->gameObject().SetPosition(position);
   ResetPooled(*item);
   item->gameObject().SetActive(true);
-  _objectActivePool.emplace_back(item);
+  // A slot left by a copy destroyed while out may carry the same address.
+  activeSlots_[item] = _objectActivePool.insert(_objectActivePool.end(), HandedOut{eng::Handle<eng::Behaviour>(item), item});
   return item;
 }
 
@@ -82,15 +83,20 @@ void PoolBase::ReturnToPool(eng::Behaviour* item) {
   if (!item) return;
   item->gameObject().SetActive(false);
   _objectPool.emplace_back(item);
-  auto it = std::find_if(_objectActivePool.begin(), _objectActivePool.end(),
-                         [item](const eng::Handle<eng::Behaviour>& h) { return h.get() == item; });
-  if (it != _objectActivePool.end()) _objectActivePool.erase(it);
+  auto slot = activeSlots_.find(item);
+  if (slot == activeSlots_.end()) return;
+  if (slot->second->item.get() == item) _objectActivePool.erase(slot->second);
+  activeSlots_.erase(slot);
 }
 
 void PoolBase::ResetPool() {
   while (!_objectActivePool.empty()) {
-    eng::Behaviour* item = _objectActivePool.back().get();
+    const HandedOut& last = _objectActivePool.back();
+    eng::Behaviour* item = last.item.get();
     if (!item) {
+      // Destroyed while out: its slot goes too, unless a newer copy took its address.
+      auto slot = activeSlots_.find(last.key);
+      if (slot != activeSlots_.end() && slot->second == std::prev(_objectActivePool.end())) activeSlots_.erase(slot);
       _objectActivePool.pop_back();
       continue;
     }

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -57,8 +59,17 @@ class PoolBase : public BaseBehaviour {
   /// The pool's start work (checks and the first copies), once; also run by
   /// the first request, which may come before the pool's first frame.
   void EnsureStarted();
-  std::deque<eng::Handle<eng::Behaviour>> _objectPool;         // free copies, front = next
-  std::vector<eng::Handle<eng::Behaviour>> _objectActivePool;  // handed out
+  struct HandedOut {
+    eng::Handle<eng::Behaviour> item;
+    const eng::Behaviour* key;  ///< its address when handed out, for activeSlots_
+  };
+  using ActiveList = std::list<HandedOut>;
+  std::deque<eng::Handle<eng::Behaviour>> _objectPool;  // free copies, front = next
+  ActiveList _objectActivePool;                          // handed out, oldest first
+  // Where each handed-out copy sits in _objectActivePool, so that a return
+  // takes constant time however many copies are out (a level's end returns
+  // hundreds, last first).
+  std::unordered_map<const eng::Behaviour*, ActiveList::iterator> activeSlots_;
   bool started_ = false;
   bool usable_ = true;
 };

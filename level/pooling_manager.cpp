@@ -19,7 +19,7 @@ eng::GameObject* PoolingManager::Get(FreeList& list, const std::string& prefab) 
   // Entries whose object went with its parent are skipped, not handed out.
   while (!list.empty()) {
     eng::GameObject* o = list.front().get();
-    list.erase(list.begin());
+    list.pop_front();
     if (!o) continue;
     o->SetActive(true);
     return o;

@@ -7,6 +7,7 @@
 // and does nothing for an object that is already inactive.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ class PoolingManager : public BaseBehaviour {
   void RemoveBreakPath(eng::GameObject* o, int index) { Remove(dicBreakPathList[index], o); }
   void RemoveBullet(eng::GameObject* o, int index) { Remove(dicBulletList[index], o); }
 
-  using FreeList = std::vector<eng::ObjectHandle>;
+  // Taken from the front and given back at the end, in constant time.
+  using FreeList = std::deque<eng::ObjectHandle>;
   FreeList listSwimBubble, listCoinUp, listCoin, listHeart, listPineal, listFxJump, listFxBrake, listScoreUp;
   std::map<int, FreeList> dicBreakPathList, dicBulletList;
 

@@ -44,6 +44,25 @@ TEST_F(ObjectPools, ResetAllPoolTakesEveryCopyBack) {
     EXPECT_EQ(ObjectPool::PoolOf(*ref)->activeCount(), 0u);
 }
 
+TEST_F(ObjectPools, CopiesComeBackInAnyOrderAndOneDestroyedWhileOutIsForgotten) {
+  auto* coins = ObjectPool::PoolOf(pools->poolCoin);
+  std::vector<Coin*> out;
+  for (int k = 0; k < 6; ++k) out.push_back(pools->GetCoin({}));
+  const size_t free = coins->freeCount();
+  pools->RemoveCoin(out[2]);
+  pools->RemoveCoin(out[0]);
+  pools->RemoveCoin(out[5]);
+  EXPECT_EQ(coins->activeCount(), 3u);
+  EXPECT_EQ(coins->freeCount(), free + 3);
+  engine_.activeScene().DestroyImmediate(&out[4]->gameObject());
+  pools->ResetAllPool();
+  EXPECT_EQ(coins->activeCount(), 0u);
+  EXPECT_EQ(coins->freeCount(), free + 5) << "the destroyed copy is not freed";
+  for (int k : {0, 1, 2, 3, 5}) EXPECT_FALSE(out[k]->gameObject().activeSelf()) << k;
+  for (int k = 0; k < 8; ++k) EXPECT_NE(pools->GetCoin({}), nullptr);
+  EXPECT_EQ(coins->activeCount(), 8u);
+}
+
 TEST_F(ObjectPools, EndingTheGameSceneResetsThePools) {
   engine_.activeScene().CreateObject("Pools guard")->AddBehaviour<PoolResetOnSceneEnd>();
   Coin* coin = pools->GetCoin({3, 3, 0});
