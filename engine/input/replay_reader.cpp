@@ -23,6 +23,7 @@
 #include "engine/input/replay_reader.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,11 @@ class Parser {
   Parser(const std::string& file) { replay_.file = file; }
 
   Replay Run(std::string_view text) {
+    if (text.size() > kMaxReplayFileBytes) {
+      lineNo_ = 1;
+      Fail("the replay is " + std::to_string(text.size()) + " bytes, more than the " +
+           std::to_string(kMaxReplayFileBytes >> 20) + " MiB a replay may hold");
+    }
     bool haveHeader = false;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -120,6 +126,9 @@ class Parser {
     if (!ParseNumber(words[0], run.frames) || run.frames == 0 || run.frames > kMaxReplayRunFrames)
       Fail("frame count '" + std::string(words[0]) + "' is not a whole number from 1 to " +
            std::to_string(kMaxReplayRunFrames));
+    totalFrames_ += run.frames;
+    if (totalFrames_ > kMaxReplayFrames)
+      Fail("the replay runs longer than " + std::to_string(kMaxReplayFrames) + " frames (ten hours)");
     if (words.size() < 2) Fail("missing the keys after the frame count (use '-' for none)");
     Keys(words[1], run.input);
     for (size_t i = 2; i < words.size(); ++i) Pointer(words[i], run.input);
@@ -163,6 +172,7 @@ class Parser {
 
   Replay replay_;
   int lineNo_ = 0;
+  uint64_t totalFrames_ = 0;
 };
 
 }  // namespace
@@ -182,6 +192,12 @@ std::optional<std::string> Replay::Meta(const std::string& key) const {
 Replay ParseReplay(std::string_view text, const std::string& file) { return Parser(file).Run(text); }
 
 Replay LoadReplayFile(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxReplayFileBytes)
+    throw DataError(path, "line 1",
+                    "the replay is " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(kMaxReplayFileBytes >> 20) + " MiB a replay may hold");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataError(path, "line 1", "cannot open the replay file");
   std::ostringstream text;

@@ -16,8 +16,14 @@ namespace eng {
 
 /// The format version this build writes and the only one it reads.
 constexpr int kReplayFormatVersion = 1;
-/// The longest run one record may hold, in frames (about 19 days at 60 fps).
-constexpr uint32_t kMaxReplayRunFrames = 100'000'000;
+/// The most frames a replay may hold in all, so that a headless run of one
+/// always ends: ten hours at 60 frames a second.
+constexpr uint64_t kMaxReplayFrames = 60ull * 60 * 60 * 10;
+/// The longest run one record may hold, in frames.
+constexpr uint32_t kMaxReplayRunFrames = static_cast<uint32_t>(kMaxReplayFrames);
+/// The largest replay file read, in bytes (a recording of the longest replay
+/// with a finger moving every frame fits).
+constexpr uint64_t kMaxReplayFileBytes = uint64_t{64} << 20;
 
 /// A run of identical consecutive frames.
 struct ReplayRun {
@@ -40,7 +46,8 @@ struct Replay {
 };
 
 /// Reads and checks a replay file. Throws DataError naming the file and
-/// "line N" on anything malformed, or when the file cannot be read.
+/// "line N" on anything malformed, on a file or a run beyond the limits above
+/// (checked before anything is played), or when the file cannot be read.
 Replay LoadReplayFile(const std::string& path);
 /// The same from text in memory; `file` is used in the messages.
 Replay ParseReplay(std::string_view text, const std::string& file);

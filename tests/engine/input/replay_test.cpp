@@ -55,6 +55,8 @@ TEST(Replay, MalformedFilesNameTheFileAndLine) {
       {"replay 1\n1 - p-1=3,4,up\n", 2, "pointer 'p-1=3,4,up'"},
       {"replay 1\n1 - p1=a,4,up\n", 2, "pointer 'p1=a,4,up'"},
       {"replay 1\n1 - p1=3,4,up p1=5,6,down\n", 2, "pointer 1 is given twice"},
+      {"replay 1\n2160001 -\n", 2, "frame count '2160001'"},
+      {"replay 1\n2000000 Right\n100000 -\n60001 Left\n", 4, "longer than 2160000 frames"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -71,6 +73,20 @@ TEST(Replay, MalformedFilesNameTheFileAndLine) {
 
 TEST(Replay, MissingFileIsADataError) {
   EXPECT_THROW(LoadReplayFile(TempPath("does_not_exist")), DataError);
+}
+
+TEST(Replay, AFileLargerThanAReplayMayBeIsRefusedBeforeItIsRead) {
+  const std::string path = TempPath("huge");
+  std::ofstream(path) << "replay 1\n";
+  std::filesystem::resize_file(path, kMaxReplayFileBytes + 1);  // sparse: costs no disk
+  try {
+    LoadReplayFile(path);
+    ADD_FAILURE() << "accepted";
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("more than the 64 MiB"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(path);
+  EXPECT_THROW(ParseReplay(std::string(kMaxReplayFileBytes + 1, '#'), "big.replay"), DataError);
 }
 
 TEST(Replay, HeaderMetadataAndRunsAreRead) {
