@@ -14,6 +14,13 @@
 namespace {
 // Codes at or above this are rejected: no generator set reaches them.
 constexpr int kMaxTileCode = 4096;
+// World units per cell; the shipped sets use 1.
+constexpr double kMaxTileSize = 100;
+
+std::map<std::string, std::shared_ptr<const TileSet>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const TileSet>> cache;
+  return cache;
+}
 
 TileSet Parse(const nlohmann::json& doc, const std::string& file) {
   auto fail = [&](const std::string& what) { throw std::runtime_error(file + ": " + what); };
@@ -21,8 +28,11 @@ TileSet Parse(const nlohmann::json& doc, const std::string& file) {
   TileSet set;
   set.world = doc.value("world", "");
   if (doc.contains("tileSize")) {
-    if (!doc["tileSize"].is_number() || doc["tileSize"].get<float>() <= 0) fail("tileSize must be a positive number");
-    set.tileSize = doc["tileSize"].get<float>();
+    // Read wide and checked before narrowing: a float cannot hold every double.
+    const double size = doc["tileSize"].is_number() ? doc["tileSize"].get<double>() : 0;
+    if (!(size > 0 && size <= kMaxTileSize))
+      fail("tileSize must be a number above 0 and at most " + std::to_string(static_cast<int>(kMaxTileSize)));
+    set.tileSize = static_cast<float>(size);
   }
   if (!doc.contains("tiles") || !doc["tiles"].is_object()) fail("expected an object \"tiles\"");
   for (auto& [key, tile] : doc["tiles"].items()) {
@@ -66,7 +76,7 @@ std::string TileSetPathFor(Constant::World world) {
 }
 
 std::shared_ptr<const TileSet> LoadTileSet(const std::string& dataDir, const std::string& path) {
-  static std::map<std::string, std::shared_ptr<const TileSet>> cache;
+  auto& cache = Cache();
   const std::string file = dataDir + "/" + path;
   if (auto it = cache.find(file); it != cache.end()) return it->second;
   if (!eng::StaysInsideDataFolder(path)) throw std::runtime_error(file + ": not a tile set path");
@@ -90,3 +100,5 @@ std::shared_ptr<const TileSet> LoadTileSet(const std::string& dataDir, const std
   cache.emplace(file, shared);
   return shared;
 }
+
+void ForgetTileSets() { Cache().clear(); }

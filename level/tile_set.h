@@ -36,3 +36,6 @@ std::string TileSetPathFor(Constant::World world);
 /// Reads (once, then from the cache) the tile set at `dataDir`/`path`. Throws
 /// std::runtime_error naming the file and the problem.
 std::shared_ptr<const TileSet> LoadTileSet(const std::string& dataDir, const std::string& path);
+/// Empties the cache, so the next LoadTileSet reads the files again (a new
+/// data folder, or a fuzz target feeding one file new bytes).
+void ForgetTileSets();

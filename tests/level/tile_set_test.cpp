@@ -1,5 +1,6 @@
 // Tile sets read from data: the shipped ones load, and a set whose own path or
-// whose pictures would leave the data folder is refused with its file named.
+// whose pictures would leave the data folder, or whose tile size is out of
+// range, is refused with its file named.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +33,7 @@ TEST(TileSet, ShippedSetsLoad) {
   }
 }
 
-TEST(TileSet, PathsLeavingTheDataFolderAreRefused) {
+TEST(TileSet, BadSetsAreRefusedWithTheFileNamed) {
   const fs::path dir = fs::temp_directory_path() / ("tile_set_test_" + std::to_string(::getpid()));
   fs::create_directories(dir / "data" / "tilesets");
   std::ofstream(dir / "outside.json") << R"({"tiles": {}})";
@@ -45,6 +46,9 @@ TEST(TileSet, PathsLeavingTheDataFolderAreRefused) {
       {"abs_picture", R"({"tiles": {"3": {"picture": "/etc/passwd"}}})", "tile 3: the picture \"/etc/passwd\""},
       {"up_picture", R"({"tiles": {"3": {"picture": "art/../../outside.json"}}})", "tile 3: the picture"},
       {"up_background", R"({"tiles": {}, "background": ["art/sky.svg", "../x.svg"]})", "background picture \"../x.svg\""},
+      {"huge_size", R"({"tileSize": 1e300, "tiles": {}})", "tileSize must be a number above 0"},
+      {"zero_size", R"({"tileSize": 0, "tiles": {}})", "tileSize must be a number above 0"},
+      {"text_size", R"({"tileSize": "big", "tiles": {}})", "tileSize must be a number above 0"},
   };
   const std::string data = (dir / "data").string();
   for (const Case& c : cases) {
