@@ -48,6 +48,18 @@ class TestDialogView : public TestDialogViewBase {
 
 GAME_DEFINE_BEHAVIOUR(TestDialogView)
 
+// A widget behaviour that fails in its creation.
+class FailingWidget : public BaseBehaviour {
+  GAME_BEHAVIOUR(FailingWidget, BaseBehaviour)
+ public:
+  static void DescribeFields(eng::FieldList<FailingWidget>&) {}
+
+ protected:
+  void OnCreate() override { throw std::runtime_error("FailingWidget: cannot start"); }
+};
+
+GAME_DEFINE_BEHAVIOUR(FailingWidget)
+
 void TestRequest::ShowDialog() { TestDialogView::Instance()->ShowDialog(Shared<TestRequest>()); }
 
 constexpr const char* kTestTemplate = R"({
@@ -240,6 +252,25 @@ TEST_F(DialogFrameworkTest, ATemplateThatFailsToLoadLeavesAnEmptyViewThatStillWo
   View()->Close();
   Frames(1);
   EXPECT_FALSE(TestDialogView::IsAwake());
+}
+
+TEST_F(DialogFrameworkTest, ATemplateWhoseWidgetFailsInItsCreationLeavesOneEmptyView) {
+  engine->types().Register<FailingWidget>();
+  data.Write("Prefabs/TestDialog.json", R"({"name": "T", "components": [{"type": "UiRect"},
+    {"type": "TestDialogView", "dialog": "Panel"}],
+    "children": [{"name": "Panel", "components": [{"type": "UiRect"}, {"type": "FailingWidget"}]}]})");
+  dialog_test::ErrorCapture errors;
+  auto request = Show();
+  ASSERT_NE(View(), nullptr);
+  EXPECT_EQ(errors.Count("FailingWidget: cannot start"), 1u);
+  eng::GameObject* canvas = View()->gameObject().parent();
+  ASSERT_NE(canvas, nullptr);
+  int views = 0;
+  for (eng::GameObject* child : canvas->children()) views += child->name() == "TestDialogView" || child->name() == "T";
+  EXPECT_EQ(views, 1) << "the half-built copy stays beside the empty view";
+  EXPECT_EQ(engine->activeScene().Find("Panel"), nullptr);
+  EXPECT_EQ(engine->persistentScene().Find("Panel"), nullptr);
+  EXPECT_EQ(View()->inited, 1);
 }
 
 TEST_F(DialogFrameworkTest, ViewsSurviveSceneChanges) {
