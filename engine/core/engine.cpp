@@ -146,6 +146,7 @@ bool Engine::Step() {
 
   persistent_->FlushDestroyed();
   active_->FlushDestroyed();
+  prefs_->RetryPendingChanges();  // changes a busy or failing file could not take yet
   inFrame_ = false;
   ApplyPendingScene();
   return !quit_;

@@ -3,7 +3,8 @@
 //   input -> Start of new behaviours -> fixed steps (FixedUpdate, physics,
 //   trigger contacts, physics-step routines) while the accumulator allows ->
 //   Update -> frame routines -> tweens -> LateUpdate -> UI -> render ->
-//   deferred destruction -> pending scene change.
+//   deferred destruction -> retry of waiting preference writes -> pending
+//   scene change.
 // Headless runs use a fixed frame time of 1/60 s, so a replay repeats exactly.
 #pragma once
 

@@ -46,7 +46,8 @@ namespace {
 constexpr const char* kMemoryPath = ":memory:";
 
 std::unique_ptr<Prefs> InMemory(const std::string& why) {
-  LogError("prefs: " + why + "; preferences are kept in memory for this run");
+  LogError("prefs: " + why + "; this session keeps its preferences in memory only, and the file is tried again " +
+           "at the next start");
   return std::make_unique<MemoryPrefs>();
 }
 

@@ -26,6 +26,15 @@ std::string HomeFolder() {
   return "";
 }
 
+bool Taken(const std::string& name) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(name, ec));
+}
+
+constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+
+}  // namespace
+
 std::string UtcStamp(int64_t utcMs) {
   std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
   std::tm tm{};
@@ -35,15 +44,6 @@ std::string UtcStamp(int64_t utcMs) {
                 tm.tm_hour, tm.tm_min, tm.tm_sec);
   return text;
 }
-
-bool Taken(const std::string& name) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(name, ec));
-}
-
-constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
-
-}  // namespace
 
 std::string DefaultPrefsPath(std::string_view appFolderName) {
   // Relative values of XDG_DATA_HOME are to be ignored (XDG base directories).

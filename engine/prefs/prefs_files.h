@@ -14,6 +14,9 @@ namespace eng {
 /// $HOME/.local/share/<app>/prefs.db; "" when no home folder is known.
 std::string DefaultPrefsPath(std::string_view appFolderName);
 
+/// `utcMs` as UTC "yyyymmddThhmmss", the stamp in the names of kept-aside data.
+std::string UtcStamp(int64_t utcMs);
+
 /// "<path>.corrupt-<UTC yyyymmddThhmmss>" for `utcMs`, with "-2", "-3", ...
 /// appended while that name is taken.
 std::string FreeAsideName(const std::string& path, int64_t utcMs);

@@ -2,11 +2,20 @@
 // transaction is its own commit, made durable before the call returns (WAL
 // journal, synchronous=FULL), so a process killed at any moment keeps every
 // write that returned. Statements are prepared once and reused.
+//
+// The file is never waited on for long: when another process holds its write
+// lock, or a write fails (a full disk), the changes stay in a pending set in
+// memory that reads consult first, and the whole set is written later as one
+// transaction (at the next frame's retry once the back-off has passed, or at
+// shutdown with a bounded wait). A group of writes therefore reaches the file
+// whole or not at all, and never apart from the groups around it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
+#include "engine/prefs/pending_changes.h"
 #include "engine/prefs/prefs.h"
 
 struct sqlite3;
@@ -18,8 +27,8 @@ class SqlitePrefs final : public Prefs {
  public:
   enum class OpenError {
     None,
-    BadFile,      ///< the file exists but is not a readable, valid store
-    Unavailable,  ///< the file could not be made, or is locked by another process
+    BadFile,      ///< SQLite says the file is not a database or is damaged, or it is not ours
+    Unavailable,  ///< anything else (full disk, I/O error, lock, permissions): the file may be fine
   };
   struct OpenResult {
     std::unique_ptr<SqlitePrefs> prefs;
@@ -35,6 +44,9 @@ class SqlitePrefs final : public Prefs {
 
   void RunInTransaction(const std::function<void()>& body) override;
   bool persistent() const override { return true; }
+  size_t pendingChanges() const override { return pending_.size(); }
+  void RetryPendingChanges() override;
+  bool FlushPendingChanges(int maxWaitMs) override;
   const std::string& path() const { return path_; }
 
  protected:
@@ -45,16 +57,31 @@ class SqlitePrefs final : public Prefs {
 
  private:
   struct Statements;
+  using SteadyTime = std::chrono::steady_clock::time_point;
+
   SqlitePrefs(sqlite3* db, std::string path, std::unique_ptr<Statements> statements);
-  /// Steps a write statement to its end; logs and marks a running transaction
-  /// as failed when it does not complete.
-  bool RunWrite(sqlite3_stmt* statement, std::string_view what);
+  std::optional<PrefValue> ReadFile(std::string_view key) const;
+  /// Where a change goes: the open transaction's set, else the pending one.
+  PendingChanges& Target() { return transactionDepth_ > 0 ? transaction_ : pending_; }
+  /// After a change outside a transaction: writes at once unless a retry is
+  /// already scheduled (then the change waits for it, so a busy file costs
+  /// one short wait per retry, not one per write).
+  void AfterChange();
+  /// One attempt to write every pending change in one transaction, waiting up
+  /// to `waitMs` for the lock. Returns SQLite's code (SQLITE_OK on success).
+  int WritePending(int waitMs);
+  /// WritePending, with the log lines and retry schedule around it.
+  bool TryWritePending(int waitMs);
 
   sqlite3* db_;
   std::string path_;
   std::unique_ptr<Statements> statements_;
+  PendingChanges pending_;
+  PendingChanges transaction_;
   int transactionDepth_ = 0;
-  bool transactionFailed_ = false;
+  bool failing_ = false;  ///< the last attempt failed; a retry is scheduled
+  std::chrono::milliseconds retryDelay_{0};
+  SteadyTime nextRetry_{};
 };
 
 }  // namespace eng
