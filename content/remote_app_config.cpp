@@ -75,7 +75,8 @@ void RemoteAppConfig::VisitFields(Self& c, Visitor&& visit) {
 
 RemoteAppConfig RemoteAppConfig::FromJson(const nlohmann::json& json) {
   RemoteAppConfig config;
-  VisitFields(config, [&](const char* name, auto& field) { json_fields::Read(json, name, field); });
+  VisitFields(config,
+              [&](const char* name, auto& field) { json_fields::ReadOrLog(json, name, field, "RemoteAppConfig"); });
   return config;
 }
 

@@ -21,9 +21,9 @@ nlohmann::ordered_json ItemsToJson(const std::vector<Item>& items) {
 }  // namespace
 
 void WheelItemConfig::Read(const json& j, WheelItemConfig& out) {
-  json_fields::Read(j, "id", out.id);
-  json_fields::Read(j, "type", out.type);
-  json_fields::Read(j, "value", out.value);
+  json_fields::ReadOrLog(j, "id", out.id, "WheelItemConfig");
+  json_fields::ReadOrLog(j, "type", out.type, "WheelItemConfig");
+  json_fields::ReadOrLog(j, "value", out.value, "WheelItemConfig");
 }
 
 nlohmann::ordered_json WheelItemConfig::ToJson() const { return {{"id", id}, {"type", type}, {"value", value}}; }
@@ -36,9 +36,9 @@ std::vector<WheelItemConfig> WheelConfig::BuiltInItems() {
 }
 
 void WheelConfig::Read(const json& j, WheelConfig& out) {
-  json_fields::Read(j, "feeSpin", out.feeSpin);
-  json_fields::Read(j, "timeToNextFreeSpin", out.timeToNextFreeSpin);
-  json_fields::Read(j, "wheelItems", out.wheelItems);
+  json_fields::ReadOrLog(j, "feeSpin", out.feeSpin, "WheelConfig");
+  json_fields::ReadOrLog(j, "timeToNextFreeSpin", out.timeToNextFreeSpin, "WheelConfig");
+  json_fields::ReadOrLog(j, "wheelItems", out.wheelItems, "WheelConfig");
 }
 
 nlohmann::ordered_json WheelConfig::ToJson() const {
@@ -46,8 +46,8 @@ nlohmann::ordered_json WheelConfig::ToJson() const {
 }
 
 void GiftAngleItemConfig::Read(const json& j, GiftAngleItemConfig& out) {
-  json_fields::Read(j, "type", out.type);
-  json_fields::Read(j, "num", out.num);
+  json_fields::ReadOrLog(j, "type", out.type, "GiftAngleItemConfig");
+  json_fields::ReadOrLog(j, "num", out.num, "GiftAngleItemConfig");
 }
 
 nlohmann::ordered_json GiftAngleItemConfig::ToJson() const { return {{"type", type}, {"num", num}}; }
@@ -57,7 +57,9 @@ std::vector<GiftAngleItemConfig> GiftAngleConfig::BuiltInItems() {
   return {GiftItem(T::COIN, 150), GiftItem(T::POWER, 2), GiftItem(T::BULLET, 10), GiftItem(T::HEART, 1)};
 }
 
-void GiftAngleConfig::Read(const json& j, GiftAngleConfig& out) { json_fields::Read(j, "giftAngleItems", out.giftAngleItems); }
+void GiftAngleConfig::Read(const json& j, GiftAngleConfig& out) {
+  json_fields::ReadOrLog(j, "giftAngleItems", out.giftAngleItems, "GiftAngleConfig");
+}
 
 nlohmann::ordered_json GiftAngleConfig::ToJson() const { return {{"giftAngleItems", ItemsToJson(giftAngleItems)}}; }
 
@@ -69,11 +71,11 @@ AdMediationConfig::AdMediationConfig()
       AD_REWARD_ID(build_settings::kAdRewardId) {}
 
 void AdMediationConfig::Read(const json& j, AdMediationConfig& out) {
-  json_fields::Read(j, "SDK_KEY", out.SDK_KEY);
-  json_fields::Read(j, "AD_NETWORK_APP_ID", out.AD_NETWORK_APP_ID);
-  json_fields::Read(j, "AD_BANNER_ID", out.AD_BANNER_ID);
-  json_fields::Read(j, "AD_INTER_ID", out.AD_INTER_ID);
-  json_fields::Read(j, "AD_REWARD_ID", out.AD_REWARD_ID);
+  json_fields::ReadOrLog(j, "SDK_KEY", out.SDK_KEY, "AdMediationConfig");
+  json_fields::ReadOrLog(j, "AD_NETWORK_APP_ID", out.AD_NETWORK_APP_ID, "AdMediationConfig");
+  json_fields::ReadOrLog(j, "AD_BANNER_ID", out.AD_BANNER_ID, "AdMediationConfig");
+  json_fields::ReadOrLog(j, "AD_INTER_ID", out.AD_INTER_ID, "AdMediationConfig");
+  json_fields::ReadOrLog(j, "AD_REWARD_ID", out.AD_REWARD_ID, "AdMediationConfig");
 }
 
 nlohmann::ordered_json AdMediationConfig::ToJson() const {

@@ -210,9 +210,11 @@ void GameScene::LevelLoadCompleted() {
               std::to_string(AppUtils::CurrentTimeSeconds());
   RemoteServiceManager::LogLevelStart(level);
   SendMessage(CSLogEvent::LevelStart(level, sessionId));
-  GameManager::SetLastLevelPlay(level, GameManager::selectedMode);
-  GameManager::SetLevelPlayed(level, GameManager::selectedMode);
-  GameManager::SetLevelPlayerAreHere(level, GameManager::selectedMode);
+  GameManager::SaveTogether([this] {
+    GameManager::SetLastLevelPlay(level, GameManager::selectedMode);
+    GameManager::SetLevelPlayed(level, GameManager::selectedMode);
+    GameManager::SetLevelPlayerAreHere(level, GameManager::selectedMode);
+  });
 }
 
 void GameScene::ChangeBgParalax(int index) {

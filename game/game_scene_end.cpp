@@ -140,13 +140,16 @@ void GameScene::PlayerInFlag(int flagScore) {
 
 void GameScene::UpdateParamCompleteLevel() {
   const Constant::Mode mode = GameManager::selectedMode;
-  GameManager::UnlockNextLevel(mode, level);
-  GameManager::SetLevelPlayerAreHere(level + 1, mode);
-  GameManager::me.UpdateCoin(0, "EatCoinInGame");
-  GameManager::me.SaveBullet(numBullet);
-  GameManager::UpdateNumStar(level, CalcNumStar());
-  oldHighScore = GameManager::GetHighScore(level);
-  GameManager::UpdateScore(level, score);
+  // A won level is stored whole: unlock, stars, best score and profile.
+  GameManager::SaveTogether([&] {
+    GameManager::UnlockNextLevel(mode, level);
+    GameManager::SetLevelPlayerAreHere(level + 1, mode);
+    GameManager::me.UpdateCoin(0, "EatCoinInGame");
+    GameManager::me.SaveBullet(numBullet);
+    GameManager::UpdateNumStar(level, CalcNumStar());
+    oldHighScore = GameManager::GetHighScore(level);
+    GameManager::UpdateScore(level, score);
+  });
   AppUtils::Log("GameScene: level " + std::to_string(level) + " complete in " + std::to_string(timePlay) + " s");
   RemoteServiceManager::LogLevelComplete(level, static_cast<int>(timePlay), replayPassedLevel);
   SendMessage(CSLogEvent::LevelComplete(level, sessionId, static_cast<int>(timePlay)));

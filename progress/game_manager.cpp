@@ -1,14 +1,20 @@
 // GameManager: static fields, start-up, levels, stars, scores and hearts.
+// A stored map or profile that cannot be read is kept aside before its
+// default is saved over it (unreadable_copy.h); numbers read back are range-checked.
 // Characters, bullet types and daily quests are in game_manager_items.cpp.
 #include "progress/game_manager.h"
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/prefs/prefs.h"
 #include "foundation/app_utils.h"
 #include "progress/anti_cheat_pref.h"
 #include "progress/pref_keys.h"
+#include "progress/stored_maps.h"
+#include "progress/stored_numbers.h"
+#include "progress/unreadable_copy.h"
 
 GameScene* GameManager::game = nullptr;
 HomeScene* GameManager::home = nullptr;
@@ -45,28 +51,16 @@ int* LastLevelUnlockCopy(Constant::Mode mode) {
   return nullptr;
 }
 
-std::map<std::string, int> ParseHeartMap(const nlohmann::json& json) {
-  std::map<std::string, int> hearts;
-  if (json.is_null()) return hearts;
-  if (!json.is_object()) throw std::runtime_error("the heart map is not a JSON object");
-  for (const auto& [key, value] : json.items()) hearts[key] = value.get<int>();
-  return hearts;
-}
-
-std::map<int, int> ParseStarMap(const nlohmann::json& json) {
-  std::map<int, int> stars;
-  if (json.is_null()) return stars;
-  if (!json.is_object()) throw std::runtime_error("the star map is not a JSON object");
-  for (const auto& [key, value] : json.items()) {
-    size_t used = 0;
-    const int level = std::stoi(key, &used);
-    if (used != key.size()) throw std::runtime_error("the star map has a level that is not a number: " + key);
-    stars[level] = value.get<int>();
-  }
-  return stars;
+// The last unlocked level of a mode lies between 1 and one past the last
+// level (set by winning the last one); the challenge's is set by the server
+// and only bounded so that star totals stay in range.
+int LastLevelUnlockLimit(Constant::Mode mode) {
+  return mode == Constant::Mode::NORMAL ? Constant::MAX_LEVEL + 1 : std::numeric_limits<int>::max() / kStarsPerLevel;
 }
 
 }  // namespace
+
+void GameManager::SaveTogether(const std::function<void()>& writes) { Store().RunInTransaction(writes); }
 
 bool GameManager::ReadCachedJson(const std::string& key, const std::function<void(const nlohmann::json&)>& apply) {
   try {
@@ -84,7 +78,11 @@ void GameManager::Init() {
   try {
     me = User::LoadFromLocal();
   } catch (const std::exception& error) {
-    AppUtils::LogError(std::string("GameManager: cannot read the stored profile: ") + error.what());
+    // The default profile is saved at once, with the old bytes kept aside, so
+    // the player id stays the same from this start on.
+    me = User::NewProfile();
+    unreadable_copy::KeepAside(pref_keys::kMe, "GameManager: the stored profile", error.what(),
+                               [] { me.SaveToLocal(); });
   }
   gameSession = me.playerId + "_" + AppUtils::RandomStr(kGameSessionRandomLength);
 
@@ -93,25 +91,38 @@ void GameManager::Init() {
 
   if (loadCachedServerReplies) loadCachedServerReplies();
 
-  ReadCachedJson(pref_keys::kHeartMap, [](const nlohmann::json& json) { heartDic = ParseHeartMap(json); });
-
+  InitHeartMap();
   InitStarLevel();
+}
+
+void GameManager::InitHeartMap() {
+  heartDic.clear();
+  if (!Store().HasKey(pref_keys::kHeartMap)) return;
+  try {
+    heartDic = stored_maps::ParseHeartMap(nlohmann::json::parse(Store().GetString(pref_keys::kHeartMap, "")));
+  } catch (const std::exception& error) {
+    heartDic.clear();
+    unreadable_copy::KeepAside(pref_keys::kHeartMap, "GameManager: the stored heart map", error.what(),
+                               [] { PushHeartMap(); });
+  }
 }
 
 void GameManager::InitStarLevel() {
   try {
     const std::string stored = AntiCheatPref::GetString(pref_keys::kNumStarLevels, "");
-    starByLevelDic = stored.empty() ? std::map<int, int>() : ParseStarMap(nlohmann::json::parse(stored));
+    starByLevelDic = stored.empty() ? std::map<int, int>() : stored_maps::ParseStarMap(nlohmann::json::parse(stored));
   } catch (const std::exception& error) {
-    AppUtils::LogError(std::string("GameManager: cannot read the star map: ") + error.what());
     starByLevelDic.clear();
+    unreadable_copy::KeepAside(pref_keys::kNumStarLevels, "GameManager: the stored star map", error.what(),
+                               [] { PushStarMap(); });
   }
 }
 
 int GameManager::GetLastLevelUnlock(Constant::Mode mode) {
   int* copy = LastLevelUnlockCopy(mode);
   if (copy && *copy > 0) return *copy;
-  const int level = Store().GetInt(pref_keys::LastLevelUnlock(mode), 1);
+  const int level = stored_numbers::Clamped(Store().GetInt(pref_keys::LastLevelUnlock(mode), 1), 1,
+                                            LastLevelUnlockLimit(mode), pref_keys::LastLevelUnlock(mode));
   if (copy) *copy = level;
   return level;
 }
@@ -140,9 +151,13 @@ int GameManager::GetMaxLevel() {
 
 void GameManager::SetLevelPlayed(int level, Constant::Mode mode) {
   const std::string playedKey = pref_keys::LevelPlayed(mode, level);
-  if (Store().GetInt(playedKey, 0) == 0)
-    Store().SetInt(pref_keys::NumLevelPlayed(mode), GetNumLevelPlayed(mode) + 1);
-  Store().SetInt(playedKey, 1);
+  // The count and the flag go together: a stop between them would count the
+  // level again at its next start.
+  Store().RunInTransaction([&] {
+    if (Store().GetInt(playedKey, 0) == 0)
+      Store().SetInt(pref_keys::NumLevelPlayed(mode), stored_numbers::SaturatingAdd(GetNumLevelPlayed(mode), 1));
+    Store().SetInt(playedKey, 1);
+  });
 }
 
 bool GameManager::IsLevelPlayed(Constant::Mode mode, int level) {
@@ -189,6 +204,10 @@ void GameManager::UpdateNumStar(int level, int numStar) {
   if (selectedMode != Constant::Mode::NORMAL) return;
   if (GetNumStar(Constant::Mode::NORMAL, level) >= numStar) return;
   starByLevelDic[level] = numStar;
+  PushStarMap();
+}
+
+void GameManager::PushStarMap() {
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [lvl, stars] : starByLevelDic) json[std::to_string(lvl)] = stars;
   AntiCheatPref::SetString(pref_keys::kNumStarLevels, json.dump());
@@ -208,8 +227,10 @@ int GameManager::UpdateScore(int level, int score) {
 int GameManager::GetTotalScore() {
   int total = 0;
   const int last = GetLastLevelUnlock(Constant::Mode::NORMAL);
-  for (int level = 1; level <= last; ++level)
-    total += Store().GetInt(pref_keys::HighScoreLevel(Constant::Mode::NORMAL, level), 0);
+  for (int level = 1; level <= last; ++level) {
+    const int best = Store().GetInt(pref_keys::HighScoreLevel(Constant::Mode::NORMAL, level), 0);
+    total = stored_numbers::SaturatingAdd(total, std::max(best, 0));
+  }
   return total;
 }
 

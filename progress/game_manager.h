@@ -51,6 +51,11 @@ class GameManager {
   /// fields. The reply records come with the message catalogue, which sets this
   /// hook (using ReadCachedJson for each key); while it is empty Init skips the step.
   static std::function<void()> loadCachedServerReplies;
+  /// Runs `writes` so that every preference they write is stored together, or
+  /// none when `writes` throws: the writes of one event (a won level) never
+  /// land half.
+  static void SaveTogether(const std::function<void()>& writes);
+
   /// If the plain string `key` is present, parses it and hands it to `apply`;
   /// a parse or apply failure is logged and leaves everything unchanged.
   /// Returns whether `apply` ran to the end.
@@ -58,6 +63,7 @@ class GameManager {
 
   // Start-up.
   static void Init();
+  static void InitHeartMap();
   static void InitStarLevel();
 
   // Levels.
@@ -84,6 +90,8 @@ class GameManager {
   static int GetMaxStar();
   /// Normal mode only; keeps the best.
   static void UpdateNumStar(int level, int numStar);
+  /// Writes the whole star map to the protected store.
+  static void PushStarMap();
   static int GetHighScore(int level);
   /// Keeps the best score under the selected mode and returns it.
   static int UpdateScore(int level, int score);

@@ -10,10 +10,17 @@
 #include "progress/game_manager.h"
 #include "progress/item_catalog.h"
 #include "progress/pref_keys.h"
+#include "progress/stored_numbers.h"
 
 namespace {
 
 eng::Prefs& Store() { return AntiCheatPref::Store(); }
+
+// The ids a stored equipped character or bullet type may hold.
+constexpr int kFirstCharacter = static_cast<int>(Constant::CharacterId::RILO);
+constexpr int kLastCharacter = static_cast<int>(Constant::CharacterId::BAGIO);
+constexpr int kFirstBullet = static_cast<int>(Constant::BulletId::BOMB);
+constexpr int kLastBullet = static_cast<int>(Constant::BulletId::RAINBOW);
 
 void PushCharacterUnlocked(Constant::CharacterId id) {
   UpdateShopCharacterEvent event;
@@ -46,7 +53,7 @@ void GameManager::SetNumCardCollected(Constant::CharacterId characterId, int cou
 }
 
 void GameManager::CollectedCard(Constant::CharacterId characterId, int dNumCardCollected) {
-  const int count = GetNumCardCollected(characterId) + dNumCardCollected;
+  const int count = stored_numbers::SaturatingAdd(GetNumCardCollected(characterId), dNumCardCollected);
   SetNumCardCollected(characterId, std::max(count, 0));
   if (const auto character = GetCharacterInfo(characterId);
       character && character->priceCard > 0 && count >= character->priceCard)
@@ -75,8 +82,9 @@ void GameManager::SetCharacterEquipped(Constant::CharacterId characterId) {
 }
 
 Constant::CharacterId GameManager::GetCharacterEquipped() {
+  const int stored = Store().GetInt(pref_keys::kCharacterEquipped, RemoteAppConfig::CONFIG.characterDef);
   return static_cast<Constant::CharacterId>(
-      Store().GetInt(pref_keys::kCharacterEquipped, RemoteAppConfig::CONFIG.characterDef));
+      stored_numbers::InRangeOr(stored, kFirstCharacter, kLastCharacter, kFirstCharacter, pref_keys::kCharacterEquipped));
 }
 
 int GameManager::GetCharacterNumRoundLeft(Constant::CharacterId characterId) {
@@ -90,7 +98,7 @@ void GameManager::SetCharacterNumRoundLeft(Constant::CharacterId characterId, in
 void GameManager::UseCharacter(Constant::CharacterId characterId) {
   if (!GetCharacterInfo(characterId) || IsFree(characterId)) return;
   const int roundsLeft = GetCharacterNumRoundLeft(characterId);
-  SetCharacterNumRoundLeft(characterId, roundsLeft - 1);
+  SetCharacterNumRoundLeft(characterId, stored_numbers::SaturatingAdd(roundsLeft, -1));
   if (roundsLeft == 1) SetCharacterEquipped(Constant::CharacterId::RILO);
 }
 
@@ -116,8 +124,9 @@ void GameManager::SetBulletEquipped(Constant::BulletId bulletId) {
 }
 
 Constant::BulletId GameManager::GetBulletEquipped() {
+  const int stored = Store().GetInt(pref_keys::kBulletEquipped, static_cast<int>(Constant::BulletId::BOMB));
   return static_cast<Constant::BulletId>(
-      Store().GetInt(pref_keys::kBulletEquipped, static_cast<int>(Constant::BulletId::BOMB)));
+      stored_numbers::InRangeOr(stored, kFirstBullet, kLastBullet, kFirstBullet, pref_keys::kBulletEquipped));
 }
 
 int GameManager::GetBulletNumRoundLeft(Constant::BulletId bulletId) {
@@ -129,7 +138,8 @@ void GameManager::SetBulletNumRoundLeft(Constant::BulletId bulletId, int count) 
 }
 
 void GameManager::UnlockBulletByCoin(BulletInfo& bulletInfo) {
-  SetBulletNumRoundLeft(bulletInfo.bulletId, GetBulletNumRoundLeft(bulletInfo.bulletId) + bulletInfo.numRoundToHire);
+  SetBulletNumRoundLeft(bulletInfo.bulletId, stored_numbers::SaturatingAdd(GetBulletNumRoundLeft(bulletInfo.bulletId),
+                                                                           bulletInfo.numRoundToHire));
   UpdateShopBulletEvent event;
   event.bulletId = bulletInfo.bulletId;
   EventManager::PushEvent(event);

@@ -1,7 +1,9 @@
 // Tolerant reading of stored JSON records: a field is taken only when it is
 // present and of a usable type, so a record with missing, extra or mistyped
 // fields loads what it can and keeps its defaults for the rest.
-// Strings whose default is "none" are written as null while empty.
+// Strings whose default is "none" are written as null while empty. Numbers
+// are range-checked before any conversion: a value its field cannot hold is
+// refused like a wrong type, never cast.
 #pragma once
 
 #include <cmath>
@@ -14,7 +16,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/app_utils.h"
+
 namespace json_fields {
+
+/// How much of a refused value a log line shows.
+inline constexpr size_t kShownValueLength = 60;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -44,7 +51,12 @@ bool Convert(const nlohmann::json& value, T& out) {
     return out = static_cast<T>(number), true;
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!value.is_number()) return false;
-    return out = value.get<T>(), true;
+    // A double beyond the target's range has no value to convert to.
+    const long double number = value.is_number_float() ? value.get<double>()
+                               : value.is_number_unsigned() ? static_cast<long double>(value.get<uint64_t>())
+                                                            : static_cast<long double>(value.get<int64_t>());
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<T>::max()) return false;
+    return out = static_cast<T>(number), true;
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (value.is_null()) return out.clear(), true;
     if (!value.is_string()) return false;
@@ -75,6 +87,20 @@ bool Read(const nlohmann::json& object, std::string_view name, T& out) {
   const auto it = object.find(name);
   if (it == object.end()) return false;
   return Convert(*it, out);
+}
+
+/// Read, and when the field is present but unusable (a wrong type, a number
+/// out of range) one error line naming `record` and the field; `out` keeps its value.
+template <class T>
+bool ReadOrLog(const nlohmann::json& object, std::string_view name, T& out, std::string_view record) {
+  if (Read(object, name, out)) return true;
+  if (object.is_object() && object.contains(name)) {
+    std::string shown = object.find(name)->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > kShownValueLength) shown = shown.substr(0, kShownValueLength) + "...";
+    AppUtils::LogError(std::string(record) + ": the stored " + std::string(name) + " " + shown +
+                       " is not a usable value; it keeps its default");
+  }
+  return false;
 }
 
 /// A string whose default is "none": null while empty.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "foundation/app_utils.h"
 #include "foundation/event_manager.h"
@@ -14,6 +15,7 @@
 #include "progress/game_manager.h"
 #include "progress/json_fields.h"
 #include "progress/pref_keys.h"
+#include "progress/stored_numbers.h"
 
 int User::numUpdate = 0;
 
@@ -30,6 +32,10 @@ T AtLeastZero(T value) {
   return std::max<T>(0, value);
 }
 
+// Counts come from storage and rewards; at the ends of their range they stay
+// there instead of wrapping.
+using stored_numbers::SaturatingAdd;
+
 }  // namespace
 
 User User::NewProfile() {
@@ -41,21 +47,40 @@ User User::NewProfile() {
 
 User User::FromJson(const nlohmann::json& j) {
   User user;
-  json_fields::Read(j, "playerId", user.playerId);
-  json_fields::Read(j, "name", user.name);
-  json_fields::Read(j, "avatar", user.avatar);
-  json_fields::Read(j, "countryCode", user.countryCode);
-  json_fields::Read(j, "diamond", user.diamond);
-  json_fields::Read(j, "coin", user.coin);
-  json_fields::Read(j, "power", user.power);
-  json_fields::Read(j, "bullet", user.bullet);
-  json_fields::Read(j, "freeSpin", user.freeSpin);
-  json_fields::Read(j, "showHiddenBlock", user.showHiddenBlock);
-  json_fields::Read(j, "heart", user.heart);
-  json_fields::Read(j, "leaf", user.leaf);
-  json_fields::Read(j, "numKilledEnemy", user.numKilledEnemy);
-  json_fields::Read(j, "numBreakedBrick", user.numBreakedBrick);
-  json_fields::Read(j, "numCollectedCoin", user.numCollectedCoin);
+  auto read = [&j](std::string_view name, auto& field) { json_fields::ReadOrLog(j, name, field, "User"); };
+  read("playerId", user.playerId);
+  read("name", user.name);
+  read("avatar", user.avatar);
+  read("countryCode", user.countryCode);
+  read("diamond", user.diamond);
+  read("coin", user.coin);
+  read("power", user.power);
+  read("bullet", user.bullet);
+  read("freeSpin", user.freeSpin);
+  read("showHiddenBlock", user.showHiddenBlock);
+  read("heart", user.heart);
+  read("leaf", user.leaf);
+  read("numKilledEnemy", user.numKilledEnemy);
+  read("numBreakedBrick", user.numBreakedBrick);
+  read("numCollectedCoin", user.numCollectedCoin);
+  // Counts below zero cannot be reached through the profile's operations; a
+  // stored one was edited or damaged, and would make purchases and revives misbehave.
+  auto notNegative = [](std::string_view name, auto& field) {
+    if (field >= 0) return;
+    AppUtils::LogError("User: the stored " + std::string(name) + " " + std::to_string(field) + " is below 0; read as 0");
+    field = 0;
+  };
+  notNegative("diamond", user.diamond);
+  notNegative("coin", user.coin);
+  notNegative("power", user.power);
+  notNegative("bullet", user.bullet);
+  notNegative("freeSpin", user.freeSpin);
+  notNegative("showHiddenBlock", user.showHiddenBlock);
+  notNegative("heart", user.heart);
+  notNegative("leaf", user.leaf);
+  notNegative("numKilledEnemy", user.numKilledEnemy);
+  notNegative("numBreakedBrick", user.numBreakedBrick);
+  notNegative("numCollectedCoin", user.numCollectedCoin);
   return user;
 }
 
@@ -123,55 +148,55 @@ void User::UpdateNameAndAvatar(const std::string& newName, const std::string& ne
 }
 
 void User::UpdateCoin(int64_t dCoin, const std::string&, bool, int64_t) {
-  coin = AtLeastZero(coin + dCoin);
+  coin = AtLeastZero(SaturatingAdd(coin, dCoin));
   SaveToLocal();
   EventManager::PushEvent(UpdateCoinEvent());
 }
 
 void User::UpdateHeart(int dHeart) {
-  heart = AtLeastZero(heart + dHeart);
+  heart = AtLeastZero(SaturatingAdd(heart, dHeart));
   SaveToLocal();
   EventManager::PushEvent(UpdateHeartEvent());
 }
 
 void User::UpdateLeaf(int dLeaf) {
-  leaf = AtLeastZero(leaf + dLeaf);
+  leaf = AtLeastZero(SaturatingAdd(leaf, dLeaf));
   SaveToLocal();
   EventManager::PushEvent(UpdateLeafEvent());
 }
 
 void User::UpdateFreeSpin(int dFreeSpin) {
-  freeSpin = AtLeastZero(freeSpin + dFreeSpin);
+  freeSpin = AtLeastZero(SaturatingAdd(freeSpin, dFreeSpin));
   SaveToLocal();
   EventManager::PushEvent(UpdateFreeSpinEvent());
 }
 
 void User::BuyPower(int dPower) {
-  power += dPower;
+  power = SaturatingAdd(power, dPower);
   SaveToLocal();
   EventManager::PushEvent(UpdateBuyEvent().BuyPower(dPower));
 }
 
 void User::BuyBullet(int dBullet) {
-  bullet += dBullet;
+  bullet = SaturatingAdd(bullet, dBullet);
   SaveToLocal();
   EventManager::PushEvent(UpdateBuyEvent().BuyBullet(dBullet));
 }
 
 void User::BuyHeart(int dHeart) {
-  heart += dHeart;
+  heart = SaturatingAdd(heart, dHeart);
   SaveToLocal();
   EventManager::PushEvent(UpdateBuyEvent().BuyHeart(dHeart));
 }
 
 void User::BuyLeaf(int dLeaf) {
-  leaf += dLeaf;
+  leaf = SaturatingAdd(leaf, dLeaf);
   SaveToLocal();
   EventManager::PushEvent(UpdateBuyEvent().BuyLeaf(dLeaf));
 }
 
 void User::BuyShowHiddenBlock() {
-  showHiddenBlock += 1;
+  showHiddenBlock = SaturatingAdd(showHiddenBlock, 1);
   SaveToLocal();
   EventManager::PushEvent(UpdateBuyEvent());
 }
@@ -213,8 +238,8 @@ void User::SaveBullet(int numBullet) {
 }
 
 void User::UpdateGameParam(int dKilledEnemy, int dBreakBrick, int64_t dCollectedCoin) {
-  numKilledEnemy += dKilledEnemy;
-  numBreakedBrick += dBreakBrick;
-  numCollectedCoin += dCollectedCoin;
+  numKilledEnemy = SaturatingAdd(numKilledEnemy, dKilledEnemy);
+  numBreakedBrick = SaturatingAdd(numBreakedBrick, dBreakBrick);
+  numCollectedCoin = SaturatingAdd(numCollectedCoin, dCollectedCoin);
   SaveToLocal();
 }

@@ -154,8 +154,8 @@ TEST_F(GameManagerTest, UnreadableProfileIsLoggedAndTheOtherStepsStillRun) {
   EXPECT_NE(errors.front().find("profile"), std::string::npos);
   EXPECT_EQ(GameManager::me.coin, 0);
   EXPECT_EQ(GameManager::me.playerId.size(), 14u);
-  // The broken copy stays for a later build or a support request to look at.
-  EXPECT_EQ(prefs().GetString("anticheat_pref_me", ""), "%%% not base64 %%%");
+  // The broken copy stays, under a key of its own, for a later build or a support request to look at.
+  EXPECT_EQ(prefs().GetString("anticheat_pref_me_unreadable_20231114T221320", ""), "%%% not base64 %%%");
   EXPECT_EQ(GameManager::GetNumStar(Mode::NORMAL, 4), 2);
   EXPECT_TRUE(GameManager::IsEatHeart(Mode::NORMAL, 2, 7));
 }
