@@ -1,6 +1,9 @@
 // Preferences file speed: writing a 2 KB string (each write its own durable
-// commit) and reading it back, on a real file in a scratch folder.
+// commit) and reading it back, on a real file in a scratch folder; and what a
+// frame pays while another process holds the file's write lock: a write that
+// joins the waiting changes, and the one short retry a frame may make.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -27,9 +30,28 @@ class ScratchPrefs {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
   std::unique_ptr<eng::SqlitePrefs> prefs;
+  std::string path() const { return folder_ + "/prefs.db"; }
 
  private:
   std::string folder_;
+};
+
+// A second connection, as another process would, holding the write lock.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::string& path) {
+    sqlite3_open(path.c_str(), &db_);
+    held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~LockHolder() {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  bool held() const { return held_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
 };
 
 void BM_PrefsSetString2KB(benchmark::State& state) {
@@ -57,5 +79,32 @@ void BM_PrefsGetString2KB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kValueBytes));
 }
 BENCHMARK(BM_PrefsGetString2KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A write while the file is busy and changes already wait: it joins them in memory.
+void BM_PrefsSetIntWhileLocked(benchmark::State& state) {
+  ScratchPrefs scratch;
+  if (!scratch.prefs) return state.SkipWithError("cannot open a preferences file");
+  LockHolder other(scratch.path());
+  if (!other.held()) return state.SkipWithError("cannot take the lock");
+  scratch.prefs->SetInt("pref_num_level_played_normal", 0);  // the first attempt fails and schedules a retry
+  int n = 0;
+  for (auto _ : state) scratch.prefs->SetInt("pref_num_level_played_normal", ++n);
+  if (scratch.prefs->pendingChanges() != 1) state.SkipWithError("the write did not wait in memory");
+}
+BENCHMARK(BM_PrefsSetIntWhileLocked)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One retry of waiting changes against a lock that stays held: the longest a
+// frame waits for the file (the retry back-off makes this at most every 100 ms
+// to 2 s).
+void BM_PrefsRetryWhileLocked(benchmark::State& state) {
+  ScratchPrefs scratch;
+  if (!scratch.prefs) return state.SkipWithError("cannot open a preferences file");
+  LockHolder other(scratch.path());
+  if (!other.held()) return state.SkipWithError("cannot take the lock");
+  scratch.prefs->SetString("pref_me", std::string(kValueBytes, 'v'));
+  for (auto _ : state) benchmark::DoNotOptimize(scratch.prefs->FlushPendingChanges(eng::SqlitePrefs::kFrameWaitMs));
+  state.counters["still_waiting"] = static_cast<double>(scratch.prefs->pendingChanges());
+}
+BENCHMARK(BM_PrefsRetryWhileLocked)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

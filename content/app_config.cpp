@@ -6,6 +6,7 @@
 
 #include "foundation/app_utils.h"
 #include "progress/anti_cheat_pref.h"
+#include "progress/json_fields.h"
 
 AppConfig AppConfig::CONFIG;
 
@@ -19,7 +20,7 @@ void AppConfig::InitAppConfig() {
   AppConfig loaded;
   try {
     const std::string stored = AntiCheatPref::GetString(kCacheKey, "");
-    if (!stored.empty()) loaded = FromJson(nlohmann::json::parse(stored));
+    if (!stored.empty()) loaded = FromJson(json_fields::ParseStored(stored));
   } catch (const std::exception& error) {
     AppUtils::LogError(std::string("AppConfig: cannot read the stored configuration: ") + error.what());
     loaded = AppConfig();

@@ -95,7 +95,7 @@ void RemoteAppConfig::InitRemoteConfig() {
   RemoteAppConfig loaded;
   try {
     const std::string cached = AntiCheatPref::GetString(kCacheKey, "");
-    if (!cached.empty()) loaded = FromJson(nlohmann::json::parse(cached));
+    if (!cached.empty()) loaded = FromJson(json_fields::ParseStored(cached));
   } catch (const std::exception& error) {
     AppUtils::LogError(std::string("RemoteAppConfig: cannot read the cached configuration: ") + error.what());
     loaded = RemoteAppConfig();

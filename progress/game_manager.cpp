@@ -11,6 +11,7 @@
 #include "engine/prefs/prefs.h"
 #include "foundation/app_utils.h"
 #include "progress/anti_cheat_pref.h"
+#include "progress/json_fields.h"
 #include "progress/pref_keys.h"
 #include "progress/stored_maps.h"
 #include "progress/stored_numbers.h"
@@ -65,7 +66,7 @@ void GameManager::SaveTogether(const std::function<void()>& writes) { Store().Ru
 bool GameManager::ReadCachedJson(const std::string& key, const std::function<void(const nlohmann::json&)>& apply) {
   try {
     if (!Store().HasKey(key)) return false;
-    apply(nlohmann::json::parse(Store().GetString(key, "")));
+    apply(json_fields::ParseStored(Store().GetString(key, "")));
     return true;
   } catch (const std::exception& error) {
     AppUtils::LogError("GameManager: cannot read " + key + ": " + error.what());
@@ -99,7 +100,7 @@ void GameManager::InitHeartMap() {
   heartDic.clear();
   if (!Store().HasKey(pref_keys::kHeartMap)) return;
   try {
-    heartDic = stored_maps::ParseHeartMap(nlohmann::json::parse(Store().GetString(pref_keys::kHeartMap, "")));
+    heartDic = stored_maps::ParseHeartMap(json_fields::ParseStored(Store().GetString(pref_keys::kHeartMap, "")));
   } catch (const std::exception& error) {
     heartDic.clear();
     unreadable_copy::KeepAside(pref_keys::kHeartMap, "GameManager: the stored heart map", error.what(),
@@ -110,7 +111,7 @@ void GameManager::InitHeartMap() {
 void GameManager::InitStarLevel() {
   try {
     const std::string stored = AntiCheatPref::GetString(pref_keys::kNumStarLevels, "");
-    starByLevelDic = stored.empty() ? std::map<int, int>() : stored_maps::ParseStarMap(nlohmann::json::parse(stored));
+    starByLevelDic = stored.empty() ? std::map<int, int>() : stored_maps::ParseStarMap(json_fields::ParseStored(stored));
   } catch (const std::exception& error) {
     starByLevelDic.clear();
     unreadable_copy::KeepAside(pref_keys::kNumStarLevels, "GameManager: the stored star map", error.what(),

@@ -8,6 +8,7 @@
 #include "content/remote_app_config.h"
 #include "foundation/app_utils.h"
 #include "progress/game_manager.h"
+#include "progress/json_fields.h"
 
 std::vector<std::shared_ptr<ProductInfo>> ItemCatalog::PRODUCTS;
 std::vector<std::shared_ptr<CharacterInfo>> ItemCatalog::CHARACTERS;
@@ -17,7 +18,7 @@ namespace {
 
 template <class Record>
 std::vector<std::shared_ptr<Record>> ParseList(const std::string& text) {
-  const nlohmann::json array = nlohmann::json::parse(text);
+  const nlohmann::json array = json_fields::ParseStored(text);
   if (!array.is_array()) throw std::runtime_error("expected a JSON array");
   std::vector<std::shared_ptr<Record>> list;
   for (const auto& element : array) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +23,19 @@ namespace json_fields {
 
 /// How much of a refused value a log line shows.
 inline constexpr size_t kShownValueLength = 60;
+/// Stored records nest a few levels; anything deeper is damage, and copying or
+/// printing a tree thousands of levels deep would run out of stack.
+inline constexpr int kMaxStoredDepth = 64;
+
+/// Parses stored JSON text; throws nlohmann's parse error on bad JSON and
+/// std::runtime_error on nesting deeper than kMaxStoredDepth.
+inline nlohmann::json ParseStored(std::string_view text) {
+  return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kMaxStoredDepth)
+      throw std::runtime_error("nested deeper than " + std::to_string(kMaxStoredDepth) + " levels");
+    return true;
+  });
+}
 
 template <class T>
 struct IsVector : std::false_type {};

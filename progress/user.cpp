@@ -107,7 +107,7 @@ User User::LoadFromLocal() {
   const std::string stored = AntiCheatPref::GetString(pref_keys::kMe, "");
   User user;
   if (!stored.empty()) {
-    const nlohmann::json json = nlohmann::json::parse(stored);
+    const nlohmann::json json = json_fields::ParseStored(stored);
     // Anything but an object is a broken profile: refuse rather than save a new one over it.
     if (!json.is_object()) throw std::runtime_error("the stored profile is not a JSON object");
     user = FromJson(json);

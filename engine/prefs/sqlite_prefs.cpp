@@ -22,9 +22,6 @@ namespace {
 // mode a reader is not held up by another process's write, so this wait is
 // for rare moments such as another process's recovery of the log.
 constexpr int kReadWaitMs = 2000;
-// A write made during a frame waits no longer than this for the lock; when
-// another process holds it, the change waits in memory instead.
-constexpr int kFrameWriteWaitMs = 3;
 // Shutdown gives waiting changes this long to find the file free.
 constexpr int kShutdownWaitMs = 2000;
 // Retries of waiting changes back off from the first delay to the last.
@@ -280,7 +277,7 @@ void SqlitePrefs::EraseAll() {
 }
 
 void SqlitePrefs::AfterChange() {
-  if (transactionDepth_ == 0 && !failing_) TryWritePending(kFrameWriteWaitMs);
+  if (transactionDepth_ == 0 && !failing_) TryWritePending(kFrameWaitMs);
 }
 
 void SqlitePrefs::RunInTransaction(const std::function<void()>& body) {
@@ -356,7 +353,7 @@ bool SqlitePrefs::TryWritePending(int waitMs) {
 void SqlitePrefs::RetryPendingChanges() {
   if (pending_.empty() || transactionDepth_ > 0) return;
   if (failing_ && std::chrono::steady_clock::now() < nextRetry_) return;
-  TryWritePending(kFrameWriteWaitMs);
+  TryWritePending(kFrameWaitMs);
 }
 
 bool SqlitePrefs::FlushPendingChanges(int maxWaitMs) {

@@ -35,6 +35,10 @@ class SqlitePrefs final : public Prefs {
     OpenError error = OpenError::None;
     std::string message;  ///< SQLite's reason when the open failed
   };
+  /// The longest a write or a retry made during a frame waits for another
+  /// process's lock, in milliseconds, before its changes wait in memory.
+  static constexpr int kFrameWaitMs = 3;
+
   /// Opens or creates the store at `path` and checks it (integrity, schema).
   static OpenResult Open(const std::string& path);
 
