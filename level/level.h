@@ -10,6 +10,7 @@
 // ladders and milestones (ladder_placement.cpp).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -93,7 +94,7 @@ class Level : public BaseBehaviour {
   /// Milestones in creation order.
   std::vector<eng::ObjectHandle> listMileStone;
   /// Rail-end cells already used, keyed i * 100000 + j (value: the row).
-  std::unordered_map<int, int> posStartLaderDic;
+  std::unordered_map<int64_t, int> posStartLaderDic;
   /// Handed to the session controller as well: the flag, the boss view, a boss placed.
   eng::ObjectHandle flag, viewBossInstance;
   bool hasBoss = false;
@@ -145,4 +146,5 @@ class Level : public BaseBehaviour {
 };
 
 /// Key of a cell in posStartLaderDic.
-inline int LadderKey(int i, int j) { return i * 100000 + j; }
+/// 64-bit so that levels wider than 21,474 columns cannot overflow it.
+inline int64_t LadderKey(int i, int j) { return int64_t{i} * 100000 + j; }
