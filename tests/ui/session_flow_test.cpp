@@ -293,7 +293,10 @@ TEST_F(SessionFlow, ALevelThatDoesNotExistShowsTheToastAndTheLastUnlockedLevel) 
 TEST_F(SessionFlow, TheLevelLoadTimeIsLoggedOnce) {
   std::vector<std::string> lines;
   eng::LogSink previous = eng::SetLogSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const bool wasVerbose = eng::VerboseLogSwitch();
+  eng::VerboseLogSwitch() = true;  // the timing is a verbose line
   Play(1, 0);
+  eng::VerboseLogSwitch() = wasVerbose;
   eng::SetLogSink(previous);
   int timings = 0;
   for (const std::string& l : lines) timings += l.find("Time load level: ") != std::string::npos;
