@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include "foundation/constant.h"
 #include "audio/sound_manager.h"
 #include "game/game_audio.h"
+#include "foundation/constant.h"
+#include "game/scene_links.h"
 #include "game/autopilot/autopilot.h"
 #include "progress/game_manager.h"
 #include "level/object_pool.h"
@@ -129,6 +132,29 @@ void CheckReplayLevel(const eng::Replay& replay, Options& o) {
   }
 }
 
+/// A run that names no scene opens the one its replay was recorded in, else
+/// the game on the last unlocked level (the home scene will open first once
+/// it is built; the sandbox opens with --scene Sandbox).
+void ChooseFirstScene(eng::Engine& engine, const eng::Replay* replay, Options& o) {
+  if (!o.scene.empty()) return;
+  if (replay)
+    if (std::optional<std::string> recorded = replay->Meta("scene")) {
+      o.scene = *recorded;
+      return;
+    }
+  o.scene = "Game";
+  if (o.level == 0)
+    o.level = std::max(1, SceneLinks::LastUnlockedLevel([&engine](int n) { return SceneLinks::LevelShips(engine, n); }));
+}
+
+/// "1 to 5": the levels this build ships.
+std::string ShippedLevels(eng::Engine& engine) {
+  int last = 0;
+  for (int n = 1; n <= Constant::MAX_LEVEL; ++n)
+    if (SceneLinks::LevelShips(engine, n)) last = n;
+  return last > 0 ? "1 to " + std::to_string(last) : "none";
+}
+
 }  // namespace
 
 int RunGame(const Options& given) {
@@ -158,6 +184,16 @@ int RunGame(const Options& given) {
     if (!o.input.empty()) {
       engine.input().LoadReplay(o.input);
       CheckReplayLevel(*engine.input().replay(), o);
+    }
+    ChooseFirstScene(engine, o.input.empty() ? nullptr : engine.input().replay(), o);
+    if (o.scene == "Game" && o.level > 0 && !SceneLinks::LevelShips(engine, o.level)) {
+      // Nobody would see the session's notice headless: say it and stop. In a
+      // window the session shows it and opens the last unlocked level.
+      if (o.headless) {
+        std::fprintf(stderr, "game: there is no level %d (this build has levels %s)\n", o.level,
+                     ShippedLevels(engine).c_str());
+        return 2;
+      }
     }
     if (!o.record.empty()) {
       engine.input().StartRecording(o.record);

@@ -20,7 +20,9 @@ struct Options {
   bool seedGiven = false;
   std::string dataDir;         ///< "" finds data/ beside the binary or in the working folder
   std::string prefs;           ///< "" uses the user's data folder
-  std::string scene = "Sandbox";
+  /// --scene NAME; "" opens the scene a replay names, else the game on the
+  /// last unlocked level (until the home scene opens first).
+  std::string scene;
   int level = 0;               ///< --level N: open the game scene on level N (0: not given)
   bool autoplay = false;       ///< --autoplay: the built-in bot plays
   std::string report;          ///< --report FILE: JSON summary at the end ("-": standard output)

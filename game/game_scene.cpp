@@ -11,6 +11,8 @@
 #include "engine/core/template_loader.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_text.h"
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
@@ -36,9 +38,19 @@ constexpr float kReadyPlayDelay = 1;
 constexpr float kIrisCloseSeconds = 3;
 constexpr const char* kShowHelpGameKey = "show_help_game";
 
+/// The first object of the scene with the name, shown or hidden: the touch
+/// buttons and the fire buttons are hidden and shown while the level runs.
+eng::GameObject* FindNamed(eng::Scene& scene, const char* name) {
+  eng::GameObject* found = nullptr;
+  scene.ForEach([&](eng::GameObject& o) {
+    if (!found && o.name() == name) found = &o;
+  });
+  return found;
+}
+
 template <class T>
 T* FindBehaviourByName(eng::Scene& scene, const char* name) {
-  eng::GameObject* o = scene.Find(name);
+  eng::GameObject* o = FindNamed(scene, name);
   return o ? o->GetBehaviourInChildren<T>() : nullptr;
 }
 
@@ -52,8 +64,7 @@ void GameScene::DescribeFields(eng::FieldList<GameScene>& f) {
       .add("minVelocityY", &GameScene::minVelocityY)
       .add("minVelocityYSwin", &GameScene::minVelocityYSwin)
       .add("timeMax", &GameScene::timeMax)
-      .add("ratioToHideViewTimer", &GameScene::ratioToHideViewTimer)
-      .add("selectLevelScene", &GameScene::selectLevelScene);
+      .add("ratioToHideViewTimer", &GameScene::ratioToHideViewTimer);
 }
 
 void GameScene::DescribeHandlers(HandlerList<GameScene>& h) {
@@ -86,10 +97,18 @@ void GameScene::FindSceneReferences() {
   eng::Scene& scene = *gameObject().scene();
   gameCamera = SceneLinks::FindGameCamera(scene);
   viewCircleZoom = SceneLinks::FindIris(scene);
-  viewButton = scene.Find("ViewButton");
-  helpGame = scene.Find("HelpGame");
-  viewLoading = scene.Find("ViewLoading");
-  viewBossBlood = scene.Find("ViewBossBlood");
+  viewButton = FindNamed(scene, "ViewButton");
+  helpGame = FindNamed(scene, "HelpGame");
+  viewLoading = FindNamed(scene, "ViewLoading");
+  viewBossBlood = FindNamed(scene, "ViewBossBlood");
+  viewTimer = FindNamed(scene, "ViewTimer");
+  fxWinLeft = FindNamed(scene, "FxWinLeft");
+  fxWinRight = FindNamed(scene, "FxWinRight");
+  textWorldName = FindBehaviourByName<eng::UiText>(scene, "TextWorldName");
+  textLevelName = FindBehaviourByName<eng::UiText>(scene, "TextLevelName");
+  textLevelTitle = FindBehaviourByName<eng::UiText>(scene, "TextLevelTitle");
+  textLevelNumber = FindBehaviourByName<eng::UiText>(scene, "TextLevelNumber");
+  textFirePrice = FindBehaviourByName<eng::UiText>(scene, "TextFirePrice");
   btnPause = FindBehaviourByName<BaseButton>(scene, "ButtonPause");
   btnMoveRight = FindBehaviourByName<BaseButton>(scene, "ButtonRight");
   btnMoveLeft = FindBehaviourByName<BaseButton>(scene, "ButtonLeft");
@@ -105,8 +124,19 @@ void GameScene::FindSceneReferences() {
     for (eng::GameObject* c : bgs->children()) listBgParalax.push_back(c);
 }
 
+void GameScene::FitTimerToScreen() {
+  const eng::RenderSystem& screen = engine().render();
+  if (screen.height() <= 0) return;
+  const float ratio = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
+  if (ratio == fittedRatio_) return;
+  fittedRatio_ = ratio;
+  // Only the panel goes: the level timer itself runs on and can end the attempt.
+  if (viewTimer) viewTimer->SetActive(ratio >= ratioToHideViewTimer);
+}
+
 void GameScene::OnEnable() {
   FindSceneReferences();
+  FitTimerToScreen();
   if (btnUsePower)
     btnUsePower->AddPointerListener([this] {
       if (player) player->EatSkill(SkillType::BIG, false, false);
@@ -144,6 +174,8 @@ void GameScene::RestartGame() {
   if (helpGame) helpGame->SetActive(false);
   if (viewLoading) viewLoading->SetActive(true);
   if (viewBossBlood) viewBossBlood->SetActive(false);
+  coinFire = SceneLinks::CoinFire();
+  ShowLevelTexts();
 
   timePlay = 0;
   numCollectedCoin = numBreakedBrick = numKilledEnemy = numKilledStarEnemy = 0;
@@ -160,6 +192,10 @@ void GameScene::RestartGame() {
   viewBoss = nullptr;
   flag = nullptr;
   flagObject_.Reset();
+  // The bullets on the HUD are the profile's from the first frame on; the
+  // ready sequence takes them again once the hero stands in the level.
+  numBullet = GameManager::me.bullet;
+  UpdateDisplayButtonFire();
 
   useBuyHiddenBlock = GameManager::me.UseShowHiddenBlock();
   if (obLevel) {
@@ -170,25 +206,46 @@ void GameScene::RestartGame() {
   }
   if (GameManager::selectedMode != Constant::Mode::NORMAL) return;  // challenges are built elsewhere
 
-  if (levelSource) {
-    obLevel = levelSource(*this, level);
-  } else {
-    const std::string path = LevelTemplatePath(level);
-    if (!engine().templates().TemplateExists(path)) {
-      if (level > Constant::MAX_LEVEL) {
-        AppUtils::Log("GameScene: no_world_found");
-        if (SessionDialogs::current) SessionDialogs::current->ToastTerm("no_world_found");
-        BackToSelectLevel();
-        return;
-      }
-      eng::LogError("GameScene: no level template " + path);
-      return;
-    }
-    const int64_t t0 = AppUtils::CurrentTimeMiliseconds();
-    obLevel = gameObject().scene()->Instantiate(path);
-    AppUtils::Log("Time load level: " + std::to_string(AppUtils::CurrentTimeMiliseconds() - t0));
+  // Past the last level there is no world, whatever templates exist; a
+  // level that does not ship is no better.
+  if (!LevelAvailable(level)) {
+    NoWorldFound();
+    return;
   }
+  obLevel = levelSource ? levelSource(*this, level) : gameObject().scene()->Instantiate(LevelTemplatePath(level));
   if (obLevel) LevelLoadCompleted();
+}
+
+bool GameScene::LevelAvailable(int levelNumber) const {
+  if (levelNumber < 1 || levelNumber > Constant::MAX_LEVEL) return false;
+  return levelSource || SceneLinks::LevelShips(engine(), levelNumber);
+}
+
+void GameScene::NoWorldFound() {
+  if (level > Constant::MAX_LEVEL)
+    AppUtils::Log("GameScene: no_world_found for level " + std::to_string(level));
+  else
+    eng::LogError("GameScene: level " + std::to_string(level) + " has no template " + LevelTemplatePath(level));
+  if (SessionDialogs::current) SessionDialogs::current->ToastTerm("no_world_found");
+  BackToSelectLevel();
+}
+
+void GameScene::PlayLevel(int levelNumber) {
+  GameManager::selectedLevel = levelNumber;
+  level = levelNumber;
+  RestartGame();
+}
+
+void GameScene::ShowLevelTexts() {
+  const SessionDialogs* ui = SessionDialogs::current;
+  auto term = [ui](const char* key) { return ui ? ui->Term(key) : std::string(key); };
+  const std::string number = std::to_string(level);
+  if (textWorldName) textWorldName->text = SceneLinks::WorldName(level);
+  if (textLevelName) textLevelName->text = term("level") + "  " + number;
+  if (textLevelTitle)
+    textLevelTitle->text = term(GameManager::selectedMode == Constant::Mode::CHALLENGE ? "challenge" : "level");
+  if (textLevelNumber) textLevelNumber->text = number;
+  if (textFirePrice) textFirePrice->text = "-" + std::to_string(coinFire);
 }
 
 void GameScene::LevelLoadCompleted() {
@@ -330,6 +387,7 @@ void GameScene::CheckPlayerStateWhenResumeGame() {
 
 void GameScene::Update() {
   const float dt = engine().clock().deltaTime();
+  FitTimerToScreen();
   if (state == GameState::PLAY) timePlay += dt;
   if (timerRunning) {
     timeRemain -= dt;
@@ -401,10 +459,7 @@ eng::Routine GameScene::IrisRoutine(std::function<void()> action) {
   if (action) action();
 }
 
-void GameScene::BackToSelectLevel() {
-  if (SceneLinks::SceneExists(engine(), selectLevelScene)) engine().LoadScene(selectLevelScene);
-  else eng::LogError("GameScene: no scene " + selectLevelScene);
-}
+void GameScene::BackToSelectLevel() { SceneLinks::OpenLevelSelect(*this); }
 
 void GameScene::RequestDialog(const std::string& name) {
   if (onDialogRequested) onDialogRequested(name);

@@ -31,6 +31,9 @@ class GameCamera;
 class ViewCircleZoom;
 class BaseButton;
 class GameHud;
+namespace eng {
+class UiText;
+}
 template <class T>
 class HandlerList;
 struct UpdateBuyEvent;
@@ -95,8 +98,20 @@ class GameScene : public BaseBehaviour, public LevelSession {
   ViewCircleZoom* viewCircleZoom = nullptr;
   eng::GameObject* viewButton = nullptr;  ///< the on-screen button panel
   eng::GameObject* helpGame = nullptr;    ///< the tutorial view
+  /// Covers the level from the restart until the iris opens on it.
   eng::GameObject* viewLoading = nullptr;
   eng::GameObject* viewBossBlood = nullptr;
+  /// The HUD's timer panel, hidden on screens narrower than ratioToHideViewTimer.
+  eng::GameObject* viewTimer = nullptr;
+  /// The two win effects, played at the screen's edges when the hero lands after the flag.
+  eng::GameObject* fxWinLeft = nullptr;
+  eng::GameObject* fxWinRight = nullptr;
+  // The texts the restart fills in (any may be missing from the scene).
+  eng::UiText* textWorldName = nullptr;
+  eng::UiText* textLevelName = nullptr;  ///< "Level  12"
+  eng::UiText* textLevelTitle = nullptr; ///< "Level", or "Challenge" in challenge mode
+  eng::UiText* textLevelNumber = nullptr;
+  eng::UiText* textFirePrice = nullptr;  ///< "-30" on the fire-for-coins button
   /// The HUD that shows the counters; it links itself at its creation.
   GameHud* hud = nullptr;
   std::vector<eng::GameObject*> listBgParalax;
@@ -154,8 +169,13 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void OnGameOverDialogResult(std::optional<int> code);
   /// Result of the level-complete dialog: 0 replay, 1 level select, 2 next level.
   void OnLevelCompleteDialogResult(std::optional<int> code);
-  /// Back to the level-select scene.
+  /// Back to the level-select map (see SceneLinks::OpenLevelSelect).
   void BackToSelectLevel();
+  /// Whether `levelNumber` can be played: a normal level (1 to MAX_LEVEL)
+  /// with a template (or with a levelSource, which stands for every level).
+  bool LevelAvailable(int levelNumber) const;
+  /// Starts `levelNumber` afresh in this scene.
+  void PlayLevel(int levelNumber);
 
   // --- counters (game_scene_counters.cpp) ----------------------------------------------------------
   void UpdateCoin(int change, const std::string& itemId);
@@ -188,8 +208,6 @@ class GameScene : public BaseBehaviour, public LevelSession {
   /// Told whenever the session opens a dialog, by name: "Pause", "Revive",
   /// "GameOver", "GameOverTimeout", "LevelComplete" (run reports watch it).
   std::function<void(const std::string& dialog)> onDialogRequested;
-  /// The scene to open for the level-select map.
-  std::string selectLevelScene = "SelectLevel";
   /// Where the level object comes from; unset, the built-in template of the
   /// level number. Tests and tools set it to build a fixture level.
   std::function<eng::GameObject*(GameScene&, int levelNumber)> levelSource;
@@ -213,6 +231,12 @@ class GameScene : public BaseBehaviour, public LevelSession {
 
  private:
   void FindSceneReferences();
+  /// Shows or hides the timer panel for the screen's width / height.
+  void FitTimerToScreen();
+  /// The restart's texts: world and level names, level title and number, fire price.
+  void ShowLevelTexts();
+  /// A level that cannot be played: the "no_world_found" toast, then the level-select map.
+  void NoWorldFound();
   void LevelLoadCompleted();
   eng::Routine ReadyRoutine();
   eng::Routine DeathRoutine(bool isTimeout);
@@ -233,4 +257,6 @@ class GameScene : public BaseBehaviour, public LevelSession {
   bool timerHeldByPause_ = false;
   eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
   bool started_ = false;
+  /// The screen ratio the timer panel was last fitted to.
+  float fittedRatio_ = 0;
 };

@@ -158,6 +158,16 @@ void GameScene::UpdateParamCompleteLevel() {
 }
 
 void GameScene::CameraZoomInWin() {
+  if (player) {
+    // The effects burst from the screen's two edges, level with the hero.
+    const eng::Vec3 at = player->gameObject().position();
+    const float halfWidth = SceneLinks::CameraWidth(engine(), gameCamera) / 2;
+    for (auto [fx, side] : {std::pair{fxWinLeft, -1.f}, std::pair{fxWinRight, 1.f}}) {
+      if (!fx) continue;
+      fx->SetPosition({at.x + side * halfWidth, at.y - 1, fx->position().z});
+      SceneLinks::PlayEffect(fx);
+    }
+  }
   StopRoutine(winRoutine_);
   winRoutine_ = StartRoutine(WinRoutine());
 }

@@ -1,10 +1,11 @@
 // SceneLinks: the session's calls into the pieces around it that other parts
 // of the game provide (the game camera, the iris transition, the flag, the
-// level pools, the dialogs, the remote settings). Kept in one place so the
-// session reads as the sequence of steps it performs; each call does nothing
-// when its piece is missing from the scene.
+// level pools, the level-select map, the remote settings). Kept in one place
+// so the session reads as the sequence of steps it performs; each call does
+// nothing when its piece is missing from the scene.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -18,6 +19,7 @@ class Scene;
 class GameCamera;
 class ViewCircleZoom;
 class Flag;
+class GameScene;
 
 namespace SceneLinks {
 
@@ -39,8 +41,27 @@ Flag* FlagOf(eng::GameObject* flagObject);
 void FreeWaving(eng::GameObject* flagObject, float vy);
 
 void ResetPools();
-bool SceneExists(eng::Engine& engine, const std::string& sceneName);
 
+/// Plays the effect: every particle system in the object and its children.
+void PlayEffect(eng::GameObject* effect);
+
+/// Whether the built-in template of a normal-mode level (1 to MAX_LEVEL) exists.
+bool LevelShips(eng::Engine& engine, int level);
+/// The last unlocked level of the normal mode that `playable` accepts, looking
+/// back from the last unlocked one; 0 when none is.
+int LastUnlockedLevel(const std::function<bool(int level)>& playable);
+
+/// What a request for the level-select map does. The map's scene installs
+/// its opener here; until then (nullptr) the session plays the last unlocked
+/// level again, so no answer of a dialog leaves the player without a level.
+using LevelSelectOpener = std::function<void(GameScene& game)>;
+void SetLevelSelectOpener(LevelSelectOpener opener);
+/// The session asks for the level-select map (dialogs, the last level's Next,
+/// a level that does not exist).
+void OpenLevelSelect(GameScene& game);
+
+/// The title of the world that holds `level` (20 levels a world); "" past the list.
+std::string WorldName(int level);
 int CoinFire();
 int NumBulletEatSkill();
 int MaxLevelFreeRevive();

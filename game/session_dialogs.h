@@ -47,6 +47,9 @@ class SessionDialogs {
   virtual void ToastTerm(const std::string& term) = 0;
   /// Hides the banner ad (the pause dialog's answer does this first).
   virtual void HideBanner() = 0;
+  /// The translation of `term` in the running language (the term itself
+  /// without translations).
+  virtual std::string Term(const std::string& term) const { return term; }
 
   static inline SessionDialogs* current = nullptr;
 };

@@ -62,6 +62,8 @@ void SessionDialogsUi::HideBanner() { DialogServices::Ads().HideBanner(); }
 
 void SessionDialogsUi::ToastTerm(const std::string& term) { Toast::Create(Localization::GetTerm(term))->Show(); }
 
+std::string SessionDialogsUi::Term(const std::string& term) const { return Localization::GetTerm(term); }
+
 void SessionDialogsUi::Install() {
   static SessionDialogsUi dialogs;
   SessionDialogs::current = &dialogs;

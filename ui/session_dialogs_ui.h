@@ -16,6 +16,7 @@ class SessionDialogsUi : public SessionDialogs {
   bool CanShowRewardedVideo() const override;
   void ToastTerm(const std::string& term) override;
   void HideBanner() override;
+  std::string Term(const std::string& term) const override;
 
   /// Makes the dialogs the session's (once; later calls change nothing).
   static void Install();

@@ -1,8 +1,11 @@
 // ViewCircleZoom: the iris transition, a dark screen with a round hole that
 // closes ("ZoomIn") or opens ("ZoomOut") on a target, used for scene-like cuts
-// (start of a level, restart, leaving). It stays centred on its target.
+// (start of a level, restart, leaving). It stays centred on its target: an
+// object of the level where it stands, a widget (a dialog) where it is drawn
+// on the screen, seen through the main camera.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/object_ref.h"
 #include "foundation/base_behaviour.h"
 
@@ -31,6 +34,8 @@ class ViewCircleZoom : public BaseBehaviour {
   /// Plays the opening at speed 1 when highSpeed, else 0.5.
   void ZoomOut(bool highSpeed);
   eng::SpriteAnimator* anim() const;
+  /// The world point the hole is centred on now (the target's place).
+  eng::Vec3 TargetPoint() const;
 
   void LateUpdate() override;
 

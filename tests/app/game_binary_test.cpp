@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -48,7 +49,8 @@ fs::path TempDir(const std::string& name) {
 TEST(GameBinary, HeadlessSandboxWritesAScreenshotThatIsNotBlank) {
   fs::path dir = TempDir("shot");
   fs::path png = dir / "frame.png";
-  RunResult r = RunGame("--headless --frames 30 --prefs :memory: --data " TEST_DATA_DIR " --screenshot " + png.string());
+  RunResult r = RunGame("--headless --frames 30 --scene Sandbox --prefs :memory: --data " TEST_DATA_DIR " --screenshot " +
+                        png.string());
   ASSERT_EQ(r.status, 0) << r.output;
   SDL_Surface* loaded = IMG_Load(png.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -146,6 +148,29 @@ TEST(GameBinary, ANormalRunPrintsOnlyWarningsAndErrorsAndVerboseLinesOnRequest) 
   RunResult bySetting = RunGame(run);
   ASSERT_EQ(bySetting.status, 0) << bySetting.output;
   EXPECT_NE(bySetting.output.find("Time load level: "), std::string::npos) << bySetting.output;
+  fs::remove_all(dir);
+}
+
+TEST(GameBinary, ALevelThatDoesNotExistEndsHeadlessInOneLineAndANonZeroStatus) {
+  for (const char* level : {"6", "61", "999"}) {
+    SCOPED_TRACE(level);
+    RunResult r = RunGame(std::string("--headless --no-render --prefs :memory: --report - --data " TEST_DATA_DIR " --level ") +
+                          level);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_NE(r.output.find(std::string("there is no level ") + level), std::string::npos) << r.output;
+  }
+}
+
+TEST(GameBinary, WithoutASceneTheGameOpensOnTheLastUnlockedLevel) {
+  fs::path dir = TempDir("last-level");
+  const std::string common = "--headless --no-render --report - --data " TEST_DATA_DIR " --prefs " + (dir / "prefs.db").string();
+  RunResult won = RunGame(common + " --autoplay --level 1");
+  ASSERT_EQ(won.status, 0) << won.output;
+  ASSERT_NE(won.output.find("\"WIN\""), std::string::npos) << won.output;
+  RunResult next = RunGame(common + " --frames 120");
+  EXPECT_EQ(next.status, 0) << next.output;
+  EXPECT_NE(next.output.find("\"level\": 2,"), std::string::npos) << next.output;
   fs::remove_all(dir);
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/particle_system.h"
+#include "game/camera/game_camera.h"
+#include "game/scene_links.h"
 #include "game/session_dialogs.h"
 #include "tests/game/game_session_env.h"
 
@@ -208,16 +211,19 @@ TEST_F(SessionDialogCodes, AWorseReplayNeverLowersTheStoredStarsOrHighScore) {
   EXPECT_EQ(dialogs.win.numStar, 1);
 }
 
-TEST_F(SessionDialogCodes, NextLevelAfterTheLastLevelOpensTheLevelSelectInstead) {
+TEST_F(SessionDialogCodes, NextLevelAfterTheLastLevelAsksForTheLevelSelectInstead) {
   GameManager::selectedLevel = 60;
   game->level = 60;
-  game->selectLevelScene = "Sandbox";  // any scene that exists stands in for the level map
+  int opened = 0;
+  SceneLinks::SetLevelSelectOpener([&](GameScene&) { ++opened; });
   PlayUntilReady();
   FinishAtTheFlag(100, {});
   dialogs.Answer(2);
   Frames(190);
-  EXPECT_EQ(engine->activeScene().name(), "Sandbox");
+  SceneLinks::SetLevelSelectOpener(nullptr);
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(GameManager::selectedLevel, 60);
+  EXPECT_EQ(game->level, 60);
 }
 
 }  // namespace
@@ -245,6 +251,50 @@ TEST_F(SessionDialogCodes, AResumeDoesNotStartATimerThatWasNotRunning) {
   game->PauseGame();
   game->ResumeGame();
   EXPECT_FALSE(game->timerRunning);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(SessionDialogCodes, ALevelPastTheLastFindsNoWorldEvenWithATemplate) {
+  std::vector<int> built;
+  game->levelSource = [&](GameScene&, int n) {
+    built.push_back(n);
+    return BuildLevel();
+  };
+  GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 2);
+  GameManager::selectedLevel = 61;
+  game->level = 61;
+  game->RestartGame();
+  EXPECT_EQ(built, std::vector<int>{2});
+  EXPECT_EQ(dialogs.shown, std::vector<std::string>{"Toast no_world_found"});
+  EXPECT_EQ(game->level, 2);
+  PlayUntilReady();
+}
+
+TEST_F(SessionDialogCodes, TheWinEffectsBurstFromTheScreensEdgesWhenTheHeroLands) {
+  PlayUntilReady();
+  ASSERT_NE(game->fxWinLeft, nullptr);
+  ASSERT_NE(game->fxWinRight, nullptr);
+  auto bursting = [](eng::GameObject* fx) {
+    int n = 0;
+    for (eng::GameObject* piece : fx->children()) n += static_cast<int>(piece->GetBehaviour<eng::ParticleSystem>()->particleCount());
+    return n;
+  };
+  EXPECT_EQ(bursting(game->fxWinLeft) + bursting(game->fxWinRight), 0);
+  game->PlayerInFlag(0);
+  int frames = 0;
+  while (bursting(game->fxWinLeft) == 0 && frames++ < 600) Frame();
+  ASSERT_GT(bursting(game->fxWinLeft), 0);
+  EXPECT_GT(bursting(game->fxWinRight), 0);
+  const float half = game->gameCamera->cameraSizeWidth / 2;
+  EXPECT_NEAR(game->fxWinLeft->position().x, pos().x - half, 0.5f);
+  EXPECT_NEAR(game->fxWinRight->position().x, pos().x + half, 0.5f);
+  EXPECT_NEAR(game->fxWinLeft->position().y, pos().y - 1, 0.5f);
+  EXPECT_FALSE(game->winDialogShown);  // they come first, the dialog 5 s later
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_animator.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/camera/view_circle_zoom.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/level.h"
 #include "level/object_pool.h"
+#include "tests/engine/render/frame_reader.h"
 #include "tests/ui/dialog_test_env.h"
 #include "ui/dialogs/dialog_game_over.h"
 #include "ui/dialogs/dialog_level_complete.h"
@@ -24,7 +29,7 @@ namespace {
 using S = Player::PlayerState;
 
 class SessionFlow : public ::testing::Test {
- protected:
+ public:  // the case tables below drive the flows through these helpers
   void SetUp() override {
     GameManager::ResetForTests();
     RemoteAppConfig::ResetForTests();
@@ -33,12 +38,16 @@ class SessionFlow : public ::testing::Test {
     DialogManager::ResetForTests();
     Localization::Reset();
     DialogServices::ResetAll();
-    engine = std::make_unique<eng::Engine>(eng::test::HeadlessConfig(TEST_DATA_DIR));
+    StartEngine(eng::test::HeadlessConfig(TEST_DATA_DIR));
+    AppUtils::SetLanguage("en");
+    GameManager::selectedMode = Constant::Mode::NORMAL;
+  }
+  void StartEngine(const eng::EngineConfig& config) {
+    engine.reset();
+    engine = std::make_unique<eng::Engine>(config);
     app::RegisterGameTypes(engine->types());
     ObjectPool::Ensure(*engine);
-    AppUtils::SetLanguage("en");
     engine->prefs().SetInt("show_help_game", 1);
-    GameManager::selectedMode = Constant::Mode::NORMAL;
   }
   void TearDown() override {
     engine.reset();
@@ -88,6 +97,37 @@ class SessionFlow : public ::testing::Test {
     ASSERT_TRUE(Until([&] { return game()->state == GameState::PLAY; }, 900));
     EXPECT_NEAR(hero()->gameObject().position().x, x, 0.05f);
     EXPECT_EQ(hero()->state, S::IDLE);
+  }
+
+  /// Up the pole, as if the hero had jumped at it; true once the win dialog is open.
+  bool WinAtTheFlag() {
+    const eng::GameObject* flag = game()->FlagObject();
+    EXPECT_NE(flag, nullptr);
+    if (!flag) return false;
+    hero()->gameObject().SetPosition({flag->position().x - 0.4f, flag->position().y - 1, 0});
+    Frames(1);
+    if (game()->state == GameState::PLAY) game()->PlayerInFlag(500);
+    return Until([] { return DialogLevelCompleteView::IsAwake(); }, 1500);
+  }
+  void PressEscape() {
+    engine->input().InjectKey(eng::Key::Escape, true);
+    engine->Step();
+    engine->input().InjectKey(eng::Key::Escape, false);
+    engine->Step();
+  }
+  /// The level plays with a hero standing in it and no dialog in the way.
+  void ExpectPlaying(int level) {
+    ASSERT_TRUE(Until([&] { return game() && game()->level == level && game()->state == GameState::PLAY && hero(); },
+                      900))
+        << "level " << (game() ? game()->level : 0) << " state " << (game() ? static_cast<int>(game()->state) : 0);
+    ASSERT_TRUE(Until([&] { return hero()->isGrounded(); }, 200));
+    EXPECT_EQ(GameManager::selectedLevel, level);
+    EXPECT_FALSE(DialogManager::showingDialog);
+  }
+  /// Where the iris's hole is drawn, in screen pixels.
+  eng::Vec2 IrisOnScreen() const {
+    const eng::GameObject& iris = game()->viewCircleZoom->anim()->gameObject();
+    return engine->render().mainCamera()->WorldToScreen(iris.position());
   }
 
   std::unique_ptr<eng::Engine> engine;
@@ -163,6 +203,153 @@ TEST_F(SessionFlow, TheFlagLeadsThroughLevelCompleteToTheNextLevelUnlocked) {
   EXPECT_FALSE(DialogManager::showingDialog);
   ASSERT_TRUE(Until([&] { return hero() && hero()->isGrounded(); }, 200));
   EXPECT_TRUE(hero()->isBig);
+}
+
+// Leaving a level through a dialog. The level-select map is not built yet:
+// until it is, every way to it plays the last unlocked level again.
+struct LeaveCase {
+  const char* name;
+  /// Opens the dialog; returns its view's object.
+  std::function<eng::GameObject*(SessionFlow&)> open;
+  /// Gives the dialog's answer that leads to the level-select map.
+  std::function<void(SessionFlow&)> answer;
+};
+
+TEST_F(SessionFlow, EveryWayToTheLevelMapClosesTheIrisOnTheDialogAndPlaysTheLastUnlockedLevel) {
+  const LeaveCase cases[] = {
+      {"pause, Levels",
+       [](SessionFlow& t) {
+         t.game()->OnPauseClick();
+         return &DialogGamePauseView::Instance()->gameObject();
+       },
+       [](SessionFlow& t) { t.Click(DialogGamePauseView::Instance()->btnSelectLevel.get()); }},
+      {"game over, Levels",
+       [](SessionFlow& t) {
+         t.DieAfterLastMilestone();
+         EXPECT_TRUE(t.Until([] { return DialogGameOverView::IsAwake(); }, 200));
+         return &DialogGameOverView::Instance()->gameObject();
+       },
+       [](SessionFlow& t) { t.Click(DialogGameOverView::Instance()->btnSelectLevel.get()); }},
+      {"game over, Escape",
+       [](SessionFlow& t) {
+         t.DieAfterLastMilestone();
+         EXPECT_TRUE(t.Until([] { return DialogGameOverView::IsAwake(); }, 200));
+         return &DialogGameOverView::Instance()->gameObject();
+       },
+       [](SessionFlow& t) { t.PressEscape(); }},
+      {"level complete, Levels",
+       [](SessionFlow& t) {
+         EXPECT_TRUE(t.WinAtTheFlag());
+         return &DialogLevelCompleteView::Instance()->gameObject();
+       },
+       [](SessionFlow& t) { t.Click(DialogLevelCompleteView::Instance()->btnSelectLevel.get()); }},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 5);
+    Play(4, 0);
+    eng::GameObject* dialog = c.open(*this);
+    ASSERT_NE(dialog, nullptr);
+    Frames(40);  // the opening effect
+    c.answer(*this);
+    Frames(20);
+    // The circle closes on the dialog where the player sees it.
+    ASSERT_TRUE(game()->viewCircleZoom->gameObject().activeInHierarchy());
+    const eng::PixelRect r = dialog->GetBehaviour<eng::UiRect>()->screenRect();
+    const eng::Vec2 iris = IrisOnScreen();
+    EXPECT_NEAR(iris.x, r.x + r.w / 2, 2);
+    EXPECT_NEAR(iris.y, r.y + r.h / 2, 2);
+    ExpectPlaying(5);
+  }
+}
+
+TEST_F(SessionFlow, NextOnTheLastShippedLevelShowsTheToastAndPlaysItAgain) {
+  Play(5, 0);
+  ASSERT_TRUE(WinAtTheFlag());
+  Frames(60);
+  Click(DialogLevelCompleteView::Instance()->btnNextLevel.get());
+  ASSERT_TRUE(Until([] { return ToastView::IsAwake(); }, 400));
+  EXPECT_EQ(ToastView::Instance()->textContent->GetBehaviour<eng::UiText>()->text,
+            ToUpperUtf8(Localization::GetTerm("no_world_found")));
+  ExpectPlaying(5);
+}
+
+TEST_F(SessionFlow, ALevelThatDoesNotExistShowsTheToastAndTheLastUnlockedLevel) {
+  for (int missing : {6, 60, 61, 999}) {
+    SCOPED_TRACE(missing);
+    GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 3);
+    GameManager::selectedLevel = missing;
+    engine->LoadScene("Game");
+    Frames(2);
+    ASSERT_TRUE(ToastView::IsAwake());
+    EXPECT_EQ(ToastView::Instance()->textContent->GetBehaviour<eng::UiText>()->text,
+              ToUpperUtf8(Localization::GetTerm("no_world_found")));
+    ExpectPlaying(3);
+    Toast::Close();
+    Frames(30);
+  }
+}
+
+TEST_F(SessionFlow, TheLevelLoadTimeIsLoggedOnce) {
+  std::vector<std::string> lines;
+  eng::LogSink previous = eng::SetLogSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const bool wasVerbose = eng::VerboseLogSwitch();
+  eng::VerboseLogSwitch() = true;  // the timing is a verbose line
+  Play(1, 0);
+  eng::VerboseLogSwitch() = wasVerbose;
+  eng::SetLogSink(previous);
+  int timings = 0;
+  for (const std::string& l : lines) timings += l.find("Time load level: ") != std::string::npos;
+  EXPECT_EQ(timings, 1);
+}
+
+// What the player sees of the level before the iris opens on it: nothing.
+// Sampled on the rendered frames at the sides, clear of the HUD, the buttons,
+// the level's name in the middle and the pause dialog shrinking away.
+bool Dark(eng::test::Rgba c) { return c.r <= 40 && c.g <= 40 && c.b <= 40; }
+
+TEST_F(SessionFlow, TheLevelStaysDarkUntilTheIrisOpensOnIt) {
+  eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
+  config.render = true;
+  config.width = 640;
+  config.height = 360;
+  StartEngine(config);
+  const std::pair<float, float> samples[] = {{0.1f, 0.4f}, {0.9f, 0.4f}, {0.08f, 0.6f}, {0.92f, 0.6f}};
+  auto litSamples = [&] {
+    const eng::test::FramePixels frame = eng::test::ReadFrame(*engine, "session-flow-iris");
+    int lit = 0;
+    for (auto [fx, fy] : samples)
+      lit += !Dark(frame.At(static_cast<int>(fx * frame.width), static_cast<int>(fy * frame.height)));
+    return lit;
+  };
+  auto irisOpening = [&] {
+    ViewCircleZoom* iris = game() ? game()->viewCircleZoom : nullptr;
+    return iris && iris->gameObject().activeInHierarchy() && iris->anim()->currentState() == ViewCircleZoom::kOpening;
+  };
+  auto expectDarkUntilTheIrisOpens = [&](const char* when) {
+    SCOPED_TRACE(when);
+    int frames = 0;
+    for (; frames < 200 && !irisOpening(); ++frames) {
+      ASSERT_EQ(litSamples(), 0) << "the level shows " << frames << " frames before the iris opens";
+      engine->Step();
+    }
+    ASSERT_TRUE(irisOpening());
+    EXPECT_GT(frames, 60);  // the ready sequence runs behind the dark
+    Frames(150);
+    EXPECT_GT(litSamples(), 0) << "the iris has opened on the level";
+  };
+
+  GameManager::selectedLevel = 1;
+  engine->LoadScene("Game");
+  engine->Step();
+  expectDarkUntilTheIrisOpens("level start");
+
+  ASSERT_EQ(game()->state, GameState::PLAY);
+  game()->OnPauseClick();
+  Frames(40);
+  Click(DialogGamePauseView::Instance()->btnRestart.get());
+  ASSERT_TRUE(Until([&] { return game()->state == GameState::READY; }, 300));
+  expectDarkUntilTheIrisOpens("restart");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/hud/game_hud.h"
 #include "level/object_pool.h"
 #include "tests/game/game_session_env.h"
+#include "ui/localization/localization.h"
 #include "ui/widgets/view_3_star.h"
 
 namespace game_test {
@@ -154,6 +155,112 @@ TEST_F(GameHudTest, WithoutBulletsShootingWaitsForEnoughCoins) {
   EXPECT_EQ(Text("ViewBullet/Text"), "0");
   game->UpdateCoin(1, "Test");
   EXPECT_TRUE(player()->isBullet);
+}
+
+TEST_F(GameHudTest, TheFirstFrameOfALevelShowsTheProfilesBullets) {
+  GameManager::me.bullet = 7;
+  engine->LoadScene("Game");
+  engine->Step();
+  EXPECT_EQ(Text("ViewBullet/Text"), "7");
+}
+
+TEST_F(GameHudTest, TheShownFireButtonReachesTheHero) {
+  struct Case {
+    int bullets;
+    int64_t coins;
+    const char* shown;
+    const char* hidden;
+  } cases[] = {{3, 0, "ButtonFire", "ButtonFireForCoin"}, {0, 30, "ButtonFireForCoin", "ButtonFire"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    game->numBullet = c.bullets;
+    GameManager::me.coin = c.coins;
+    game->UpdateDisplayButtonFire();
+    eng::GameObject* shown = engine->activeScene().Find(c.shown);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(engine->activeScene().Find(c.hidden), nullptr);  // hidden objects are not found
+    const int before = player()->fireRequests();
+    const eng::PixelRect r = shown->GetBehaviour<eng::UiRect>()->screenRect();
+    // A finger on the button (Frame() would clear it).
+    engine->input().InjectPointer(1, {r.x + r.w / 2, r.y + r.h / 2}, true);
+    engine->Step();
+    engine->input().InjectPointer(1, {r.x + r.w / 2, r.y + r.h / 2}, false);
+    engine->Step();
+    engine->input().RemoveInjectedPointer(1);
+    engine->Step();
+    EXPECT_EQ(player()->fireRequests(), before + 1);
+  }
+  EXPECT_EQ(game->textFirePrice ? game->textFirePrice->text : "<none>", "-30");
+}
+
+// The restart names the world and the level (on the loading view), titles
+// the level on the HUD and prices a paid shot on the fire-for-coins button.
+class SessionTexts : public GameSessionTest {};
+
+TEST_F(SessionTexts, TheRestartNamesTheWorldTheLevelAndThePriceOfAShot) {
+  struct Case {
+    int level;
+    Constant::Mode mode;
+    int coinFire;
+    size_t world;  // index in the world names
+    const char* title;
+  } cases[] = {{1, Constant::Mode::NORMAL, 30, 0, "level"},
+               {25, Constant::Mode::NORMAL, 45, 1, "level"},
+               {41, Constant::Mode::CHALLENGE, 30, 2, "challenge"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    RemoteAppConfig::CONFIG.coinFire = c.coinFire;
+    GameManager::selectedMode = c.mode;
+    GameManager::selectedLevel = c.level;
+    game->level = c.level;
+    game->RestartGame();
+    Frame();
+    auto text = [](const eng::UiText* t) { return t ? t->text : std::string("<none>"); };
+    EXPECT_EQ(text(game->textWorldName), RemoteAppConfig::CONFIG.worldNames.at(c.world));
+    EXPECT_EQ(text(game->textLevelName), Localization::GetTerm("level") + "  " + std::to_string(c.level));
+    EXPECT_EQ(text(game->textLevelTitle), Localization::GetTerm(c.title));
+    EXPECT_EQ(text(game->textLevelNumber), std::to_string(c.level));
+    EXPECT_EQ(text(game->textFirePrice), "-" + std::to_string(c.coinFire));
+    ASSERT_NE(game->viewLoading, nullptr);
+    EXPECT_TRUE(game->viewLoading->activeInHierarchy());  // the names show while the level loads
+  }
+}
+
+// The timer panel leaves screens narrower than 1.4; the level timer runs on
+// and still ends the attempt.
+TEST(GameHudTimer, TheTimerPanelHidesOnScreensNarrowerThanOnePointFour) {
+  struct Case {
+    int width, height;
+    bool shown;
+  } cases[] = {{960, 720, false}, {1000, 720, false}, {1008, 720, true}, {1280, 720, true}, {2520, 1080, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    GameManager::ResetForTests();
+    RemoteAppConfig::ResetForTests();
+    eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
+    config.width = c.width;
+    config.height = c.height;
+    eng::Engine engine(config);
+    app::RegisterGameTypes(engine.types());
+    engine.prefs().SetInt("show_help_game", 1);
+    ObjectPool::Ensure(engine);
+    GameManager::selectedMode = Constant::Mode::NORMAL;
+    GameManager::selectedLevel = 1;
+    engine.LoadScene("Game");
+    GameScene* game = GameManager::game;
+    for (int i = 0; i < 300 && !(game->player && game->state == GameState::PLAY); ++i) engine.Step();
+    ASSERT_EQ(game->state, GameState::PLAY);
+    eng::GameObject* panel = nullptr;
+    engine.activeScene().ForEach([&](eng::GameObject& o) {
+      if (o.name() == "ViewTimer") panel = &o;
+    });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->activeSelf(), c.shown);
+    game->timeRemain = 0.05f;
+    for (int i = 0; i < 10; ++i) engine.Step();
+    EXPECT_EQ(game->state, GameState::GAME_OVER);
+  }
+  GameManager::ResetForTests();
 }
 
 // The HUD and the on-screen controls alone, on screens of 1080 pixels height,
