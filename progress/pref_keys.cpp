@@ -38,6 +38,7 @@ std::string HighScoreLevel(Constant::Mode mode, int level) {
 std::string LastLevelPlay(Constant::Mode mode) { return "pref_last_level_play_" + ModeName(mode); }
 std::string LevelPlayerAreHere(Constant::Mode mode) { return "pref_level_player_are_here" + ModeName(mode); }
 std::string VersionDailyQuestLevel(int level) { return "pref_version_daily_quest_level_" + Number(level); }
+std::string TutorialShown(int level) { return "pref_tutorial_shown_" + Number(level); }
 std::string CharacterIsFree(Constant::CharacterId id) { return "pref_character_is_free" + Id(id); }
 std::string CharacterNumCollectedCard(Constant::CharacterId id) {
   return "pref_character_num_collected_card_" + Id(id);

@@ -56,6 +56,7 @@ std::string HighScoreLevel(Constant::Mode mode, int level);     // plain int, de
 std::string LastLevelPlay(Constant::Mode mode);                 // plain int, default 1
 std::string LevelPlayerAreHere(Constant::Mode mode);            // plain int, default 1 (no separator)
 std::string VersionDailyQuestLevel(int level);                  // plain int, default 1
+std::string TutorialShown(int level);                          // plain int, default 0; 1 once its tutorial page was shown
 std::string CharacterIsFree(Constant::CharacterId id);          // plain int, default 0 (no separator)
 std::string CharacterNumCollectedCard(Constant::CharacterId id);  // plain int, default 0
 std::string CharacterNumRoundLeft(Constant::CharacterId id);    // plain int, default 0

@@ -12,9 +12,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_system.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/milestone.h"
@@ -27,8 +24,6 @@ ENGINE_DEFINE_BEHAVIOUR(Autopilot)
 
 namespace {
 
-/// Touch id the autopilot uses for on-screen buttons.
-constexpr int kPointerId = 9;
 /// Below the lowest row of a level the hero is lost (world y; row 0 spans -7..-6).
 constexpr float kLevelBottomY = -7.5f;
 /// In water: keep the hero's centre this far under the surface (units).
@@ -98,7 +93,7 @@ void Autopilot::DescribeFields(eng::FieldList<Autopilot>& f) {
 
 void Autopilot::OnDisable() {
   Press({});
-  ReleasePointer();
+  engine().input().InjectKey(eng::Key::Enter, false);
 }
 
 void Autopilot::Press(const FrameKeys& keys) {
@@ -108,14 +103,7 @@ void Autopilot::Press(const FrameKeys& keys) {
   in.InjectKey(eng::Key::Up, keys.jump);
 }
 
-void Autopilot::ReleasePointer() {
-  if (!pointerDown_) return;
-  engine().input().RemoveInjectedPointer(kPointerId);
-  pointerDown_ = false;
-}
-
 void Autopilot::LateUpdate() {
-  ReleasePointer();
   GameScene* game = GameManager::game;
   Player* hero = game ? game->player : nullptr;
   if (!game || !hero || !hero->controller() || !hero->box()) {
@@ -124,7 +112,7 @@ void Autopilot::LateUpdate() {
   }
   if (game->state == GameState::PAUSE) {
     Press({});
-    PressTutorialClose();
+    CloseTutorial();
     return;
   }
   if (game->state != GameState::PLAY || hero->state == Player::PlayerState::DIE ||
@@ -221,23 +209,17 @@ void Autopilot::Swim(GameScene& game, Player& hero) {
   Press(k);
 }
 
-bool Autopilot::PressTutorialClose() {
-  eng::Button* target = nullptr;
+bool Autopilot::CloseTutorial() {
+  bool shown = false;
   engine().activeScene().ForEach([&](eng::GameObject& o) {
-    if (target || !o.activeInHierarchy()) return;
-    auto* tut = o.GetBehaviour<TutMileStone>();
-    if (!tut || !tut->panelShown()) return;
-    eng::GameObject* close = o.FindChild(tut->btnClose);
-    if (!close) close = o.scene()->Find(tut->btnClose);
-    if (close && close->activeInHierarchy()) target = close->GetBehaviour<eng::Button>();
+    if (shown || !o.activeInHierarchy()) return;
+    if (const auto* tut = o.GetBehaviour<TutMileStone>()) shown = tut->panelShown();
   });
-  if (!target) return false;
-  const eng::UiRect* rect = target->gameObject().GetBehaviour<eng::UiRect>();
-  if (!rect) return false;
-  const eng::PixelRect r = engine().ui().RectOf(*rect);
-  engine().input().InjectPointer(kPointerId, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, true);
-  pointerDown_ = true;
-  return true;
+  // Down in one frame, up in the next, as a keyboard player taps it: the
+  // panel closes on the release.
+  eng::Input& in = engine().input();
+  in.InjectKey(eng::Key::Enter, shown && !in.Held(eng::Key::Enter));
+  return shown;
 }
 
 }  // namespace autopilot

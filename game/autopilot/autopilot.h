@@ -5,8 +5,8 @@
 // presses that plan's keys for the next frame through the engine's input
 // injection, exactly as a player's keys would arrive, so a recording of an
 // autopilot run replays to the same end. In water it swims towards the far
-// side near the surface; when a tutorial panel pauses the game it presses
-// the panel's close button. It only plays while the session is in PLAY.
+// side near the surface; when a tutorial panel pauses the game it taps a key
+// to close it. It only plays while the session is in PLAY.
 #pragma once
 
 #include <map>
@@ -38,15 +38,14 @@ class Autopilot : public eng::Behaviour {
  private:
   void Drive(GameScene& game, Player& hero);
   void Swim(GameScene& game, Player& hero);
-  bool PressTutorialClose();
+  /// Taps Enter while a tutorial panel is up; true while one is.
+  bool CloseTutorial();
   WorldView ReadWorld(GameScene& game, Player& hero);
   void Press(const FrameKeys& keys);
-  void ReleasePointer();
 
   std::optional<Plan> plan_;
   int planAge_ = 0;
   int replans_ = 0;
-  bool pointerDown_ = false;
   /// Last seen centre of each hazard collider, to estimate its speed.
   std::map<const void*, eng::Vec2> lastHazardCentre_, hazardCentre_;
 };

@@ -65,10 +65,16 @@ void GameCamera::Tick(float dt, float playerX, float xMin, float xMax) {
   eng::GameObject& obj = c->gameObject();
   eng::Vec3 p = obj.position();
 
-  float x = std::fabs(p.x - playerX) > kCutDistance ? playerX : Approach(p.x, playerX, speed * dt);
-  float half = cameraSizeWidth / 2;
-  if (x - half < xMin) x = xMin + half;
-  if (x + half > xMax) x = xMax - half;  // a level narrower than the view: the right bound wins
+  float x;
+  if (zoomIn) {
+    // The zoom frames the hero, lock or not: a camera locked where the level's
+    // end held it can stand half a view away from him, outside the close-up.
+    x = Approach(p.x, playerX, speedZoomIn * dt);
+  } else if (fixCamera) {
+    x = p.x;
+  } else {
+    x = std::fabs(p.x - playerX) > kCutDistance ? playerX : Approach(p.x, playerX, speed * dt);
+  }
 
   float y = p.y;
   if (zoomIn) {
@@ -86,7 +92,12 @@ void GameCamera::Tick(float dt, float playerX, float xMin, float xMax) {
       y = cameraPosYNormal;
     }
   }
-  if (fixCamera) x = p.x;
+  // The bounds hold for the view as wide as it is now: a close-up may go
+  // nearer the level's ends, and a locked view widening again is pushed back
+  // inside them.
+  const float half = c->orthographicSize * c->aspect();
+  if (x - half < xMin) x = xMin + half;
+  if (x + half > xMax) x = xMax - half;  // a level narrower than the view: the right bound wins
   obj.SetPosition({x, y, p.z});
 }
 

@@ -1,8 +1,8 @@
 // GameCamera: the level view. It follows the hero horizontally with an eased
 // slide (or a cut when the hero is more than 15 units away, as after a
 // revive far behind), never shows beyond the level's camera bounds, can be
-// locked in place (boss arena, win sequence) and zooms in on the finish and
-// back out. The visible size is measured once at start.
+// locked in place (boss arena, win sequence) and zooms in on the hero at the
+// finish and back out. The visible size is measured once at start.
 #pragma once
 
 #include "engine/core/object_ref.h"
@@ -37,7 +37,8 @@ class GameCamera : public BaseBehaviour {
   /// Locks the horizontal position where it is now (the argument is unused).
   void FixCamera(eng::Vec3 position = {});
   void ReleaseCamera() { fixCamera = false; }
-  /// Starts zooming in on the finish; cancels a zoom-out.
+  /// Starts zooming in on the hero (the camera slides to him even when
+  /// locked, and stays there); cancels a zoom-out.
   void ZoomIn();
   /// Starts zooming back to the normal view; cancels a zoom-in.
   void ZoomOut();

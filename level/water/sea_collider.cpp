@@ -1,6 +1,8 @@
 // SeaCollider: sizing and contacts of a sea zone (see the header).
 #include "level/water/sea_collider.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "foundation/handler_list.h"
 #include "engine/core/game_object.h"
@@ -16,6 +18,8 @@ GAME_DEFINE_BEHAVIOUR(SeaCollider)
 namespace {
 /// Height of the surface trigger, units.
 constexpr float kSurfaceTriggerHeight = 0.5f;
+/// The zone is this much wider than the water it holds, half a cell a side.
+constexpr float kZoneOverhang = 1;
 }  // namespace
 
 void SeaCollider::DescribeFields(eng::FieldList<SeaCollider>& f) {
@@ -26,17 +30,21 @@ void SeaCollider::Init(int w, int h) {
   width = w;
   height = h;
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  // Drawn over the walls, the overhang would tint half a cell of each wall
+  // face; drawn as wide as the trigger, a pool one column short of its wall
+  // left an untinted strip. The pictures cover the water cells exactly.
+  const float waterWidth = std::max(fw - kZoneOverhang, 0.f);
   if (auto* zone = gameObject().GetBehaviour<eng::BoxCollider>()) {
     zone->SetSize({fw, fh});
     zone->SetOffset({0, fh * 0.5f - 0.5f});
   }
   if (eng::GameObject* body = gameObject().FindChild("Body")) {
     body->SetLocalPosition({0, (fh - 1) * 0.5f, body->localPosition().z});
-    if (auto* sprite = body->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {fw, fh - 1};
+    if (auto* sprite = body->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {waterWidth, fh - 1};
   }
   if (eng::GameObject* head = gameObject().FindChild("Head")) {
     head->SetLocalPosition({0, fh - 0.5f, head->localPosition().z});
-    if (auto* sprite = head->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {fw, 1};
+    if (auto* sprite = head->GetBehaviour<eng::SpriteRenderer>()) sprite->size = {waterWidth, 1};
     if (auto* surface = head->GetBehaviour<eng::BoxCollider>()) {
       surface->SetSize({fw, kSurfaceTriggerHeight});
       surface->SetOffset({0, kSurfaceTriggerHeight});

@@ -12,9 +12,12 @@ class SeaCollider : public BaseBehaviour {
   bool isDead = false;        ///< a deadly liquid (lava): it kills instead of letting the hero swim
 
   static void DescribeFields(eng::FieldList<SeaCollider>& f);
-  /// Fits the zone's trigger and its "Body" and "Head" pictures to `w` x `h`
-  /// units rising from one unit below the zone's position. The surface strip
-  /// stays a child: sorting layers, not the tree, order the drawing.
+  /// Fits the zone's trigger to `w` x `h` units rising from one unit below
+  /// the zone's position, and its "Body" and "Head" pictures to the water
+  /// cells inside it: the generator's zone reaches half a cell past the run
+  /// of water columns on each side, into the walls that hold the water.
+  /// The surface strip stays a child: sorting layers, not the tree, order
+  /// the drawing.
   void Init(int w, int h);
 
   void OnTriggerEnter(eng::Collider& other) override;

@@ -121,10 +121,23 @@ def clouds_layer(spec, fill="#ffffff", shade="#d9eef7", stroke=OUTLINE):
     return svg(out, W, CLOUD_H)
 
 
+# In play the far layer's top rows sit behind the HUD (score, counters, the
+# pause button and the boss bar take the top fifth of the screen; the layer
+# is 32 units wide standing on the grid's bottom, seen by a camera 12 units
+# high centred at y -1): whatever is drawn above this row is hidden there.
+HUD_BOTTOM_ROW = 515
+SUN_GLOW = 1.7  # the outer glow's radius, in sun radii
+
+
 def sun(x, y, r, core, ring):
-    return ['<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.35"/>' % (f(x), f(y), f(r * 1.7), ring),
+    """The sun in a group of its own (id "sun"), so tools and tests can find it."""
+    if y - r * SUN_GLOW < HUD_BOTTOM_ROW:
+        raise ValueError("a sun at y %s with radius %s reaches above row %d, behind the HUD" % (y, r, HUD_BOTTOM_ROW))
+    return ['<g id="sun">',
+            '<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.35"/>' % (f(x), f(y), f(r * SUN_GLOW), ring),
             '<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.5"/>' % (f(x), f(y), f(r * 1.3), ring),
-            '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(r), core)]
+            '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x), f(y), f(r), core),
+            '</g>']
 
 
 def mountains(base, peaks, pal, cap=None, edge=None, bottom=FAR_H):
@@ -286,7 +299,8 @@ def coral_fan(x, ground, s, colour=("#ff7a8a", "#ffa3ae", "#e0566a")):
 def grass():
     sky = ["#6ccdf2", "#7cd3f4", "#8cd9f6", "#9cdff8", "#ace4fa", "#bceafc", "#c8f0ff"]
     far = sky_bands(sky, FAR_H)
-    far += sun(1220, 330, 70, "#fff6c2", "#ffe27a")
+    # Low in the valley between two peaks, below the HUD.
+    far += sun(300, 595, 40, "#fff6c2", "#ffe27a")
     far += mountains(760, [(120, 330, 300), (430, 250, 260), (700, 380, 330), (1010, 280, 280), (1320, 350, 300), (1560, 220, 240)],
                      ("#9fd0dc", "#b8e0ea", "#86bccb"), cap=("#f4fbff", "#ffffff"), edge="#6fa6b8")
     far += banded_ridge(ridge(800, [(30, 3, 0.4), (18, 7, 1.3)]), FAR_H, ("#a6dba0", "#bde8b4", "#8ccb88"), "#6fa67a", 4)
@@ -314,7 +328,8 @@ def grass():
 def desert():
     sky = ["#ffcf8a", "#ffd79b", "#ffdeac", "#ffe5bd", "#ffebc8", "#ffeed0", "#fff1d6"]
     far = sky_bands(sky, FAR_H)
-    far += sun(420, 360, 100, "#fff6d8", "#ffe7a8")
+    # In the gap between the first two mesas, below the HUD.
+    far += sun(560, 605, 52, "#fff6d8", "#ffe7a8")
     # Flat-topped mesas.
     mesa = []
     for x0, x1, top in ((60, 420, 560), (700, 900, 610), (1080, 1480, 540)):
@@ -359,7 +374,8 @@ def desert():
 def snow():
     sky = ["#8fb8e8", "#a0c3ec", "#b1ceef", "#c1d9f3", "#d0e3f7", "#dbebfa", "#e6f3ff"]
     far = sky_bands(sky, FAR_H)
-    far += sun(300, 330, 60, "#ffffff", "#ffffff")
+    # Low in the valley between two peaks, below the HUD.
+    far += sun(360, 600, 40, "#ffffff", "#ffffff")
     far += mountains(800, [(150, 420, 320), (520, 340, 300), (820, 470, 350), (1180, 380, 320), (1480, 300, 280)],
                      ("#b3cde6", "#cfe1f2", "#95b4d3"), cap=("#f4fbff", "#ffffff"), edge="#7f9fc2")
     far += banded_ridge(ridge(820, [(24, 3, 0.2), (12, 8, 1.7)]), FAR_H, ("#dcebf7", "#eef6fc", "#c2d9ee"), "#9db9d6", 4)

@@ -25,6 +25,8 @@ struct LevelRun {
   std::unique_ptr<eng::Engine> engine;
   autopilot::Autopilot* pilot = nullptr;
   uint64_t frames = 0;
+  /// Screen size in pixels (the view's aspect); set before Open.
+  int screenWidth = 1280, screenHeight = 720;
 
   /// Opens level `level` of `dataDir`; with `autoplay` the autopilot drives,
   /// else `replayFile` (when given) does.
@@ -36,6 +38,8 @@ struct LevelRun {
     c.headless = true;
     c.render = false;
     c.audio = false;
+    c.width = screenWidth;
+    c.height = screenHeight;
     c.dataDir = dataDir;
     c.prefsPath = ":memory:";
     c.wallStartMs = 0;

@@ -72,16 +72,43 @@ TEST_F(GameCameraTest, ALevelNarrowerThanTheViewKeepsTheRightBound) {
   EXPECT_FLOAT_EQ(X(), 10 - kHalfWidth);
 }
 
-TEST_F(GameCameraTest, LockedCameraKeepsItsXButStillZooms) {
+TEST_F(GameCameraTest, LockedCameraKeepsItsXUntilReleased) {
   gc->FixCamera({123, 4, 0});
-  gc->ZoomIn();
   Ticks(30, 40);
   EXPECT_FLOAT_EQ(X(), 10);
-  EXPECT_LT(Y(), 1);
-  EXPECT_LT(cam->orthographicSize, 5);
   gc->ReleaseCamera();
   Ticks(1, 20);
   EXPECT_GT(X(), 10);
+}
+
+TEST_F(GameCameraTest, AZoomInFramesTheHeroEvenWhenLockedAndTheLockHoldsAfter) {
+  gc->FixCamera();
+  gc->ZoomIn();
+  for (int i = 0; i < 1000 && gc->zoomIn; ++i) {
+    gc->Tick(kFrame, 16, 0, 300);
+    EXPECT_LT(Y(), 1.f);
+  }
+  EXPECT_NEAR(X(), 16, 0.1) << "slid to the hero at the zoom's own rate";
+  EXPECT_LT(cam->orthographicSize, 5);
+  Ticks(60, 30);
+  EXPECT_NEAR(X(), 16, 0.1) << "locked: the hero walking on does not move it";
+}
+
+TEST_F(GameCameraTest, TheBoundsHoldForTheViewAsWideAsItIsNow) {
+  // At a level's right end the normal view's centre stays 7.9 units short
+  // of the hero, farther than the close-up (3 of 5 high) reaches; it goes on
+  // towards him.
+  obj->SetPosition({100 - kHalfWidth, 1, -10});
+  gc->FixCamera();
+  gc->ZoomIn();
+  Ticks(600, 99, 0, 100);
+  const float zoomedHalf = kHalfWidth * 3 / 5;
+  EXPECT_NEAR(X(), 100 - zoomedHalf, 0.05) << "as far as the close-up's own half width allows";
+  gc->ZoomOut();
+  for (int i = 0; i < 1000 && gc->zoomOut; ++i) {
+    gc->Tick(kFrame, 99, 0, 100);
+    EXPECT_LE(X() + cam->orthographicSize * 16 / 9, 100 + 1e-3) << "widening again it keeps inside the level";
+  }
 }
 
 TEST_F(GameCameraTest, ZoomInEndsSnappedOnItsGoalAndZoomOutReturns) {

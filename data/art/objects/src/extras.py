@@ -1,5 +1,5 @@
-"""Pictures other templates point at: the player's four bullet kinds, and the three tutorial pages shown by the
-tutorial trigger (wordless: controls and what they do)."""
+"""Pictures other templates point at: the player's four bullet kinds, and the tutorial pages shown by the
+tutorial trigger (wordless: controls and what they do), one for each level that brings in something new."""
 
 import math
 
@@ -9,6 +9,7 @@ from boss import fire_streak
 from collectibles import coin_face
 from enemies_ground import mushroom
 from blocks import masonry, BRICK, MORTAR
+from level_objects import ladder_piece, trampoline, wave_edge
 
 HERO = Pal("#ff7a3d", "#ff9c68", "#e0581f")
 SHOE = Pal("#2f8fb3", "#4fb3d6", "#1f6f8f")
@@ -40,6 +41,11 @@ def arrow_icon(cx, cy, size, angle):
     return flat(poly([(cx + size * (x * c - y * s_), cy + size * (x * s_ + y * c)) for x, y in pts]), "#3d8ee8", 5)
 
 
+def scene_frame():
+    """The outline of a page's scene window, drawn again over anything that reaches its edge."""
+    return rect(30, 30, 760, 250, 24).el(fill="none", stroke=INK, stroke_width=6)
+
+
 def page(parts):
     W, H = 820, 440
     base = [banded(rect(6, 6, W - 12, H - 12, 36), PANEL, 8),
@@ -47,12 +53,41 @@ def page(parts):
             rect(30, 30, W - 60, 200, 24).el(fill="#8fdcff"),
             rect(30, 130, W - 60, 100).el(fill="#8fdcff"),
             rect(30, 230, W - 60, 12).el(fill=GRASS.hi),
-            rect(30, 30, W - 60, 250, 24).el(fill="none", stroke=INK, stroke_width=6)]
+            scene_frame()]
     return base + parts
 
 
 def dashed(d):
     return curve(d, WHITE, 7, stroke_dasharray="16 12")
+
+
+def pit(x0, x1):
+    """A gap in the page's grass strip, its two ground edges outlined."""
+    return [rect(x0, 230, x1 - x0, 50).el(fill="#8fdcff"), scene_frame(),
+            line([(x0, 230), (x0, 280)], INK, 6, cap="butt"), line([(x1, 230), (x1, 280)], INK, 6, cap="butt")]
+
+
+def arrow_head(x, y, angle, size=16, colour=WHITE):
+    """An open chevron pointing at `angle` degrees (0 right, 90 down)."""
+    c, s_ = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    pts = [(-size, -size), (0, 0), (-size, size)]
+    return line([(x + px * c - py * s_, y + px * s_ + py * c) for px, py in pts], colour, 7)
+
+
+def taps(cx, cy, r):
+    """Rings around a button: press it again and again."""
+    return [curve("M%s %s A%s %s 0 0 1 %s %s" % (n(cx - r * 0.7), n(cy - r * 0.7), n(r), n(r), n(cx + r * 0.7), n(cy - r * 0.7)),
+                  INK, 5, opacity=0.55 - 0.2 * k) for k, r in enumerate((r, r + 16))]
+
+
+def water(y_top):
+    """The page's scene under water from y_top down, with its wavy surface."""
+    crest = wave_edge(30, 790, y_top, 6, 5, 0)
+    # The lower corners follow the window's rounded ones.
+    d = pd(crest) + " L790 256 Q790 280 766 280 L54 280 Q30 280 30 256 Z"
+    return [shape_d(d, (30, y_top - 6, 760, 286 - y_top)).el(fill=REEF.base, fill_opacity=0.55),
+            line(crest, INK, 6, cap="butt"), line([(x, y + 5) for x, y in crest], WHITE, 4, cap="butt", opacity=0.9),
+            scene_frame()]
 
 
 def tutorial(k):
@@ -71,6 +106,28 @@ def tutorial(k):
                  group(mushroom(0, True), transform="translate(250 150) scale(0.75)"),
                  line([(598, 150), (598, 120)], WHITE, 6),
                  button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+    elif k == 3:
+        # Stand on a ladder that rides its rail over a gap; a spring pad throws the hero up high.
+        parts = pit(210, 470) + [
+            dashed("M236 214 H444"), arrow_head(452, 214, 0), arrow_head(228, 214, 180),
+            group(ladder_piece(WOOD), transform="translate(276 198) scale(0.5)"),
+            hero(340, 156, 0.7, look=1),
+            dashed("M630 176 V62"), arrow_head(630, 54, -90),
+            group(trampoline(0), transform="translate(586 146) scale(0.7)"),
+            hero(630, 120, 0.55, look=1),
+            button(120, 360, 42, arrow_icon(120, 360, 46, 0)),
+            button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+    elif k == 4:
+        # In water every tap of jump is one stroke up; right swims on.
+        parts = water(110) + [
+            dashed("M170 262 Q186 222 214 236 Q232 192 262 206 Q282 162 314 176"),
+            hero(370, 176, 0.75, look=1),
+            circle(430, 140, 9).el(fill="none", stroke=WHITE, stroke_width=4),
+            circle(452, 118, 6).el(fill="none", stroke=WHITE, stroke_width=3.5),
+            circle(440, 172, 5).el(fill="none", stroke=WHITE, stroke_width=3),
+            dashed("M470 200 H600"), arrow_head(608, 200, 0),
+            button(120, 360, 42, arrow_icon(120, 360, 46, 0))] + taps(690, 360, 64) + [
+            button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
     else:
         parts = [hero(170, 180, 0.8, look=1),
                  group([fire_streak(0)], transform="translate(280 168) scale(1.1)"),
@@ -117,7 +174,9 @@ def draw():
     section("Tutorial pages")
     notes = ["level 1: move with the arrows, jump with the yellow button",
              "level 2: land on enemies, hit bricks from below",
-             "level 6: shoot with the red button"]
-    for k in range(3):
+             "level 6: shoot with the red button",
+             "level 4: ride the moving ladders, bounce on the spring pads",
+             "level 5: tap jump to swim up, hold right to swim on"]
+    for k in range(len(notes)):
         add("tutorial_%d" % k, 6.40625, 3.4375, "TutMileStone.viewTuts[%d] (tutorial page, 820 x 440 UI px)" % k, tutorial(k),
             note=notes[k])
