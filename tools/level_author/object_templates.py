@@ -49,6 +49,13 @@ def write(rel, node):
         f.write("\n")
 
 
+def hazard(name, template):
+    """A placed object that is a copy of a hand-made hazard template
+    (data/Prefabs/Hazards/): the hazard owns its pieces and behaviour, so the
+    level's name for it stays a pointer rather than a second copy."""
+    write(name, {"template": "Prefabs/Hazards/" + template})
+
+
 def enemy(name, picture, stub=None, size=(1, 1), tag="Enemy", grounded=True, extra=None):
     """An enemy placed half a cell above its cell's centre: its picture and
     collider hang below the object's origin so it stands on the cell's floor."""
@@ -104,13 +111,9 @@ def placed():
         sprite(art("mile_stone")), box((0.5, 3), (0, 1), True), {"type": "MileStone", "angel": "Angel"}],
         "children": [{"name": "Angel", "active": False, "position": [0, 1.5],
                       "components": [sprite(art("angel"), layer=ENEMIES)]}]})
-    # The flag's origin is the top of its pole; the pole stands on the floor
-    # 5 units below and the castle waits to its right.
-    write("Flag", {"name": "Flag", "tag": "Flag", "components": [
-        sprite(art("flag_pole"), (0.5, 5), (0.5, 1)), box((0.5, 5), (0, -2.5), True)],
-        "children": [
-            {"name": "Cloth", "position": [0.55, -0.55], "components": [sprite(art("flag"), (1, 0.8), order=1)]},
-            {"name": "Castle", "position": [3, -5], "components": [sprite(art("castle"), (3.2, 3.2), (0.5, 0), -1)]}]})
+    # The flag belongs to the hazards: its behaviour, slide and castle live in
+    # their template, and the placed copy only points there.
+    hazard("Flag", "Flag")
     # A moving or falling ladder: the piece the player stands on is a one-way platform.
     write("Ladder", {"name": "Ladder", "components": [{"type": "Ladder"}], "children": [
         {"name": "LadderOb", "layer": ONEWAY, "components": [
@@ -122,11 +125,14 @@ def placed():
     write("ViewBoss", {"name": "ViewBoss", "tag": "ViewBoss", "components": [box((1, 14), (0, 3), True)]})
     write("FireStick", {"name": "FireStick", "components": [
         sprite(art("fire_stick"), (0.5, 3), (0.5, 0.08), ENEMIES), box((0.4, 2.8), (0, 1.3), True)]})
-    write("SnowBall", {"name": "SnowBall", "tag": "RollSnowball", "components": [
-        sprite(art("snow_ball"), (2, 2), layer=ENEMIES), {"type": "CircleCollider", "radius": 0.9, "isTrigger": True}]})
-    write("WaterColumn", {"name": "WaterColumn", "tag": "Water", "components": [
-        sprite(art("water_column"), (1, 4), (0.5, 1), ENEMIES), box((0.8, 4), (0, -2), True),
-        {"type": "WaterColumn"}]})
+    hazard("SnowBall", "RollSnowball")
+    # A spout's root holds the timer and the zone the hero swims in; the body,
+    # shown and hidden with the cycle, carries the "Water" tag and its own
+    # collider, so it only acts while it can be seen.
+    write("WaterColumn", {"name": "WaterColumn", "components": [
+        box((0.8, 4), (0, -2), True), {"type": "WaterColumn", "body": "Body"}], "children": [
+        {"name": "Body", "tag": "Water", "components": [
+            sprite(art("water_column"), (1, 4), (0.5, 1), ENEMIES), box((0.7, 3.8), (0, -2), True)]}]})
     write("Tutorial", {"name": "Tutorial", "components": [
         box((1, 12), (0, 3), True),
         {"type": "TutMileStone", "viewTuts": ["Panel/Tut0", "Panel/Tut1", "Panel/Tut2"], "tutParent": "Panel",
@@ -151,15 +157,14 @@ def placed():
     enemy("EnemyOng", "enemy_ong", "EnemyFly", grounded=False)
     enemy("EnemyNhen", "enemy_nhen", "EnemyNhen", grounded=False)
     enemy("EnemyFlower", "enemy_flower", size=(1, 2), grounded=False)
-    write("EnemyChong", {"name": "EnemyChong", "tag": "Enemy", "layer": PLATFORM, "components": [
-        sprite(art("enemy_chong"), layer=ENEMIES), box()]})
+    hazard("EnemyChong", "Thorny")
     enemy("EnemyEch", "enemy_ech", "EnemyEch")
-    enemy("EnemyFireFly", "enemy_fire_fly", "CastleFire", grounded=False)
+    hazard("EnemyFireFly", "CastleFire")
     enemy("EnemyCannon", "enemy_cannon", grounded=False)
     enemy("EnemySau", "enemy_sau", grounded=False)
     enemy("EnemyNguoiDat", "enemy_nguoi_dat", size=(1, 2))
     enemy("EnemyNguoiTuyet", "enemy_nguoi_tuyet", size=(1, 2))
-    enemy("EnemyFallStoneDesert", "enemy_fall_stone_desert", size=(2, 2), grounded=False)
+    hazard("EnemyFallStoneDesert", "FallStone")
     enemy("EnemyNuiLua", "enemy_nui_lua", size=(2, 1), grounded=False)
     enemy("EnemyCaChim", "enemy_ca_chim", grounded=False)
     enemy("EnemyHammer", "enemy_hammer", size=(1, 1.5))
