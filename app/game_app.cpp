@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "foundation/constant.h"
 #include "audio/sound_manager.h"
+#include "game/debug_overlay_lines.h"
 #include "game/game_audio.h"
 #include "foundation/constant.h"
 #include "game/scene_links.h"
@@ -173,12 +174,14 @@ int RunGame(const Options& given) {
   config.appFolderName = "leafy-run";
   config.seed = o.seed;
   config.audio = !o.headless;
+  config.debugOverlay = o.debugOverlay;
   if (o.headless) config.wallStartMs = -1;
 
   SessionWatch watch;
   try {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
+    RegisterDebugOverlayLines(engine);
     StartServices(engine);
     RouteGameAudio();
     if (!o.input.empty()) {

@@ -42,7 +42,8 @@ std::string UsageText() {
          "  --size WxH          window or offscreen size in pixels\n"
          "  --render-level N    draw level N whole into the PNG given by --out, then stop\n"
          "  --out FILE          the PNG of --render-level\n"
-         "  --verbose           print the verbose log lines too (normally warnings and errors only)\n";
+         "  --verbose           print the verbose log lines too (normally warnings and errors only)\n"
+         "  --debug-overlay     draw colliders, the hero's state and the frame cost (F3 switches it)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +63,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--no-render") o.render = false;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--verbose") o.verbose = true;
+    else if (a == "--debug-overlay") o.debugOverlay = true;
     else if (a == "--report") { if (!value(o.report)) return std::nullopt; }
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--frames") {

@@ -31,6 +31,7 @@ struct Options {
   int renderLevel = 0;         ///< --render-level N: draw level N to `out` and stop
   std::string out;             ///< --out FILE: the level render's PNG
   bool verbose = false;        ///< --verbose: the verbose log lines too
+  bool debugOverlay = false;   ///< --debug-overlay: colliders, the hero's state and the frame cost (F3 switches)
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

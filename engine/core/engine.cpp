@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template_loader.h"
 #include "engine/core/type_registry.h"
+#include "engine/debug/debug_overlay.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
@@ -42,6 +43,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), serial_(++g_la
   routines_ = std::make_unique<RoutineScheduler>(clock_);
   tweens_ = std::make_unique<TweenSystem>(*this);
   physics_ = std::make_unique<PhysicsWorld>(*this);
+  debugOverlay_ = std::make_unique<DebugOverlay>(*this);
+  debugOverlay_->SetEnabled(config_.debugOverlay);
   prefs_ = OpenPrefs(config_);
   audio_ = CreateAudio(config_);
   render_ = std::make_unique<RenderSystem>(*this, config_);
@@ -64,6 +67,7 @@ Engine::~Engine() {
   routines_.reset();
   runner_.reset();
   prefs_.reset();
+  debugOverlay_.reset();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -118,11 +122,16 @@ bool Engine::Step() {
     if (dt > kMaxFrame) dt = kMaxFrame;
   }
 
+  // The overlay's phase costs; no clock is read while it is off.
+  const uint64_t frameStart = debugOverlay_->enabled() ? MonotonicNs() : 0;
   input_->BeginFrame();
   if (input_->quitRequested()) quit_ = true;
+  if (input_->Pressed(Key::Debug)) debugOverlay_->Toggle();
+  const bool timed = debugOverlay_->enabled();
   clock_.BeginFrame(dt);
   runner_->StartPending();
 
+  const uint64_t physicsStart = timed ? MonotonicNs() : 0;
   accumulator_ += clock_.deltaTime();
   int steps = 0;
   while (accumulator_ + 1e-7 >= Clock::kFixedDelta && steps < kMaxStepsPerFrame) {
@@ -136,12 +145,22 @@ bool Engine::Step() {
     runner_->StartPending();
   }
   if (steps == kMaxStepsPerFrame) accumulator_ = 0;
+  const uint64_t physicsEnd = timed ? MonotonicNs() : 0;
 
   runner_->Update();
   routines_->ResumeAfterFrame();
   tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
   runner_->LateUpdate();
   ui_->Update();
+  if (timed) {
+    // Switched on by this frame's input: its update time starts after the input.
+    const uint64_t start = frameStart ? frameStart : physicsStart;
+    FrameCost cost;
+    cost.updateMs = static_cast<double>((physicsStart - start) + (MonotonicNs() - physicsEnd)) / 1e6;
+    cost.physicsMs = static_cast<double>(physicsEnd - physicsStart) / 1e6;
+    cost.renderMs = render_->lastDrawMs();  // the previous frame's: this one is drawn next, with the overlay
+    debugOverlay_->RecordFrameCost(cost);
+  }
   render_->RenderFrame();
 
   persistent_->FlushDestroyed();

@@ -5,6 +5,8 @@
 //   Update -> frame routines -> tweens -> LateUpdate -> UI -> render ->
 //   deferred destruction -> retry of waiting preference writes -> pending
 //   scene change.
+// The Debug key switches the debug overlay; while it is on, each frame's
+// phases are timed for it.
 // Headless runs use a fixed frame time of 1/60 s, so a replay repeats exactly.
 #pragma once
 
@@ -31,6 +33,7 @@ class Input;
 class UiSystem;
 class Audio;
 class Prefs;
+class DebugOverlay;
 
 struct EngineConfig {
   std::string title = "Game";
@@ -48,6 +51,8 @@ struct EngineConfig {
   /// Wall clock origin in UTC ms for headless runs; < 0 takes the real time at start.
   int64_t wallStartMs = -1;
   bool audio = true;  ///< false forces the null audio backend
+  /// Starts with the debug overlay on (the Debug key switches it).
+  bool debugOverlay = false;
 };
 
 class Engine {
@@ -71,6 +76,7 @@ class Engine {
   UiSystem& ui() { return *ui_; }
   Audio& audio() { return *audio_; }
   Prefs& prefs() { return *prefs_; }
+  DebugOverlay& debugOverlay() { return *debugOverlay_; }
 
   /// The scene being played; never null once the engine is constructed.
   Scene& activeScene() { return *active_; }
@@ -123,6 +129,7 @@ class Engine {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<DebugOverlay> debugOverlay_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   std::string pendingScene_;

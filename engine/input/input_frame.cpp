@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"Left",   "Right", "Up",    "Down", "B",
-                                                               "Escape", "Menu",  "Space", "Enter"};
+                                                               "Escape", "Menu",  "Space", "Enter", "Debug"};
 }  // namespace
 
 std::string_view KeyName(Key key) {

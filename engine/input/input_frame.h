@@ -15,8 +15,9 @@
 
 namespace eng {
 
-/// The game's logical buttons; every device is mapped onto these.
-enum class Key { Left, Right, Up, Down, B, Escape, Menu, Space, Enter, Count };
+/// The game's logical buttons; every device is mapped onto these. `Debug`
+/// (F3) is the developer's: it switches the debug overlay.
+enum class Key { Left, Right, Up, Down, B, Escape, Menu, Space, Enter, Debug, Count };
 constexpr int kKeyCount = static_cast<int>(Key::Count);
 
 /// The name of a key in replay files and logs ("Left", "Escape", ...).

@@ -31,6 +31,7 @@ std::optional<Key> KeyOfScancode(size_t sc) {
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_F3: return Key::Debug;
     default: return std::nullopt;
   }
 }

@@ -42,6 +42,9 @@ class Canvas {
                                 const PixelRect& rect, Color tint) {
     (void)picture, (void)rasterSize, (void)region, (void)rect, (void)tint;
   }
+  /// A straight line `width` pixels wide from `a` to `b`, with square ends.
+  /// Canvases that draw nothing keep the default.
+  virtual void DrawLine(Vec2 a, Vec2 b, float width, Color color) { (void)a, (void)b, (void)width, (void)color; }
   /// UTF-8 text; `pos` is the top of the line at the left, centre or right per `align`.
   virtual void DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align,
                         bool bold = false) = 0;

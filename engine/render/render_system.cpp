@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/debug/debug_overlay.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/drawable.h"
@@ -20,7 +20,6 @@
 
 namespace eng {
 namespace {
-constexpr float kDebugTextPx = 14;  // debug overlay text size, pixels (before density)
 constexpr double kWindowFramePeriod = 1.0 / 60;  // seconds; the window shows no more frames than the game ticks
 const char* const kMainCameraTag = "MainCamera";
 
@@ -94,9 +93,7 @@ Camera* RenderSystem::mainCamera() const {
 void RenderSystem::RenderFrame() {
   ++framesDrawn_;
   if (!device_) return;
-  uint64_t t0 = MonotonicNs();
-  if (lastFrameStartNs_) frameIntervalMs_ = static_cast<double>(t0 - lastFrameStartNs_) / 1e6;
-  lastFrameStartNs_ = t0;
+  const uint64_t t0 = MonotonicNs();
   sprites_->BeginFrame();
   DrawFrame();
   device_->Present();
@@ -122,7 +119,10 @@ void RenderSystem::DrawFrame() {
     overlay_(*canvas_);
     SDL_RenderSetClipRect(r, nullptr);
   }
-  if (debugOverlay_) DrawDebugOverlay();
+  if (engine_.debugOverlay().enabled()) {
+    const CameraView view = cam ? cam->view() : CameraView{};
+    engine_.debugOverlay().Draw(*canvas_, cam ? &view : nullptr, density_);
+  }
 }
 
 void RenderSystem::DrawWorld() {
@@ -143,16 +143,6 @@ void RenderSystem::DrawWorld() {
     return a.seq < b.seq;
   });
   for (const DrawItem& item : sorted_) item.drawable->Draw(ctx);
-}
-
-void RenderSystem::DrawDebugOverlay() {
-  char line[128];
-  std::snprintf(line, sizeof line, "frame %.1f ms  draw %.1f ms  %zu drawables", frameIntervalMs_, lastFrameMs_,
-                drawables_.size());
-  float px = kDebugTextPx * density_;
-  Vec2 size = canvas_->MeasureText(line, px);
-  canvas_->FillRect({0, 0, size.x + px, size.y + px * 0.5f}, Color{0, 0, 0, 0.6f});
-  canvas_->DrawText(line, {px * 0.5f, px * 0.25f}, px, Color{1, 1, 1, 1}, TextAlign::Left);
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& pngPath, std::string* error) {

@@ -1,4 +1,5 @@
-// RenderSystem: draws each frame through the main camera, then the overlay.
+// RenderSystem: draws each frame through the main camera, then the overlay,
+// then the engine's debug overlay while it is on.
 // Three backends, chosen from the engine config:
 //   window    (headless=false, render=true): a resizable, high-DPI aware SDL
 //             window with an accelerated vsync renderer, software otherwise,
@@ -40,7 +41,8 @@ class RenderSystem {
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   /// Draws the frame: clear with the main camera's background, every visible
-  /// renderer of both scenes in draw order, then the overlay painter.
+  /// renderer of both scenes in draw order, then the overlay painter, then
+  /// the debug overlay when it is on.
   void RenderFrame();
   /// Writes the last drawn frame as PNG. False with a reason when impossible.
   bool SaveScreenshot(const std::string& pngPath, std::string* error);
@@ -62,10 +64,10 @@ class RenderSystem {
   SpriteCache& sprites() { return *sprites_; }
   TextCache& texts() { return *texts_; }
 
-  /// Developer overlay with the frame cost; off unless switched on.
-  void SetDebugOverlay(bool on) { debugOverlay_ = on; }
-  bool debugOverlay() const { return debugOverlay_; }
   uint64_t framesDrawn() const { return framesDrawn_; }
+  /// Milliseconds the last frame took to draw and present, without the wait
+  /// for the display; 0 on the null renderer.
+  double lastDrawMs() const { return lastFrameMs_; }
 
   // --- registration, by the render behaviours while they are enabled ------
   void AddDrawable(WorldDrawable* d);
@@ -79,7 +81,6 @@ class RenderSystem {
   void RefreshSize();
   void DrawFrame();
   void DrawWorld();
-  void DrawDebugOverlay();
 
   Engine& engine_;
   Backend backend_;
@@ -102,10 +103,7 @@ class RenderSystem {
   std::vector<Camera*> cameras_;
   uint64_t nextSeq_ = 1;
   uint64_t framesDrawn_ = 0;
-  bool debugOverlay_ = false;
   double lastFrameMs_ = 0;    // cost of the previous frame's drawing
-  uint64_t lastFrameStartNs_ = 0;
-  double frameIntervalMs_ = 0;
 };
 
 }  // namespace eng

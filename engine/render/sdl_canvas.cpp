@@ -101,6 +101,26 @@ void SdlCanvas::DrawRadial(const std::string& picture, const PixelRect& rect, Co
   SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+void SdlCanvas::DrawLine(Vec2 a, Vec2 b, float width, Color color) {
+  if (width <= 0) return;
+  const float h = width * 0.5f;
+  // Along an axis a line is a filled rectangle: the renderer's fastest path.
+  if (a.x == b.x || a.y == b.y) {
+    FillRect({std::min(a.x, b.x) - h, std::min(a.y, b.y) - h, std::fabs(b.x - a.x) + width,
+              std::fabs(b.y - a.y) + width}, color);
+    return;
+  }
+  const Vec2 d = b - a;
+  const Vec2 along = d * (h / d.Length());  // half the width past each end: corners of an outline close
+  const Vec2 across{-along.y, along.x};
+  ScreenQuad q;
+  q.p[0] = a - along + across;
+  q.p[1] = b + along + across;
+  q.p[2] = b + along - across;
+  q.p[3] = a - along - across;
+  DrawQuad(renderer_, nullptr, q, {}, color);
+}
+
 void SdlCanvas::FillRect(const PixelRect& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0) return;
   SDL_Color c = ToSdl(color);

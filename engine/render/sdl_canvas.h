@@ -29,6 +29,7 @@ class SdlCanvas final : public Canvas {
   void FillRect(const PixelRect& rect, Color color) override;
   void DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, const UvRegion& region, const PixelRect& rect,
                         Color tint) override;
+  void DrawLine(Vec2 a, Vec2 b, float width, Color color) override;
   void DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align,
                 bool bold = false) override;
   Vec2 MeasureText(const std::string& utf8, float pixelSize, bool bold = false) override;

@@ -10,7 +10,7 @@ TEST(Options, ReadsEveryOption) {
   std::string error;
   auto o = ParseOptions({"--headless", "--frames", "120", "--screenshot", "a.png", "--input", "r.txt", "--record",
                          "w.txt", "--seed", "42", "--data", "d", "--prefs", "p.db", "--scene", "Menu", "--size",
-                         "800x600", "--no-render", "--verbose"},
+                         "800x600", "--no-render", "--verbose", "--debug-overlay"},
                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -27,6 +27,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o->width, 800);
   EXPECT_EQ(o->height, 600);
   EXPECT_TRUE(o->verbose);
+  EXPECT_TRUE(o->debugOverlay);
+  EXPECT_FALSE(ParseOptions({}, error)->debugOverlay);
 }
 
 TEST(Options, AutoplayPlaysLevelOneUnlessALevelIsNamed) {
