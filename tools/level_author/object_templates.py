@@ -133,21 +133,24 @@ def placed():
         box((0.8, 4), (0, -2), True), {"type": "WaterColumn", "body": "Body"}], "children": [
         {"name": "Body", "tag": "Water", "components": [
             sprite(art("water_column"), (1, 4), (0.5, 1), ENEMIES), box((0.7, 3.8), (0, -2), True)]}]})
+    # The tutorial zone: a page per level that has a trigger, over the dimmed
+    # screen; tutLevels[k] is the level page Tut<k> teaches.
+    tut_levels = [1, 2, 6, 4, 5]
+    pages = [{"name": f"Tut{k}", "active": False, "components": [
+        {"type": "UiRect", "sizeDelta": [1230, 660], "anchoredPosition": [0, 0]},
+        {"type": "UiImage", "picture": f"art/objects/tutorial_{k}.svg", "preserveAspect": True,
+         "raycastTarget": False}]} for k in range(len(tut_levels))]
+    close = {"name": "Close", "components": [
+        {"type": "UiRect", "sizeDelta": [150, 150], "anchoredPosition": [590, 305]},
+        {"type": "UiImage", "picture": "art/ui/dialog/close_x.svg", "preserveAspect": True},
+        {"type": "Button"}, {"type": "BaseButton"}]}
     write("Tutorial", {"name": "Tutorial", "components": [
         box((1, 12), (0, 3), True),
-        {"type": "TutMileStone", "viewTuts": ["Panel/Tut0", "Panel/Tut1", "Panel/Tut2"], "tutParent": "Panel",
-         "btnClose": "Panel/Close"}], "children": [
+        {"type": "TutMileStone", "viewTuts": [f"Panel/Tut{k}" for k in range(len(tut_levels))],
+         "tutLevels": tut_levels, "tutParent": "Panel", "btnClose": "Panel/Close"}], "children": [
         {"name": "Panel", "active": False, "components": [
-            {"type": "UiRect", "sizeDelta": [900, 560], "sortOrder": 50},
-            {"type": "UiImage", "color": "#2b1d0ed0"}], "children": [
-            {"name": f"Tut{k}", "active": False, "components": [
-                {"type": "UiRect", "sizeDelta": [820, 440], "anchoredPosition": [0, 30]},
-                {"type": "UiImage", "picture": f"art/objects/tutorial_{k}.svg", "preserveAspect": True}]}
-            for k in range(3)] + [
-            {"name": "Close", "components": [
-                {"type": "UiRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [110, 110],
-                 "anchoredPosition": [-20, -20]},
-                {"type": "UiImage", "color": "#e8433a"}, {"type": "Button"}]}]}]})
+            {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "sortOrder": 50},
+            {"type": "UiImage", "picture": "art/ui/dialog/dim.svg"}], "children": pages + [close]}]})
 
     # Enemies and hazards.
     enemy("EnemyNam", "enemy_nam")
