@@ -29,6 +29,9 @@ class Clock {
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   uint64_t frameCount() const { return frameCount_; }
   uint64_t fixedStepCount() const { return fixedStepCount_; }
+  /// True from the start of a physics step to its end (FixedUpdate, trigger
+  /// contacts and the routines resumed after the step).
+  bool inFixedStep() const { return inFixedStep_; }
   /// UTC milliseconds since 1970.
   int64_t wallMs() const;
   bool simulated() const { return simulated_; }

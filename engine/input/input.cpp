@@ -23,6 +23,8 @@ Input::~Input() {
   if (writer_ && !StopRecording()) LogError("Input: the recording could not be saved to " + recordPath_);
 }
 
+const Clock& Input::clock() const { return engine_.clock(); }
+
 int Input::gamepadCount() const { return live_ ? live_->gamepadCount() : 0; }
 
 const PointerState* Input::FindPointer(int id) const {
@@ -55,10 +57,14 @@ void Input::BeginFrame() {
   float dt = engine_.clock().unscaledDeltaTime();
   previous_ = std::move(current_);
   current_ = std::move(raw);
+  const Clock& clock = engine_.clock();
   for (int k = 0; k < kKeyCount; ++k) {
     auto key = static_cast<Key>(k);
-    float& t = heldTime_[static_cast<size_t>(k)];
-    t = current_.held(key) && previous_.held(key) ? t + dt : 0.f;
+    const size_t i = static_cast<size_t>(k);
+    const bool now = current_.held(key), before = previous_.held(key);
+    heldTime_[i] = now && before ? heldTime_[i] + dt : 0.f;
+    if (now && !before) pressedForStep_[i].Set(clock);
+    if (!now && before) releasedForStep_[i].Set(clock);
   }
   BuildPointers(current_);
   if (writer_) writer_->Add(current_);

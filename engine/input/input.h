@@ -3,6 +3,8 @@
 //   live devices (keyboard, gamepads, mouse, touch; only with a window), or a
 //   replay file when one is loaded (live keys and pointers are then ignored);
 //   then whatever code injected (tests), on top.
+// Key edges are also kept for the physics step (PressedSinceStep and
+// ReleasedSinceStep), so a step that follows a frame without one still sees them.
 // A recorder can write every frame's result to a replay file.
 // Pointer positions are screen pixels of the renderer, origin top-left.
 #pragma once
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/input/input_frame.h"
+#include "engine/input/step_latch.h"
 
 namespace eng {
 
@@ -48,6 +51,11 @@ class Input {
   bool Held(Key k) const { return current_.held(k); }
   bool Pressed(Key k) const { return current_.held(k) && !previous_.held(k); }
   bool Released(Key k) const { return !current_.held(k) && previous_.held(k); }
+  /// For code that runs per physics step (FixedUpdate): the key went down, or
+  /// up, after the previous step. An edge in a frame without a step is kept
+  /// for the next one, so no step-read press or release is lost.
+  bool PressedSinceStep(Key k) const { return pressedForStep_[static_cast<size_t>(k)].Get(clock()); }
+  bool ReleasedSinceStep(Key k) const { return releasedForStep_[static_cast<size_t>(k)].Get(clock()); }
   /// Seconds the key has been held at the start of this frame: 0 in the frame
   /// it went down, and 0 while it is up.
   float HeldTime(Key k) const { return heldTime_[static_cast<size_t>(k)]; }
@@ -87,6 +95,7 @@ class Input {
  private:
   InputFrame NextReplayFrame();
   void BuildPointers(const InputFrame& raw);
+  const Clock& clock() const;
 
   Engine& engine_;
   std::unique_ptr<SdlInputSource> live_;
@@ -95,6 +104,7 @@ class Input {
 
   InputFrame previous_, current_;
   std::array<float, kKeyCount> heldTime_{};
+  std::array<StepLatch, kKeyCount> pressedForStep_{}, releasedForStep_{};
   std::vector<PointerState> pointers_;
 
   InputFrame injected_;

@@ -176,6 +176,7 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
   s.liftSteps = hero.numFrameUpSpeedJump;
   s.jumpVelocity = hero.jumpVelocityY;
   s.jumpHeldBefore = engine().input().Held(eng::Key::Up);
+  s.releasePending = engine().input().ReleasedSinceStep(eng::Key::Up);
   s.time = engine().clock().time();
   s.fixedTime = engine().clock().fixedTime();
 

@@ -1,6 +1,7 @@
 // The hero's motion copied for prediction: the order of one frame is the
 // engine's (physics steps with the hold-to-jump lift first, then the frame's
-// horizontal speed, jump, gravity and move).
+// horizontal speed, jump, gravity and move), and a jump release is kept for
+// the next physics step as the engine's input keeps it.
 #include "game/autopilot/hero_model.h"
 
 #include <algorithm>
@@ -39,12 +40,15 @@ float SweepY(const eng::Aabb& b, float dy, const std::vector<SolidBox>& solids, 
 }  // namespace
 
 void StepHero(HeroState& s, const FrameKeys& keys, const HeroTuning& t, const std::vector<SolidBox>& solids) {
-  const bool released = s.jumpHeldBefore && !keys.jump;
+  // A release waits for the next physics step, which may come a frame later.
+  if (s.jumpHeldBefore && !keys.jump) s.releasePending = true;
   const bool pressed = !s.jumpHeldBefore && keys.jump;
   s.time += t.frameSeconds;
   // Physics steps that fall into this frame: the hold-to-jump lift.
   while (s.fixedTime + t.fixedSeconds <= s.time + 1e-6) {
     s.fixedTime += t.fixedSeconds;
+    const bool released = s.releasePending && !keys.jump;
+    s.releasePending = false;
     if (!s.touchJump) continue;
     if (s.liftSteps > t.maxFrameUpSpeedJump) {
       s.touchJump = false;

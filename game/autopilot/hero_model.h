@@ -52,6 +52,7 @@ struct HeroState {
   int liftSteps = 0;        ///< physics steps the held jump has lasted
   float jumpVelocity = 0;   ///< speed of the current jump, units/s
   bool jumpHeldBefore = false;  ///< the jump key was held in the previous frame
+  bool releasePending = false;  ///< a jump release no physics step has seen yet
   double time = 0;          ///< game clock at the end of the frame, s
   double fixedTime = 0;     ///< time of the last physics step, s
 };

@@ -90,6 +90,7 @@ void BaseButton::OnPress() {
   if (pointerDown) pointerDown();
   click = true;
   down = true;
+  pressedForStep_.Set(engine().clock());
   timeDown = AppUtils::CurrentTimeMiliseconds();
   up = false;
   press = true;
@@ -103,6 +104,7 @@ void BaseButton::OnRelease() {
   if (pointerUp) pointerUp();
   click = false;
   up = true;
+  releasedForStep_.Set(engine().clock());
   press = false;
   SetSelect(enableSelect);
 }
@@ -117,6 +119,7 @@ void BaseButton::OnDisable() {
   click = false;
   press = false;
   up = true;
+  releasedForStep_.Set(engine().clock());
   if (useScale) gameObject().SetLocalScale(normalScale);
 }
 
@@ -125,6 +128,10 @@ bool BaseButton::GetKeyDown() {
   down = false;
   return AppUtils::CurrentTimeMiliseconds() - timeDown < deltaTimeDown;
 }
+
+bool BaseButton::PressedSinceStep() const { return pressedForStep_.Get(engine().clock()); }
+
+bool BaseButton::ReleasedSinceStep() const { return releasedForStep_.Get(engine().clock()); }
 
 bool BaseButton::GetKeyUp() {
   if (!up) return false;

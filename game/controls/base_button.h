@@ -1,6 +1,6 @@
 // BaseButton: the game's button. It turns pointer events on its widget into
-// key states the game polls once per frame or physics step (down, up, held),
-// with a validity window for presses, and gives the feedback every button of
+// key states the game polls once per frame (down, up, held) with a validity
+// window for presses, and edges kept for the next physics step, and gives the feedback every button of
 // the game shares: a click sound, a bigger look or a fade while pressed, a
 // dimmed look when disabled or unselected. A finger that slides onto the
 // button presses it and sliding off releases it, so a thumb can roll from
@@ -17,6 +17,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/input/step_latch.h"
 #include "foundation/base_behaviour.h"
 
 namespace eng {
@@ -63,6 +64,11 @@ class BaseButton : public BaseBehaviour {
   bool GetKeyUp();
   /// Held now.
   bool GetKeyPress() const { return press; }
+  /// For code run per physics step: pressed, or released, after the previous
+  /// step. Unlike GetKeyDown and GetKeyUp these are not used up by a read, so
+  /// a frame's poll cannot take a release away from the next step.
+  bool PressedSinceStep() const;
+  bool ReleasedSinceStep() const;
   void SetEnable(bool enable);
   void SetSelect(bool enable);
   void AddPointerListener(std::function<void()> onDown, std::function<void()> onUp,
@@ -93,5 +99,6 @@ class BaseButton : public BaseBehaviour {
   bool interactable() const;
 
   eng::Handle<eng::Button> button_;
+  eng::StepLatch pressedForStep_, releasedForStep_;
   std::vector<std::pair<eng::Handle<eng::UiGraphic>, eng::Color>> images_, texts_;
 };

@@ -192,9 +192,17 @@ void Player::FixedUpdate() {
     const float lift = jumpVelocityY / ratioTouchJump;
     if (velocity.y < lift) velocity.y = lift;
   }
-  bool released = engine().input().Released(eng::Key::Up);
-  if (BaseButton* b = game->btnJump) released |= b->GetKeyUp();
-  if (released) isTouchJump = false;
+  // Releases are read as latched for the step: one in a frame without a step
+  // still ends the lift here. A release followed by a new hold (a fresh
+  // press before this step, possible on fast screens) is not the end of it.
+  const eng::Input& in = engine().input();
+  bool released = in.ReleasedSinceStep(eng::Key::Up);
+  bool held = in.Held(eng::Key::Up);
+  if (const BaseButton* b = game->btnJump) {
+    released |= b->ReleasedSinceStep();
+    held |= b->GetKeyPress();
+  }
+  if (released && !held) isTouchJump = false;
 }
 
 void Player::TickReady(float dt) {

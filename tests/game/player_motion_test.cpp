@@ -1,7 +1,11 @@
 // The hero's feel on a fixture level: run-up and braking per frame, the left
 // edge, jump speeds standing, running and off a wall, hold-to-jump per physics
-// step (a tap still hops, the lift ends after 31 steps), ceilings, water
-// strokes and sinking, and falling off the screen.
+// step (a tap still hops, whichever frame it is released in; the lift ends
+// after 31 steps), ceilings, water strokes and sinking, and falling off the
+// screen.
+#include <functional>
+
+#include "game/controls/base_button.h"
 #include "tests/game/game_session_env.h"
 
 namespace game_test {
@@ -119,6 +123,42 @@ TEST_F(GameSessionTest, ATapStillHopsAndHoldingLiftsLongerUpTo31Steps) {
   for (int i = 0; i < 90; ++i, Frame({Key::Up})) heldPeak = std::max(heldPeak, pos().y);
   EXPECT_GT(heldPeak - y0, 2.5f);
   EXPECT_GT(heldPeak - y0, 3 * (tapPeak - y0));
+}
+
+// Frames come at 60 Hz and physics steps at 50 Hz, so one frame in six has no
+// step. A tap released in such a frame must still end the lift at the next
+// step, from the keyboard as from the on-screen button.
+TEST_F(GameSessionTest, AShortTapHopsLowInWhicheverFrameItIsReleased) {
+  PlayUntilReady();
+  BaseButton* button = game->btnJump;
+  ASSERT_NE(button, nullptr);
+  struct Control {
+    const char* name;
+    std::function<void(bool)> hold;
+  } controls[] = {
+      {"Up key", [this](bool down) { engine->input().InjectKey(Key::Up, down); }},
+      {"jump button", [button](bool down) { down ? button->OnPress() : button->OnRelease(); }},
+  };
+  for (const Control& control : controls) {
+    bool releasedWithoutAStep = false;
+    for (int phase = 0; phase < 6; ++phase) {
+      SCOPED_TRACE(std::string(control.name) + ", phase " + std::to_string(phase));
+      Frames(40 + phase);  // at rest, and one frame later in the step pattern each time
+      ASSERT_TRUE(player()->isGrounded());
+      const float y0 = pos().y;
+      control.hold(true);
+      engine->Step();
+      control.hold(false);
+      const uint64_t steps = engine->clock().fixedStepCount();
+      engine->Step();
+      releasedWithoutAStep |= engine->clock().fixedStepCount() == steps;
+      float peak = y0;
+      for (int i = 0; i < 60; ++i, engine->Step()) peak = std::max(peak, pos().y);
+      EXPECT_LT(peak - y0, 0.8f) << "a held jump rises over 2.5";
+      EXPECT_GT(peak - y0, 0.3f);
+    }
+    EXPECT_TRUE(releasedWithoutAStep) << "no tap was released in a frame without a physics step";
+  }
 }
 
 TEST_F(GameSessionTest, ACeilingStopsTheRiseAtOnce) {

@@ -1,9 +1,14 @@
-// The input snapshot from scripted input: key edges and held time, pointer
-// press and release (including a pointer dropped while down), and which
-// device was used last.
+// The input snapshot from scripted input: key edges and held time, edges kept
+// for the physics step, pointer press and release (including a pointer
+// dropped while down), and which device was used last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "tests/engine/core/test_engine.h"
 
@@ -46,6 +51,34 @@ TEST_F(Input, KeyEdgesAndHeldTimeFollowTheFrames) {
   EXPECT_FLOAT_EQ(input().HeldTime(Key::Right), 0.f);
   engine.Step();
   EXPECT_FALSE(input().Released(Key::Right));
+}
+
+// What code in FixedUpdate reads: the edges since the previous step, one
+// entry per step.
+struct StepReader : eng::Behaviour {
+  std::vector<bool> pressed, released;
+  void FixedUpdate() override {
+    pressed.push_back(engine().input().PressedSinceStep(Key::Up));
+    released.push_back(engine().input().ReleasedSinceStep(Key::Up));
+  }
+};
+
+TEST_F(Input, EveryEdgeReachesExactlyOnePhysicsStep) {
+  auto* reader = engine.activeScene().CreateObject("Reader")->AddBehaviour<StepReader>();
+  // Frames at 60 Hz against steps at 50 Hz: a tap pressed and released on
+  // alternating frames puts edges into frames with and without a step.
+  int presses = 0, releases = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const bool down = frame % 2 == 1;
+    input().InjectKey(Key::Up, down);
+    engine.Step();
+    presses += input().Pressed(Key::Up);
+    releases += input().Released(Key::Up);
+  }
+  auto count = [](const std::vector<bool>& v) { return static_cast<int>(std::count(v.begin(), v.end(), true)); };
+  ASSERT_EQ(reader->pressed.size(), 100u);
+  EXPECT_EQ(count(reader->pressed), presses) << "each press seen by one step";
+  EXPECT_EQ(count(reader->released), releases) << "each release seen by one step";
 }
 
 TEST_F(Input, PointerPressMoveAndRelease) {

@@ -3,6 +3,9 @@
 // jumps that the hero cannot make. Also the planner's choices on a gap.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "game/autopilot/planner.h"
 #include "tests/game/game_session_env.h"
 
@@ -23,6 +26,7 @@ class HeroModelTest : public GameSessionTest {
     s.liftSteps = player()->numFrameUpSpeedJump;
     s.jumpVelocity = player()->jumpVelocityY;
     s.jumpHeldBefore = engine->input().Held(eng::Key::Up);
+    s.releasePending = engine->input().ReleasedSinceStep(eng::Key::Up);
     s.time = engine->clock().time();
     s.fixedTime = engine->clock().fixedTime();
     return s;
@@ -47,7 +51,11 @@ TEST_F(HeroModelTest, FollowsTheRealHeroThroughRunsAndJumps) {
       {"running jump held long onto the step", 80, 80, 10, 60},
       {"short hop, no keys after", 60, 0, 0, 3},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Taps one frame apart in the 60 Hz / 50 Hz pattern, so some release falls
+  // in a frame without a physics step.
+  for (int phase = 0; phase < 6; ++phase) all.push_back({"tap of two frames", 55 + phase, 0, 0, 2});
+  for (const Case& c : all) {
     HeroState model = Mirror();
     const auto solids = Solids();
     for (int f = 0; f < c.frames; ++f) {

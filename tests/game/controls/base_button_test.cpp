@@ -1,11 +1,13 @@
 // BaseButton under scripted fingers: the press validity window, one report per
-// press and release, sliding between buttons, disabled buttons, and the
+// press and release, edges kept for the physics step, sliding between buttons, disabled buttons, and the
 // pressed, disabled and unselected looks.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -79,6 +81,34 @@ TEST_F(BaseButtonTest, EachPressAndReleaseIsReportedOnce) {
   EXPECT_TRUE(left->GetKeyUp());
   EXPECT_FALSE(left->GetKeyUp());
   EXPECT_FALSE(right->GetKeyDown());
+}
+
+// A frame tick polls GetKeyUp every frame; the physics step must still get
+// the release, even when the release falls in a frame without a step.
+TEST_F(BaseButtonTest, EachEdgeIsKeptForTheNextPhysicsStepWhateverTheFramePolls) {
+  struct StepReader : eng::Behaviour {
+    BaseButton* button = nullptr;
+    int pressed = 0, released = 0;
+    void Update() override {  // the frame's polls, as the hero's controls make them
+      button->GetKeyUp();
+      button->GetKeyDown();
+    }
+    void FixedUpdate() override {
+      pressed += button->PressedSinceStep();
+      released += button->ReleasedSinceStep();
+    }
+  };
+  auto* reader = engine.activeScene().CreateObject("Reader")->AddBehaviour<StepReader>();
+  reader->button = left;
+  constexpr int kTaps = 60;  // a press and a release on alternate frames: some in frames without a step
+  for (int tap = 0; tap < kTaps; ++tap) {
+    left->OnPress();
+    engine.Step();
+    left->OnRelease();
+    engine.Step();
+  }
+  EXPECT_EQ(reader->pressed, kTaps);
+  EXPECT_EQ(reader->released, kTaps);
 }
 
 TEST_F(BaseButtonTest, APressCountsOnlyWithinItsWindow) {
