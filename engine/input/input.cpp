@@ -2,6 +2,8 @@
 // pointer press and release, replay playback and recording.
 #include "engine/input/input.h"
 
+#include <SDL2/SDL_platform.h>
+
 #include <algorithm>
 
 #include "engine/core/clock.h"
@@ -70,10 +72,19 @@ void Input::BeginFrame() {
   if (writer_) writer_->Add(current_);
 }
 
+bool Input::TouchFirstPlatform() {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  return true;
+#else
+  return false;
+#endif
+}
+
 void Input::BuildPointers(const InputFrame& raw) {
   std::vector<PointerState> next;
   next.reserve(raw.pointers.size() + pointers_.size());
   for (const auto& p : raw.pointers) {
+    if (p.down && p.id != kMousePointerId) touchSeen_ = true;
     const PointerState* before = FindPointer(p.id);
     bool wasDown = before && before->down;
     next.push_back({p.id, p.position, p.down, p.down && !wasDown, !p.down && wasDown});

@@ -60,6 +60,12 @@ class Input {
   /// it went down, and 0 while it is up.
   float HeldTime(Key k) const { return heldTime_[static_cast<size_t>(k)]; }
   InputDevice lastDevice() const { return lastDevice_; }
+  /// A finger has touched the screen since the game started (a mouse click
+  /// is not a touch). Touch controls show once this is true.
+  bool touchSeen() const { return touchSeen_; }
+  /// The platform is one where touch is the main input (phones and tablets),
+  /// so touch controls belong on screen from the start.
+  static bool TouchFirstPlatform();
   /// Every pointer on the screen this frame, by id.
   const std::vector<PointerState>& pointers() const { return pointers_; }
   const PointerState* FindPointer(int id) const;
@@ -101,6 +107,7 @@ class Input {
   std::unique_ptr<SdlInputSource> live_;
   bool quit_ = false;
   InputDevice lastDevice_ = InputDevice::Keyboard;
+  bool touchSeen_ = false;
 
   InputFrame previous_, current_;
   std::array<float, kKeyCount> heldTime_{};

@@ -24,11 +24,18 @@ void ControlsPanel::SetTouchMode(bool touch) {
     if (eng::GameObject* o = ref.get()) o->SetActive(touch);
 }
 
+void ControlsPanel::Start() {
+  // The session has found the buttons by now (it looks them up while they
+  // still show), and the first frame is drawn after this.
+  const eng::Input& input = engine().input();
+  if (hideWithKeys) SetTouchMode(input.touchSeen() || eng::Input::TouchFirstPlatform());
+}
+
 void ControlsPanel::Update() {
   if (!hideWithKeys) return;
   const eng::Input& input = engine().input();
   bool touched = false;
-  for (const eng::PointerState& p : input.pointers()) touched |= p.pressed;
+  for (const eng::PointerState& p : input.pointers()) touched |= p.pressed && p.id != eng::kMousePointerId;
   bool keyed = false;
   for (eng::Key k : kSteeringKeys) keyed |= input.Pressed(k);
   if (touched && !touchMode_) SetTouchMode(true);

@@ -1,8 +1,11 @@
 // ControlsPanel: the on-screen move, jump and fire buttons of a level. The
 // buttons sit in the bottom corners for the thumbs (anchored to the corners
 // of the screen's safe area, so every aspect ratio from 4:3 to 21:9 keeps
-// them in reach and apart). They hide while the player uses a keyboard or a
-// gamepad and come back with the first touch.
+// them in reach and apart). On a desktop they stay hidden until a finger
+// touches the screen (a mouse click is not a touch), as they would cover the
+// hero for a keyboard player; on a phone or tablet they show from the start.
+// They hide while the player uses a keyboard or a gamepad and come back with
+// the next touch.
 #pragma once
 
 #include <vector>
@@ -24,6 +27,7 @@ class ControlsPanel : public BaseBehaviour {
   bool touchMode() const { return touchMode_; }
   void SetTouchMode(bool touch);
 
+  void Start() override;
   void Update() override;
 
  private:

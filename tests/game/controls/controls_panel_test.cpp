@@ -1,6 +1,7 @@
 // The on-screen controls template: every button the session looks for, laid
 // out inside the screen and apart from each other on 4:3 to 21:9 screens,
-// hidden by keys and brought back by a touch. Also the direction pad's rule.
+// hidden on a desktop until a finger touches, hidden by keys and brought back
+// by a touch. Also the direction pad's rule.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,13 +40,19 @@ struct Panel {
     panel = root->GetBehaviour<ControlsPanel>();
     engine.Step();
   }
+  /// Shown or hidden.
+  eng::GameObject* Object(const std::string& name) {
+    eng::GameObject* found = nullptr;
+    engine.activeScene().ForEach([&](eng::GameObject& o) {
+      if (!found && o.name() == name) found = &o;
+    });
+    return found;
+  }
   BaseButton* Button(const std::string& name) {
-    eng::GameObject* o = engine.activeScene().Find(name);
+    eng::GameObject* o = Object(name);
     return o ? o->GetBehaviour<BaseButton>() : nullptr;
   }
-  eng::PixelRect Rect(const std::string& name) {
-    return engine.ui().RectOf(*engine.activeScene().Find(name)->GetBehaviour<eng::UiRect>());
-  }
+  eng::PixelRect Rect(const std::string& name) { return engine.ui().RectOf(*Object(name)->GetBehaviour<eng::UiRect>()); }
   eng::Engine engine;
   eng::GameObject* root = nullptr;
   ControlsPanel* panel = nullptr;
@@ -59,6 +66,8 @@ TEST(ControlsPanelTest, ButtonsFitApartOnEveryAspectRatio) {
   for (auto [w, h] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2520, 1080}, std::pair{1024, 768}}) {
     Panel p(w, h);
     ASSERT_NE(p.panel, nullptr);
+    p.panel->SetTouchMode(true);
+    p.engine.Step();
     for (size_t i = 0; i < kButtons.size(); ++i) {
       ASSERT_NE(p.Button(kButtons[i]), nullptr) << kButtons[i];
       eng::PixelRect r = p.Rect(kButtons[i]);
@@ -74,8 +83,36 @@ TEST(ControlsPanelTest, ButtonsFitApartOnEveryAspectRatio) {
   }
 }
 
+TEST(ControlsPanelTest, OnADesktopTheTouchButtonsWaitForAFingerNotAMouseClick) {
+  Panel p(1920, 1080);
+  eng::GameObject* jump = &p.Button("ButtonJump")->gameObject();
+  EXPECT_FALSE(p.panel->touchMode());
+  EXPECT_FALSE(jump->activeInHierarchy()) << "hidden at the level start: it would cover the hero";
+  EXPECT_TRUE(p.Button("ButtonPause")->gameObject().activeInHierarchy());
+  p.engine.input().InjectPointer(eng::kMousePointerId, {960, 300}, true);
+  p.engine.Step();
+  p.engine.input().InjectPointer(eng::kMousePointerId, {960, 300}, false);
+  p.engine.Step();
+  EXPECT_FALSE(jump->activeInHierarchy()) << "a mouse click is not a touch";
+  p.engine.input().InjectPointer(1, {960, 300}, true);
+  p.engine.Step();
+  EXPECT_TRUE(jump->activeInHierarchy());
+  // The next level starts with them shown: this player touches.
+  p.engine.activeScene().Destroy(p.root);
+  p.engine.Step();
+  eng::GameObject* again = p.engine.activeScene().Instantiate("Prefabs/UI/Controls");
+  p.engine.Step();
+  EXPECT_TRUE(again->GetBehaviour<ControlsPanel>()->touchMode());
+  EXPECT_TRUE(p.Object("ButtonJump")->activeInHierarchy());
+}
+
 TEST(ControlsPanelTest, TouchButtonsHideWhileKeysAreUsedAndReturnWithATouch) {
   Panel p(1920, 1080);
+  p.engine.input().InjectPointer(1, {960, 300}, true);  // a touch player
+  p.engine.Step();
+  p.engine.input().RemoveInjectedPointer(1);
+  p.engine.Step();
+  ASSERT_TRUE(p.panel->touchMode());
   eng::GameObject* down = &p.Button("ButtonDown")->gameObject();
   eng::GameObject* left = &p.Button("ButtonLeft")->gameObject();
   eng::GameObject* jump = &p.Button("ButtonJump")->gameObject();
@@ -97,6 +134,7 @@ TEST(ControlsPanelTest, TouchButtonsHideWhileKeysAreUsedAndReturnWithATouch) {
 
 TEST(ControlsPanelTest, AThumbOnTheJumpButtonPressesIt) {
   Panel p(2520, 1080);
+  p.panel->SetTouchMode(true);  // as on a phone
   eng::PixelRect r = p.Rect("ButtonJump");
   p.engine.input().InjectPointer(1, {r.x + r.w / 2, r.y + r.h / 2}, true);
   p.engine.Step();
