@@ -110,8 +110,9 @@ class Player : public BaseBehaviour {
 
   // --- presentation (character template) -------------------------------------------
   eng::ObjectRef animBig, animSmall;  ///< animator objects of the two forms
-  // Collider sizes and offsets (local units). The object's origin is the
-  // centre of the small form; the big form reaches 0.5 lower and 1 higher.
+  // Collider sizes and offsets (local units) for a template that sets none;
+  // the shipped characters' are fitted to their pictures by tools/collider_fit.
+  // The object's origin is the centre of the pictures of both forms.
   eng::Vec2 colider2DSizeBig{0.8f, 1.8f}, colider2DSizeSmall{0.8f, 0.9f};
   eng::Vec2 colider2DSizeBigSwim{0.8f, 1.4f}, colider2DSizeSmallSwim{0.8f, 0.7f};
   eng::Vec2 collider2DPosBig{0, -0.1f}, collider2DPosSmall{0, -0.05f};

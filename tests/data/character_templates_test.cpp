@@ -1,20 +1,23 @@
 // The ten characters' animator templates as the player uses them: each has a
 // small (active) and a big (inactive) animator holding every animation the
 // player's states play, every frame is a picture of its form's size, the
-// flag landing moves the slide on to its landed pose, and the preview scene
-// that shows them all loads.
+// flag landing moves the slide on to its landed pose, the colliders fit the
+// body in the pictures, and the preview scene that shows them all loads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/game_app.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_loader.h"
 #include "engine/render/sprite_animator.h"
+#include "game/player/player.h"
 #include "tests/engine/core/test_engine.h"
+#include "tools/collider_fit/character_fit.h"
 
 namespace {
 
@@ -80,6 +83,38 @@ TEST_P(CharacterTemplatesTest, FlagSlideMovesToTheLandedPoseOnInGround) {
     engine->Step();
     EXPECT_EQ(animator->currentState(), "FinalGround");
   }
+}
+
+// The colliders are fitted to the pictures by tools/collider_fit; pictures
+// redrawn without fitting again leave the hero standing on air or sunk in walls.
+TEST_P(CharacterTemplatesTest, CollidersFitTheBodyInThePictures) {
+  app::RegisterGameTypes(engine->types());
+  collider_fit::CharacterBoxes fit;
+  std::string error;
+  ASSERT_TRUE(collider_fit::FitCharacter(TEST_DATA_DIR, GetParam(), fit, &error)) << error;
+  eng::GameObject* hero =
+      engine->templates().Instantiate(engine->activeScene(), collider_fit::CharacterTemplate(GetParam()), nullptr);
+  const Player* player = hero->GetBehaviour<Player>();
+  ASSERT_NE(player, nullptr);
+  struct Form {
+    const char* name;
+    const collider_fit::Box& fitted;
+    eng::Vec2 size, offset;
+  } forms[] = {
+      {"small", fit.small, player->colider2DSizeSmall, player->collider2DPosSmall},
+      {"big", fit.big, player->colider2DSizeBig, player->collider2DPosBig},
+      {"small swimming", fit.smallSwim, player->colider2DSizeSmallSwim, player->collider2DPosSmallSwim},
+      {"big swimming", fit.bigSwim, player->colider2DSizeBigSwim, player->collider2DPosBigSwim},
+  };
+  constexpr float kPixel = 1.f / collider_fit::kPixelsPerUnit;
+  for (const Form& f : forms) {
+    EXPECT_NEAR(f.size.x, f.fitted.size.x, kPixel) << f.name;
+    EXPECT_NEAR(f.size.y, f.fitted.size.y, kPixel) << f.name;
+    EXPECT_NEAR(f.offset.x, f.fitted.offset.x, kPixel) << f.name;
+    EXPECT_NEAR(f.offset.y, f.fitted.offset.y, kPixel) << f.name;
+  }
+  // The growth effect lifts the hero by the difference of the two feet.
+  EXPECT_NEAR((fit.small.offset.y - fit.small.size.y / 2) - (fit.big.offset.y - fit.big.size.y / 2), 0.5f, 2 * kPixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCharacters, CharacterTemplatesTest, ::testing::Range(0, 10));
