@@ -114,7 +114,7 @@ bool Engine::Step() {
   if (quit_) return false;
   inFrame_ = true;
 
-  float dt = kHeadlessFrame;
+  float dt = config_.headlessFrameSeconds > 0 ? config_.headlessFrameSeconds : kHeadlessFrame;
   if (!config_.headless) {
     uint64_t now = MonotonicNs();
     dt = lastRealNs_ ? static_cast<float>((now - lastRealNs_) / 1e9) : kHeadlessFrame;
@@ -138,9 +138,11 @@ bool Engine::Step() {
     accumulator_ -= Clock::kFixedDelta;
     ++steps;
     clock_.BeginFixedStep();
+    render_->BeforePhysicsStep();
     runner_->FixedUpdate();
     physics_->Step();
     routines_->ResumeAfterPhysicsStep();
+    render_->AfterPhysicsStep();
     clock_.EndFixedStep();
     runner_->StartPending();
   }
@@ -161,6 +163,7 @@ bool Engine::Step() {
     cost.renderMs = render_->lastDrawMs();  // the previous frame's: this one is drawn next, with the overlay
     debugOverlay_->RecordFrameCost(cost);
   }
+  render_->BlendSteps(static_cast<float>(accumulator_ / Clock::kFixedDelta));
   render_->RenderFrame();
 
   persistent_->FlushDestroyed();

@@ -7,7 +7,10 @@
 //   scene change.
 // The Debug key switches the debug overlay; while it is on, each frame's
 // phases are timed for it.
-// Headless runs use a fixed frame time of 1/60 s, so a replay repeats exactly.
+// Objects moved in physics steps are drawn between their last two steps, by
+// how far the accumulator has come towards the next (StepInterpolation).
+// Headless runs use a fixed frame time (1/60 s unless configured), so a
+// replay repeats exactly.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +56,9 @@ struct EngineConfig {
   bool audio = true;  ///< false forces the null audio backend
   /// Starts with the debug overlay on (the Debug key switches it).
   bool debugOverlay = false;
+  /// Frame time of headless runs, seconds: 1/60 unless a run simulates a
+  /// faster screen (120 or 144 Hz).
+  float headlessFrameSeconds = 1.f / 60;
 };
 
 class Engine {

@@ -163,6 +163,20 @@ Affine2 GameObject::worldMatrix() const {
   return m;
 }
 
+Affine2 GameObject::drawMatrix() const {
+  auto local = [](const GameObject* o) {
+    return Affine2::FromTRS(o->localPosition_.xy() + o->drawOffset_, o->localRotation_, o->localScale_.xy());
+  };
+  Affine2 m = local(this);
+  for (const GameObject* p = parent_; p; p = p->parent_) m = local(p) * m;
+  return m;
+}
+
+Vec3 GameObject::drawPosition() const {
+  const Vec2 p = drawMatrix().Apply({0, 0});
+  return {p.x, p.y, position().z};
+}
+
 Vec3 GameObject::position() const {
   if (!parent_) return localPosition_;
   Vec2 p = parent_->worldMatrix().Apply(localPosition_.xy());

@@ -79,6 +79,14 @@ class GameObject {
   Vec3 lossyScale() const;  ///< product of the scales up the tree
   float rotation() const;   ///< world rotation in degrees
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
+  /// Drawing only: a shift of the local position applied when the object and
+  /// its children are drawn, set by StepInterpolation to draw motion made in
+  /// physics steps smoothly. Physics and game code read the true transform.
+  Vec2 drawOffset() const { return drawOffset_; }
+  void SetDrawOffset(Vec2 offset) { drawOffset_ = offset; }
+  /// worldMatrix() with the draw offsets of this object and its ancestors.
+  Affine2 drawMatrix() const;
+  Vec3 drawPosition() const;
   /// Bumped whenever this object's or an ancestor's transform changes.
   uint64_t transformVersion() const;
 
@@ -149,6 +157,7 @@ class GameObject {
   Vec3 localPosition_{};
   Vec3 localScale_{1, 1, 1};
   float localRotation_ = 0;
+  Vec2 drawOffset_{};
   uint64_t moveVersion_ = 1;
   int physicsWatchers_ = 0;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;

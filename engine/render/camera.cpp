@@ -40,4 +40,10 @@ CameraView Camera::view() const {
   return v;
 }
 
+CameraView Camera::drawView() const {
+  CameraView v = view();
+  v.center = gameObject().drawPosition().xy();
+  return v;
+}
+
 }  // namespace eng

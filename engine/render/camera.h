@@ -39,6 +39,9 @@ class Camera : public Behaviour {
 
   /// The projection for the current screen size of the engine's renderer.
   CameraView view() const;
+  /// The same from where the camera is drawn (its draw offset applied): what
+  /// the frame shows. Game code converts with view(), the true place.
+  CameraView drawView() const;
   float aspect() const { return view().aspect(); }
   float pixelsPerUnit() const { return view().pixelsPerUnit(); }
   /// World point to screen pixels (top-left origin, y down); z is ignored.

@@ -127,7 +127,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Draw(DrawContext& ctx) {
   SDL_Texture* tex = nullptr;
-  Affine2 world = worldSpace ? Affine2{} : gameObject().worldMatrix();
+  Affine2 world = worldSpace ? Affine2{} : gameObject().drawMatrix();
   float ppu = ctx.view.pixelsPerUnit();
   float sizeScale = worldSpace ? 1.f : std::fabs(gameObject().lossyScale().y);
   if (!sprite.empty()) {

@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/step_interpolation.h"
 #include "engine/render/text_renderer.h"
 
 namespace eng {
@@ -14,6 +15,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<SpriteAnimator>();
   registry.Register<ParticleSystem>();
   registry.Register<TextRenderer>();
+  registry.Register<StepInterpolation>();
 }
 
 }  // namespace eng

@@ -16,6 +16,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/sdl_canvas.h"
 #include "engine/render/sprite_cache.h"
+#include "engine/render/step_interpolation.h"
 #include "engine/render/text_cache.h"
 
 namespace eng {
@@ -84,6 +85,26 @@ void RenderSystem::AddCamera(Camera* c) {
 
 void RenderSystem::RemoveCamera(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
 
+void RenderSystem::AddInterpolated(StepInterpolation* s) {
+  if (std::find(interpolated_.begin(), interpolated_.end(), s) == interpolated_.end()) interpolated_.push_back(s);
+}
+
+void RenderSystem::RemoveInterpolated(StepInterpolation* s) {
+  interpolated_.erase(std::remove(interpolated_.begin(), interpolated_.end(), s), interpolated_.end());
+}
+
+void RenderSystem::BeforePhysicsStep() {
+  for (StepInterpolation* s : interpolated_) s->BeforeStep();
+}
+
+void RenderSystem::AfterPhysicsStep() {
+  for (StepInterpolation* s : interpolated_) s->AfterStep();
+}
+
+void RenderSystem::BlendSteps(float alpha) {
+  for (StepInterpolation* s : interpolated_) s->Blend(alpha);
+}
+
 Camera* RenderSystem::mainCamera() const {
   for (Camera* c : cameras_)
     if (c->gameObject().CompareTag(kMainCameraTag)) return c;
@@ -128,7 +149,7 @@ void RenderSystem::DrawFrame() {
 void RenderSystem::DrawWorld() {
   DrawContext ctx;
   ctx.renderer = device_->renderer;
-  ctx.view = mainCamera()->view();
+  ctx.view = mainCamera()->drawView();
   ctx.sprites = sprites_.get();
   ctx.texts = texts_.get();
 

@@ -9,6 +9,8 @@
 //   null      (render=false): draws nothing; sizes are the configured ones.
 // Sizes are pixels of the drawable area; pixelDensity() is drawable pixels
 // per window point (2 on a typical high-DPI screen).
+// Objects moved in physics steps are drawn between their last two steps
+// (StepInterpolation); the world is drawn through the camera's drawn place.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,7 @@ class WorldDrawable;
 class SpriteCache;
 class TextCache;
 class FramePacer;
+class StepInterpolation;
 
 class RenderSystem {
  public:
@@ -74,7 +77,17 @@ class RenderSystem {
   void RemoveDrawable(WorldDrawable* d);
   void AddCamera(Camera* c);
   void RemoveCamera(Camera* c);
+  void AddInterpolated(StepInterpolation* s);
+  void RemoveInterpolated(StepInterpolation* s);
   size_t drawableCount() const { return drawables_.size(); }
+
+  // --- motion smoothing, driven by the engine loop ------------------------
+  /// Around each physics step: the poses of the objects drawn interpolated.
+  void BeforePhysicsStep();
+  void AfterPhysicsStep();
+  /// Before drawing: `alpha` is how far this frame is from the last physics
+  /// step to the next (0 to 1). Runs with every backend, the null one too.
+  void BlendSteps(float alpha);
 
  private:
   struct Device;
@@ -101,6 +114,7 @@ class RenderSystem {
   };
   std::vector<DrawItem> sorted_;  // scratch, reused every frame
   std::vector<Camera*> cameras_;
+  std::vector<StepInterpolation*> interpolated_;
   uint64_t nextSeq_ = 1;
   uint64_t framesDrawn_ = 0;
   double lastFrameMs_ = 0;    // cost of the previous frame's drawing

@@ -62,7 +62,7 @@ void SpriteRenderer::Prefetch(const std::vector<std::string>& pictures) {
 void SpriteRenderer::Draw(DrawContext& ctx) {
   Vec2 s = worldSize();
   Vec2 lo{-pivot.x * s.x, -pivot.y * s.y}, hi{(1 - pivot.x) * s.x, (1 - pivot.y) * s.y};
-  ScreenQuad quad = ProjectLocalRect(ctx.view, gameObject().worldMatrix(), lo, hi);
+  ScreenQuad quad = ProjectLocalRect(ctx.view, gameObject().drawMatrix(), lo, hi);
   if (quad.OffScreen(ctx.view.screenWidth, ctx.view.screenHeight)) return;
   const float detail = std::clamp(rasterDetail, 0.05f, 1.f);
   SDL_Texture* tex = ctx.sprites->Get(sprite, quad.PixelExtent() * detail);

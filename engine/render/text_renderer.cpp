@@ -25,7 +25,7 @@ void TextRenderer::OnDisable() { engine().render().RemoveDrawable(this); }
 float TextRenderer::drawZ() const { return gameObject().position().z; }
 
 void TextRenderer::Draw(DrawContext& ctx) {
-  Affine2 world = gameObject().worldMatrix();
+  Affine2 world = gameObject().drawMatrix();
   // Rasterise at the on-screen size: the em in pixels along the object's y axis.
   float yScale = Vec2{world.c, world.d}.Length();
   float emPixels = fontSize * yScale * ctx.view.pixelsPerUnit();

@@ -5,6 +5,10 @@
 #include "engine/core/math.h"
 #include "foundation/base_behaviour.h"
 
+namespace eng {
+class StepInterpolation;
+}
+
 class Water : public BaseBehaviour {
   GAME_BEHAVIOUR(Water, BaseBehaviour)
  public:
@@ -16,4 +20,7 @@ class Water : public BaseBehaviour {
   static void DescribeFields(eng::FieldList<Water>& f);
   void OnCreate() override;
   void FixedUpdate() override;
+
+ private:
+  eng::StepInterpolation* interpolation_ = nullptr;
 };

@@ -45,7 +45,9 @@ class GameSessionTest : public ::testing::Test {
     GameManager::ResetForTests();
     RemoteAppConfig::ResetForTests();
     AntiCheatPref::SetStore(nullptr);
-    engine = std::make_unique<eng::Engine>(eng::test::HeadlessConfig(TEST_DATA_DIR));
+    eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
+    config.headlessFrameSeconds = frameSeconds;
+    engine = std::make_unique<eng::Engine>(config);
     app::RegisterGameTypes(engine->types());
     engine->prefs().SetInt("show_help_game", 1);
     GameManager::selectedLevel = 1;
@@ -110,7 +112,8 @@ class GameSessionTest : public ::testing::Test {
   }
   /// Steps until the session plays and the hero stands (at most 5 s).
   void PlayUntilReady() {
-    for (int i = 0; i < 300 && !(game->state == GameState::PLAY && player() && player()->isGrounded()); ++i) Frame();
+    const int frames = static_cast<int>(5 / frameSeconds);
+    for (int i = 0; i < frames && !(game->state == GameState::PLAY && player() && player()->isGrounded()); ++i) Frame();
     ASSERT_EQ(game->state, GameState::PLAY);
     ASSERT_TRUE(player()->isGrounded());
   }
@@ -121,6 +124,8 @@ class GameSessionTest : public ::testing::Test {
   GameScene* game = nullptr;
   eng::GameObject* levelRoot = nullptr;
   float groundEnd = 60;
+  /// Frame time of the run; a test of a faster screen sets it before SetUp.
+  float frameSeconds = kFrame;
   /// Adds fixture objects while the level is built (before the hero spawns).
   std::function<void(Level&)> extraLevel;
 };

@@ -1,10 +1,11 @@
 // Sea zones and water spouts: sizing from the generator's values, who swims,
-// who dies, and the spout's timed cycle.
+// who dies, and the spout's timed cycle; the scrolling surface strip as drawn.
 #include <gtest/gtest.h>
 
 #include "engine/core/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/water/sea_collider.h"
+#include "level/water/water.h"
 #include "level/water/water_column.h"
 #include "tests/level/hazards/hazard_fixture.h"
 
@@ -114,6 +115,29 @@ TEST_F(WaterTest, SpoutWaitsRisesStandsAndSinksOnItsTimer) {
   EXPECT_EQ(spout->state, S::IN_BOTTOM);
   EXPECT_FLOAT_EQ(o->position().y, -8);
   EXPECT_FALSE(body->activeSelf());
+}
+
+// The surface strip scrolls in physics steps: drawn between them it moves the
+// same distance every frame, and its jump back by a period is not slid.
+TEST_F(WaterTest, SurfaceStripScrollsEvenlyAndJumpsBackAtOnce) {
+  eng::GameObject* o = scene().CreateObject("Surface");
+  o->SetPosition({2, 0, 0});
+  auto* water = o->AddBehaviour<Water>();  // 1 unit/s to the left, period 1
+  Frames(10);
+  float last = o->drawPosition().x;
+  int wraps = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    const float drawn = o->drawPosition().x;
+    if (drawn > last) {
+      ++wraps;
+      EXPECT_NEAR(drawn - last, water->step, 0.05f) << "back by a period in one frame, frame " << frame;
+    } else {
+      EXPECT_NEAR(last - drawn, 1.f / 60, 1e-3f) << "frame " << frame;
+    }
+    last = drawn;
+  }
+  EXPECT_EQ(wraps, 2);
 }
 
 TEST_F(WaterTest, SpoutStopsWhileTheGameIsNotPlaying) {
