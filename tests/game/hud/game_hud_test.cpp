@@ -171,6 +171,11 @@ TEST_F(GameHudTest, TheShownFireButtonReachesTheHero) {
     const char* shown;
     const char* hidden;
   } cases[] = {{3, 0, "ButtonFire", "ButtonFireForCoin"}, {0, 30, "ButtonFireForCoin", "ButtonFire"}};
+  // A touch player: on a desktop the on-screen buttons show once a finger has touched.
+  engine->input().InjectPointer(1, {960, 540}, true);
+  engine->Step();
+  engine->input().RemoveInjectedPointer(1);
+  engine->Step();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     game->numBullet = c.bullets;
