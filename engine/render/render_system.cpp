@@ -141,7 +141,8 @@ void RenderSystem::DrawFrame() {
     SDL_RenderSetClipRect(r, nullptr);
   }
   if (engine_.debugOverlay().enabled()) {
-    const CameraView view = cam ? cam->view() : CameraView{};
+    // Through the view the world was drawn with, so outlines sit on their pictures.
+    const CameraView view = cam ? cam->drawView() : CameraView{};
     engine_.debugOverlay().Draw(*canvas_, cam ? &view : nullptr, density_);
   }
 }
