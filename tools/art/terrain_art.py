@@ -3,12 +3,12 @@
 codes to those pictures, and the tile preview scene.
 
 The pictures are plain SVG 1.1 (rect, path, circle, ellipse, polygon, g):
-flat colours, one highlight and one shade band per shape, #2b1d0e outlines
-only on faces that meet air. A tile is a 128-unit square; its outlines are
+flat colours of the house palette (house_style.py), one highlight and one
+shade band per shape, outlines only on faces that meet air. A tile is a 128-unit square; its outlines are
 inset by half the stroke so that the whole stroke shows and neighbouring
 tiles join without seams. Run it from anywhere:
 
-    python3 data/art/worlds/terrain_art.py
+    python3 tools/art/terrain_art.py
 
 It rewrites data/art/worlds/<world>/{tiles,oneway,secret,bg}/,
 data/tilesets/<world>.json, data/scenes/TilePreview.json and
@@ -20,123 +20,116 @@ terrain_preview.py, the code page in terrain_doc.py.
 import json
 import math
 import os
+from functools import partial
+
+from house_style import (BARK, CORAL, CRYSTAL, GOLD, GRASS, ICE, INK, OUTLINE_WIDTH, RED, REEF, ROCK, SAND, SANDSTONE,
+                         SNOW, SOIL, STONE, Pal, num, points_attr, polyline_d, svg_document)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # tools/art/ -> the repository root, then data/
 DATA = os.path.join(os.path.dirname(os.path.dirname(HERE)), "data")
 
-OUTLINE = "#2b1d0e"
-STROKE = 6          # outline width in tile units (128 per tile)
-INSET = STROKE / 2  # an air-facing edge sits this far inside the tile
+INSET = OUTLINE_WIDTH / 2  # an air-facing edge sits this far inside the tile
 OUT = -12           # a solid edge runs past the tile so no outline shows
 FAR = 140
 RADIUS = 22         # rounding of a convex corner
 CAP_WAVE = 38       # lower edge of a ground cap (grass, sand, snow)
 
-
-def f(v):
-    """A number for SVG, short."""
-    if abs(v - round(v)) < 1e-6:
-        return str(int(round(v)))
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join(f(x) + "," + f(y) for x, y in points)
-
-
-def line_d(points):
-    """A path through the points (open line)."""
-    return "M" + " L".join(f(x) + " " + f(y) for x, y in points)
+# Tile coordinates keep hundredths: a 128-unit tile is drawn at up to a few
+# hundred pixels, and the edges of neighbouring tiles must meet exactly.
+PLACES = 2
+f = partial(num, places=PLACES)
+pts = partial(points_attr, places=PLACES)
+line_d = partial(polyline_d, places=PLACES)
 
 
 # ---------------------------------------------------------------------------
-# Palettes: (base, highlight, shade) per material, per world.
+# Palettes: the materials of each world.
 
-GRASS = {
+GRASS_WORLD = {
     "name": "GRASS",
-    "cap": ("#5dbb3f", "#7fd655", "#3f9a2b"),
-    "body": ("#b8743c", "#d08a4e", "#9c5f2e"),
+    "cap": GRASS,
+    "body": SOIL,
     "body_detail": "pebble",
-    "block": ("#8f9db2", "#aab7ca", "#6c7a90"),    # mossy stone bricks
-    "block_cap": ("#5dbb3f", "#7fd655", "#3f9a2b"),
-    "ledge": ("#d9a25f", "#f0c585", "#a8703a"),    # wooden plank
+    "block": Pal("#8f9db2", "#aab7ca", "#6c7a90"),    # mossy stone bricks
+    "block_cap": GRASS,
+    "ledge": Pal("#d9a25f", "#f0c585", "#a8703a"),    # wooden plank
     "ledge_kind": "wood",
     "ledge_cap": None,
-    "bridge": ("#b77a42", "#d39a5e", "#8e5a2a"),
-    "post": ("#955f37", "#b07446", "#6e4423"),
-    "spike_base": ("#8f9db2", "#aab7ca", "#6c7a90"),
-    "accent": "#ff7a8a",
+    "bridge": Pal("#b77a42", "#d39a5e", "#8e5a2a"),
+    "post": Pal("#955f37", "#b07446", "#6e4423"),
+    "spike_base": Pal("#8f9db2", "#aab7ca", "#6c7a90"),
+    "accent": CORAL.base,
 }
 
-DESERT = {
+DESERT_WORLD = {
     "name": "DESERT",
-    "cap": ("#e8b65a", "#f6d38a", "#c98e3a"),
-    "body": ("#d9874a", "#efa766", "#b06a35"),
+    "cap": SAND,
+    "body": SANDSTONE,
     "body_detail": "strata",
-    "block": ("#e8b65a", "#f6d38a", "#c98e3a"),    # carved sand bricks
+    "block": SAND,                                 # carved sand bricks
     "block_cap": None,
-    "ledge": ("#d9874a", "#efa766", "#b06a35"),    # sandstone slab
+    "ledge": SANDSTONE,                            # sandstone slab
     "ledge_kind": "slab",
     "ledge_cap": None,
-    "bridge": ("#c58a52", "#dda56c", "#97622f"),
-    "post": ("#a0693a", "#bb8250", "#7a4b25"),
-    "spike_base": ("#d9874a", "#efa766", "#b06a35"),
-    "accent": "#e8433a",
+    "bridge": Pal("#c58a52", "#dda56c", "#97622f"),
+    "post": Pal("#a0693a", "#bb8250", "#7a4b25"),
+    "spike_base": SANDSTONE,
+    "accent": RED.base,
 }
 
-SNOW = {
+SNOW_WORLD = {
     "name": "SNOW",
-    "cap": ("#f4fbff", "#ffffff", "#c9e3f2"),
-    "body": ("#7d8ca3", "#9aa9bf", "#5f6d82"),
+    "cap": SNOW,
+    "body": ROCK,
     "body_detail": "rock",
-    "block": ("#9fd8f5", "#c8ecff", "#6fb6dc"),    # ice blocks
-    "block_cap": ("#f4fbff", "#ffffff", "#c9e3f2"),
-    "ledge": ("#9fd8f5", "#c8ecff", "#6fb6dc"),    # ice slab under snow
+    "block": ICE,                                  # ice blocks
+    "block_cap": SNOW,
+    "ledge": ICE,                                  # ice slab under snow
     "ledge_kind": "ice",
-    "ledge_cap": ("#f4fbff", "#ffffff", "#c9e3f2"),
-    "bridge": ("#a8764a", "#c08c5c", "#7d5330"),
-    "post": ("#8a5e3a", "#a3734b", "#644126"),
-    "spike_base": ("#7d8ca3", "#9aa9bf", "#5f6d82"),
-    "accent": "#e8433a",
+    "ledge_cap": SNOW,
+    "bridge": Pal("#a8764a", "#c08c5c", "#7d5330"),
+    "post": Pal("#8a5e3a", "#a3734b", "#644126"),
+    "spike_base": ROCK,
+    "accent": RED.base,
 }
 
-CAVE = {
+CAVE_WORLD = {
     "name": "CAVE",
-    "cap": ("#9d8db5", "#b9abcf", "#74648a"),     # worn light stone rim
-    "body": ("#6a5a7a", "#857497", "#4e4160"),
+    "cap": Pal("#9d8db5", "#b9abcf", "#74648a"),      # worn light stone rim
+    "body": STONE,
     "body_detail": "crystal",
-    "block": ("#514466", "#6a5a80", "#3b3050"),    # dark stone bricks
+    "block": Pal("#514466", "#6a5a80", "#3b3050"),    # dark stone bricks
     "block_cap": None,
-    "ledge": ("#9a6a3e", "#b8844f", "#70482a"),    # mine plank
+    "ledge": Pal("#9a6a3e", "#b8844f", "#70482a"),    # mine plank
     "ledge_kind": "wood",
     "ledge_cap": None,
-    "bridge": ("#9a6a3e", "#b8844f", "#70482a"),
-    "post": ("#7a4b2a", "#955f37", "#5a361d"),
-    "spike_base": ("#514466", "#6a5a80", "#3b3050"),
-    "accent": "#7fe0ff",
+    "bridge": Pal("#9a6a3e", "#b8844f", "#70482a"),
+    "post": BARK,
+    "spike_base": Pal("#514466", "#6a5a80", "#3b3050"),
+    "accent": CRYSTAL.base,
 }
 
-WATER = {
+WATER_WORLD = {
     "name": "WATER",
-    "cap": ("#ff7a8a", "#ffa3ae", "#e0566a"),     # encrusting coral
-    "body": ("#2f8fb3", "#4fb3d6", "#1f6f8f"),
+    "cap": CORAL,                                  # encrusting coral
+    "body": REEF,
     "body_detail": "reef",
-    "block": ("#5fb9b0", "#82d2c8", "#3f928a"),    # sunken ruin bricks
+    "block": Pal("#5fb9b0", "#82d2c8", "#3f928a"),    # sunken ruin bricks
     "block_cap": None,
-    "ledge": ("#ff7a8a", "#ffa3ae", "#e0566a"),    # coral shelf
+    "ledge": CORAL,                                # coral shelf
     "ledge_kind": "coral",
     "ledge_cap": None,
-    "bridge": ("#a88a6a", "#c4a686", "#7f6549"),    # driftwood
-    "post": ("#8a6f52", "#a48868", "#66513b"),
-    "spike_base": ("#1f6f8f", "#2f8fb3", "#16546d"),
-    "accent": "#ffd23f",
+    "bridge": Pal("#a88a6a", "#c4a686", "#7f6549"),    # driftwood
+    "post": Pal("#8a6f52", "#a48868", "#66513b"),
+    "spike_base": Pal("#1f6f8f", "#2f8fb3", "#16546d"),
+    "accent": GOLD.base,
 }
 
-WORLDS = [("grass", GRASS), ("desert", DESERT), ("snow", SNOW), ("cave", CAVE), ("water", WATER)]
+WORLDS = [("grass", GRASS_WORLD), ("desert", DESERT_WORLD), ("snow", SNOW_WORLD), ("cave", CAVE_WORLD),
+          ("water", WATER_WORLD)]
 
-METAL = ("#c3ccd8", "#eef3f8", "#8d99aa")
-GOLD = ("#ffd23f", "#ffe98a", "#e0a800")
+METAL = Pal("#c3ccd8", "#eef3f8", "#8d99aa")  # the riveted block and the thorns
 
 
 # ---------------------------------------------------------------------------
@@ -161,18 +154,17 @@ def rrect_path(x0, y0, x1, y1, tl=0, tr=0, br=0, bl=0):
 def path(d, fill="none", stroke=None, width=None, extra=""):
     s = '<path d="%s" fill="%s"' % (d, fill)
     if stroke:
-        s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, f(width or STROKE))
+        s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, f(width or OUTLINE_WIDTH))
     return s + extra + "/>"
 
 
-def outline(d, width=STROKE, cap="butt"):
+def outline(d, width=OUTLINE_WIDTH, cap="butt"):
     return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-            'stroke-linecap="%s"/>' % (d, OUTLINE, f(width), cap))
+            'stroke-linecap="%s"/>' % (d, INK, f(width), cap))
 
 
 def svg(body, w=128, h=128):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n  '
-            % (f(w), f(h), f(w), f(h)) + "\n  ".join(body) + "\n</svg>\n")
+    return svg_document(w, h, body, PLACES, indent="  ")
 
 
 class Box:
@@ -209,7 +201,7 @@ class Box:
         return [path(self.shape(), dark), path(self.shape(s=sh, e=sh), light),
                 path(self.shape(n=hi, s=sh, w=hi, e=sh), base)]
 
-    def outline(self, width=STROKE):
+    def outline(self, width=OUTLINE_WIDTH):
         """Outline of the air-facing edges only, as one or more open strokes
         (or one closed stroke when every edge meets air)."""
         tl, tr, br, bl = self.corners()
@@ -367,12 +359,12 @@ def rock_facet(x, y, s, pal):
             '<polygon points="%s" fill="%s"/>' % (pts([(x - r * 0.2, y + r * 0.1), (x + r, y + r * 0.4), (x + r * 0.1, y + r * 0.8)]), dark)]
 
 
-def crystal(x, y, s, pal=None, colour=("#7fe0ff", "#d4f7ff", "#3fb4e0")):
+def crystal(x, y, s, pal=None, colour=CRYSTAL):
     base, light, dark = colour
     h = 13 * s
     w = 6 * s
     body = [(x - w, y + h * 0.4), (x - w * 0.8, y - h * 0.5), (x, y - h), (x + w * 0.8, y - h * 0.5), (x + w, y + h * 0.4)]
-    return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (pts(body), base, OUTLINE),
+    return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (pts(body), base, INK),
             '<polygon points="%s" fill="%s"/>' % (pts([(x - w * 0.45, y + h * 0.2), (x - w * 0.4, y - h * 0.45), (x, y - h * 0.75)]), light),
             '<polygon points="%s" fill="%s"/>' % (pts([(x + w * 0.2, y - h * 0.6), (x + w * 0.75, y - h * 0.45), (x + w * 0.8, y + h * 0.35), (x + w * 0.2, y + h * 0.35)]), dark)]
 
@@ -534,7 +526,7 @@ def big_stone(world, air):
     base, light, dark = world["block"] if world["name"] != "WATER" else ("#e9e2cf", "#fffaf0", "#bfb59c")
     if world["name"] == "SNOW":
         base, light, dark = ("#9aa9bf", "#b9c6d8", "#6c7a90")
-    return ['<ellipse cx="%s" cy="%s" rx="18" ry="13" fill="%s" stroke="%s" stroke-width="4"/>' % (f(cx), f(cy), base, OUTLINE),
+    return ['<ellipse cx="%s" cy="%s" rx="18" ry="13" fill="%s" stroke="%s" stroke-width="4"/>' % (f(cx), f(cy), base, INK),
             '<ellipse cx="%s" cy="%s" rx="9" ry="4" fill="%s"/>' % (f(cx - 4), f(cy - 5), light)]
 
 
@@ -544,7 +536,7 @@ def block_tile(world, air, variant=None):
     out = box.banded(world["block"], hi=9, sh=12)
     out += bricks(air, world["block"])
     if variant == "cracked":
-        out.append(path("M40 50 L54 62 L50 76 L64 88", "none", world["block"][2], 4, ' stroke-linecap="round"'))
+        out.append(path("M40 50 L54 62 L50 76 L64 88", "none", world["block"].shade, 4, ' stroke-linecap="round"'))
     if world["name"] == "CAVE" and variant == "cracked":
         out += crystal(86, 78, 0.9)
     if "N" in air and world["block_cap"]:
@@ -557,10 +549,10 @@ def hard_block(world):
     """An unbreakable riveted block."""
     box = Box("NSWE", radius=14)
     out = box.banded(METAL, hi=10, sh=12)
-    out.append(path(rrect_path(30, 30, 98, 98, 10, 10, 10, 10), "none", METAL[2], 4))
+    out.append(path(rrect_path(30, 30, 98, 98, 10, 10, 10, 10), "none", METAL.shade, 4))
     for x, y in ((22, 22), (106, 22), (106, 106), (22, 106)):
-        out.append('<circle cx="%s" cy="%s" r="6" fill="%s" stroke="%s" stroke-width="3"/>' % (x, y, GOLD[0], OUTLINE))
-        out.append('<circle cx="%s" cy="%s" r="2" fill="%s"/>' % (x - 2, y - 2, GOLD[1]))
+        out.append('<circle cx="%s" cy="%s" r="6" fill="%s" stroke="%s" stroke-width="3"/>' % (x, y, GOLD.base, INK))
+        out.append('<circle cx="%s" cy="%s" r="2" fill="%s"/>' % (x - 2, y - 2, GOLD.hi))
     out += box.outline()
     return svg(out)
 
@@ -574,7 +566,7 @@ def spikes(world, direction):
         poly = [(x - w, y_base), (x, y_tip), (x + w, y_base)]
         side = [(x, y_tip), (x + w, y_base), (x + w * 0.2, y_base)]
         shine = [(x - w * 0.55, y_base - (y_base - y_tip) * 0.15), (x - w * 0.12, y_tip + (y_base - y_tip) * 0.25), (x - w * 0.1, y_base - (y_base - y_tip) * 0.15)]
-        return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(poly), base, OUTLINE),
+        return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(poly), base, INK),
                 '<polygon points="%s" fill="%s"/>' % (pts([(x + w * 0.1, y_tip + 6 * (1 if y_base > y_tip else -1)), side[1], side[2]]), dark),
                 '<polygon points="%s" fill="%s"/>' % (pts(shine), light)]
 
@@ -590,7 +582,7 @@ def spikes(world, direction):
         out += core
         plate = Box("NSWE", 28, 28, 100, 100, radius=12)
         out += plate.banded(world["spike_base"], hi=7, sh=9)
-        out.append('<circle cx="64" cy="64" r="12" fill="%s" stroke="%s" stroke-width="4"/>' % (world["accent"], OUTLINE))
+        out.append('<circle cx="64" cy="64" r="12" fill="%s" stroke="%s" stroke-width="4"/>' % (world["accent"], INK))
         out.append('<circle cx="60" cy="60" r="4" fill="#ffffff" opacity="0.7"/>')
         out += plate.outline(5)
         return svg(out)
@@ -634,7 +626,7 @@ def slab(world, kind, x0, x1, top, height, left_end, right_end, pal=None):
                 out.append('<rect x="%s" y="%s" width="4" height="%s" fill="%s"/>' % (f(jx - 2), f(top + 7), f(height - 15), dark))
             for nx in (jx - 9, jx + 9):
                 if lo + 2 < nx < hi - 2:
-                    out.append('<circle cx="%s" cy="%s" r="3" fill="%s"/>' % (f(nx), f(y_mid - 1), OUTLINE))
+                    out.append('<circle cx="%s" cy="%s" r="3" fill="%s"/>' % (f(nx), f(y_mid - 1), INK))
         grain = min(hi, 136) - max(lo, -8)
         out.append('<rect x="%s" y="%s" width="%s" height="3" rx="1.5" fill="%s"/>' % (f(max(lo, -8)), f(top + height * 0.66), f(grain), dark))
     elif kind == "slab":

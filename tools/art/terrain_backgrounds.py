@@ -4,29 +4,23 @@ layer repeats horizontally: ridges are sums of whole sine periods across the
 width, and anything near an edge is drawn again one width over."""
 
 import math
+from functools import partial
 
-OUTLINE = "#2b1d0e"
+from house_style import (BARK, CORAL, CRYSTAL, GOLD, GRASS, INK, OUTLINE_WIDTH, SAND, SANDSTONE, SNOW, STONE, WHITE,
+                         num, points_attr, polyline_d, svg_document)
+
 W = 1600
 FAR_H, MID_H, NEAR_H, CLOUD_H = 1000, 500, 300, 400
 
-
-def f(v):
-    """Whole units are fine at background scale and keep the files small."""
-    return str(int(round(v)))
-
-
-def pts(points):
-    return " ".join(f(x) + "," + f(y) for x, y in points)
-
-
-def line_d(points):
-    """A path through the points (open line)."""
-    return "M" + " L".join(f(x) + " " + f(y) for x, y in points)
+# Whole units are fine at background scale and keep the files small.
+PLACES = 0
+f = partial(num, places=PLACES)
+pts = partial(points_attr, places=PLACES)
+line_d = partial(polyline_d, places=PLACES)
 
 
 def svg(body, w, h):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n  ' % (w, h, w, h)
-            + "\n  ".join(body) + "\n</svg>\n")
+    return svg_document(w, h, body, PLACES, indent="  ")
 
 
 def ridge(base, terms, step=16):
@@ -85,7 +79,7 @@ def banded_ridge(line, bottom, pal, outline=None, width=0, hi=14, sh=40):
     return out
 
 
-def cloud(x, y, s, fill="#ffffff", shade="#d9eef7", stroke=OUTLINE, width=6):
+def cloud(x, y, s, fill=WHITE, shade="#d9eef7", stroke=INK, width=OUTLINE_WIDTH):
     d = ("M{a} {b} Q{c} {b} {d} {e} Q{g} {h} {i} {j} Q{k} {l} {m} {n} Q{o} {p} {q} {r} "
          "Q{s_} {t} {u} {v} Q{w} {z} {aa} {bb} Q{cc} {b} {a} {b} Z")
     def P(px, py):
@@ -114,7 +108,7 @@ def cloud(x, y, s, fill="#ffffff", shade="#d9eef7", stroke=OUTLINE, width=6):
     return out
 
 
-def clouds_layer(spec, fill="#ffffff", shade="#d9eef7", stroke=OUTLINE):
+def clouds_layer(spec, fill=WHITE, shade="#d9eef7", stroke=INK):
     out = []
     for x, y, s in spec:
         out += wrap(x, 110 * s, lambda xx, y=y, s=s: cloud(xx, y, s, fill, shade, stroke))
@@ -178,7 +172,7 @@ def bush(x, ground, s, pal):
     out = []
     d = ""
     for bx, by, br in blobs:
-        out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="6"/>' % (f(x + bx * r), f(ground + by * r), f(br * r), base, OUTLINE))
+        out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="6"/>' % (f(x + bx * r), f(ground + by * r), f(br * r), base, INK))
     for bx, by, br in blobs:
         out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(x + bx * r), f(ground + by * r), f(br * r - 3), base))
     for bx, by, br in blobs:
@@ -191,12 +185,12 @@ def flower(x, y, colour):
     out = []
     for a in range(5):
         ang = a * 2 * math.pi / 5
-        out.append('<circle cx="%s" cy="%s" r="7" fill="%s" stroke="%s" stroke-width="3"/>' % (f(x + 8 * math.cos(ang)), f(y + 8 * math.sin(ang)), colour, OUTLINE))
-    out.append('<circle cx="%s" cy="%s" r="5" fill="#ffd23f" stroke="%s" stroke-width="3"/>' % (f(x), f(y), OUTLINE))
+        out.append('<circle cx="%s" cy="%s" r="7" fill="%s" stroke="%s" stroke-width="3"/>' % (f(x + 8 * math.cos(ang)), f(y + 8 * math.sin(ang)), colour, INK))
+    out.append('<circle cx="%s" cy="%s" r="5" fill="%s" stroke="%s" stroke-width="3"/>' % (f(x), f(y), GOLD.base, INK))
     return out
 
 
-def round_tree(x, ground, s, leaf, trunk, outline=OUTLINE, width=5):
+def round_tree(x, ground, s, leaf, trunk, outline=INK, width=5):
     base, light, dark = leaf
     r = 40 * s
     out = ['<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="%s" stroke="%s" stroke-width="%s"/>' % (f(x - 7 * s), f(ground - r * 1.6), f(14 * s), f(r * 1.6 + 20), trunk, outline, f(width)),
@@ -206,7 +200,7 @@ def round_tree(x, ground, s, leaf, trunk, outline=OUTLINE, width=5):
     return out
 
 
-def pine(x, ground, s, leaf, snow=None, trunk="#7a4b2a", outline=OUTLINE, width=5):
+def pine(x, ground, s, leaf, snow=None, trunk=BARK.base, outline=INK, width=5):
     base, light, dark = leaf
     h = 160 * s
     w = 58 * s
@@ -230,7 +224,7 @@ def cactus(x, ground, s, pal=("#5aa34a", "#7cc25f", "#3f7f36")):
     base, light, dark = pal
     out = []
     def limb(d):
-        return '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, OUTLINE, f(34 * s + 10))
+        return '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, INK, f(34 * s + 10))
     def limb_fill(d, colour, wdt):
         return '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, colour, f(wdt))
     trunk = "M%s %s V%s" % (f(x), f(ground + 20), f(ground - 150 * s))
@@ -242,19 +236,19 @@ def cactus(x, ground, s, pal=("#5aa34a", "#7cc25f", "#3f7f36")):
         out.append(limb_fill(d, base, 34 * s))
     out.append(limb_fill("M%s %s V%s" % (f(x - 8 * s), f(ground), f(ground - 140 * s)), light, 7 * s))
     out.append(limb_fill("M%s %s V%s" % (f(x + 9 * s), f(ground), f(ground - 140 * s)), dark, 6 * s))
-    out.append('<circle cx="%s" cy="%s" r="%s" fill="#ff7a8a" stroke="%s" stroke-width="3"/>' % (f(x + 2 * s), f(ground - 160 * s), f(9 * s), OUTLINE))
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="#ff7a8a" stroke="%s" stroke-width="3"/>' % (f(x + 2 * s), f(ground - 160 * s), f(9 * s), INK))
     return out
 
 
-def rock(x, ground, s, pal, width=6):
+def rock(x, ground, s, pal, width=OUTLINE_WIDTH):
     base, light, dark = pal
     poly = [(x - 60 * s, ground + 10), (x - 48 * s, ground - 30 * s), (x - 10 * s, ground - 52 * s), (x + 36 * s, ground - 40 * s), (x + 62 * s, ground + 10)]
-    return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (pts(poly), base, OUTLINE, f(width)),
+    return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (pts(poly), base, INK, f(width)),
             '<polygon points="%s" fill="%s"/>' % (pts([(x - 10 * s, ground - 48 * s), (x + 33 * s, ground - 37 * s), (x + 56 * s, ground + 4), (x + 12 * s, ground + 4)]), dark),
             '<polygon points="%s" fill="%s"/>' % (pts([(x - 44 * s, ground - 26 * s), (x - 12 * s, ground - 46 * s), (x - 20 * s, ground - 30 * s)]), light)]
 
 
-def crystals(x, ground, s, colour=("#7fe0ff", "#d4f7ff", "#3fb4e0")):
+def crystals(x, ground, s, colour=CRYSTAL):
     base, light, dark = colour
     out = ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.12"/>' % (f(x), f(ground - 40 * s), f(110 * s), f(90 * s), base),
            '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="0.16"/>' % (f(x), f(ground - 30 * s), f(70 * s), f(60 * s), base)]
@@ -262,7 +256,7 @@ def crystals(x, ground, s, colour=("#7fe0ff", "#d4f7ff", "#3fb4e0")):
         cx = x + dx * s
         hh, w = h * s, 16 * s
         body = [(cx - w, ground + 8), (cx - w + tilt * s * 0.3, ground - hh * 0.75), (cx + tilt * s, ground - hh), (cx + w + tilt * s * 0.3, ground - hh * 0.75), (cx + w, ground + 8)]
-        out.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(body), base, OUTLINE))
+        out.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(body), base, INK))
         out.append('<polygon points="%s" fill="%s"/>' % (pts([(cx + tilt * s, ground - hh + 8), (cx + w * 0.7 + tilt * s * 0.3, ground - hh * 0.72), (cx + w * 0.7, ground + 4), (cx + 3, ground + 4)]), dark))
         out.append('<polygon points="%s" fill="%s"/>' % (pts([(cx - w * 0.6, ground - 4), (cx - w * 0.55 + tilt * s * 0.3, ground - hh * 0.7), (cx - w * 0.15 + tilt * s * 0.8, ground - hh * 0.85)]), light))
     return out
@@ -274,18 +268,18 @@ def seaweed(x, ground, s, pal=("#3fbf7f", "#6fdca0", "#2a8f5c"), sway=1):
     d = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s" % (
         f(x), f(ground + 20), f(x + 40 * s * sway), f(ground - h * 0.3), f(x - 40 * s * sway), f(ground - h * 0.5), f(x), f(ground - h * 0.7),
         f(x + 30 * s * sway), f(ground - h * 0.85), f(x + 10 * s * sway), f(ground - h * 0.95), f(x + 20 * s * sway), f(ground - h))
-    return ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, OUTLINE, f(28 * s + 10)),
+    return ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, INK, f(28 * s + 10)),
             '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, base, f(28 * s)),
             '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" transform="translate(%s 0)"/>' % (d, light, f(7 * s), f(-6 * s))]
 
 
-def coral_fan(x, ground, s, colour=("#ff7a8a", "#ffa3ae", "#e0566a")):
+def coral_fan(x, ground, s, colour=CORAL):
     base, light, dark = colour
     out = []
     branches = [(-50, -110), (-20, -150), (15, -160), (48, -120), (0, -90)]
     for bx, by in branches:
         d = "M%s %s Q%s %s %s %s" % (f(x), f(ground + 10), f(x + bx * s * 0.2), f(ground + by * s * 0.5), f(x + bx * s), f(ground + by * s))
-        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, OUTLINE, f(22 * s + 10)))
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, INK, f(22 * s + 10)))
     for bx, by in branches:
         d = "M%s %s Q%s %s %s %s" % (f(x), f(ground + 10), f(x + bx * s * 0.2), f(ground + by * s * 0.5), f(x + bx * s), f(ground + by * s))
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, base, f(22 * s)))
@@ -302,7 +296,7 @@ def grass():
     # Low in the valley between two peaks, below the HUD.
     far += sun(300, 595, 40, "#fff6c2", "#ffe27a")
     far += mountains(760, [(120, 330, 300), (430, 250, 260), (700, 380, 330), (1010, 280, 280), (1320, 350, 300), (1560, 220, 240)],
-                     ("#9fd0dc", "#b8e0ea", "#86bccb"), cap=("#f4fbff", "#ffffff"), edge="#6fa6b8")
+                     ("#9fd0dc", "#b8e0ea", "#86bccb"), cap=(SNOW.base, SNOW.hi), edge="#6fa6b8")
     far += banded_ridge(ridge(800, [(30, 3, 0.4), (18, 7, 1.3)]), FAR_H, ("#a6dba0", "#bde8b4", "#8ccb88"), "#6fa67a", 4)
     far += banded_ridge(ridge(880, [(26, 2, 2.0), (14, 5, 0.2)]), FAR_H, ("#8fd07f", "#a8e090", "#78bd6c"), "#5f9a5c", 4)
     mid_line = ridge(250, [(60, 2, 0.3), (30, 5, 1.1), (12, 11, 2.2)])
@@ -310,7 +304,7 @@ def grass():
     for x, s in ((140, 1.0), (520, 1.2), (610, 0.8), (980, 1.1), (1380, 0.9)):
         y = [p for p in mid_line if p[0] >= x][0][1]
         mid += wrap(x, 60 * s, lambda xx, y=y, s=s: round_tree(xx, y + 24, s, ("#4fae3a", "#74cc55", "#3a8a2c"), "#8a5a32"))
-    mid += banded_ridge(mid_line, MID_H, ("#7fcf6a", "#9be080", "#64b556"), OUTLINE, 5, hi=16, sh=60)
+    mid += banded_ridge(mid_line, MID_H, ("#7fcf6a", "#9be080", "#64b556"), INK, 5, hi=16, sh=60)
     for x in (300, 800, 1200):
         y = [p for p in mid_line if p[0] >= x][0][1]
         mid.append('<ellipse cx="%s" cy="%s" rx="40" ry="10" fill="#9be080"/>' % (f(x), f(y + 60)))
@@ -318,7 +312,7 @@ def grass():
     near = []
     for x, s in ((80, 1.0), (330, 0.8), (610, 1.15), (900, 0.9), (1180, 1.05), (1450, 0.85)):
         near += wrap(x, 100 * s, lambda xx, s=s: bush(xx, 200, s, ("#4ba83a", "#6fcb52", "#3a8a2c")))
-    near += banded_ridge(near_line, NEAR_H, ("#5dbb3f", "#7fd655", "#3f9a2b"), OUTLINE, 6, hi=14, sh=30)
+    near += banded_ridge(near_line, NEAR_H, GRASS, INK, OUTLINE_WIDTH, hi=14, sh=30)
     for x, c in ((200, "#ffffff"), (460, "#ff9ec0"), (760, "#ffffff"), (1040, "#ffe36e"), (1300, "#ff9ec0"), (1530, "#ffffff")):
         near += wrap(x, 20, lambda xx, c=c: flower(xx, 262, c))
     clouds = clouds_layer([(150, 120, 1.2), (560, 220, 0.8), (900, 110, 1.0), (1300, 250, 1.3), (1520, 90, 0.7)])
@@ -351,7 +345,7 @@ def desert():
         def butte(xx, bw=bw, bh=bh, yy=yy):
             top = yy - bh
             poly = [(xx - bw, yy), (xx - bw * 0.8, top + 30), (xx - bw * 0.55, top), (xx + bw * 0.55, top), (xx + bw * 0.8, top + 30), (xx + bw, yy)]
-            return ['<polygon points="%s" fill="#e09a5e" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(poly), OUTLINE),
+            return ['<polygon points="%s" fill="#e09a5e" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(poly), INK),
                     '<polygon points="%s" fill="#c07a44"/>' % pts([(xx + bw * 0.35, top + 3), (xx + bw * 0.55, top + 3), (xx + bw * 0.78, top + 32), (xx + bw * 0.96, yy), (xx + bw * 0.5, yy)]),
                     '<rect x="%s" y="%s" width="%s" height="12" rx="6" fill="#f2b77f"/>' % (f(xx - bw * 0.5), f(top + 8), f(bw * 0.8)),
                     '<rect x="%s" y="%s" width="%s" height="10" rx="5" fill="#c98a52"/>' % (f(xx - bw * 0.7), f(top + bh * 0.45), f(bw * 1.1))]
@@ -359,14 +353,14 @@ def desert():
     for x, s in ((260, 0.7), (640, 0.55)):
         yy = [p for p in mid_line if p[0] >= x][0][1]
         mid += wrap(x, 60, lambda xx, yy=yy, s=s: cactus(xx, yy + 20, s))
-    mid += banded_ridge(mid_line, MID_H, ("#f2c46f", "#f9dc9c", "#d9a14f"), OUTLINE, 5, hi=16, sh=60)
+    mid += banded_ridge(mid_line, MID_H, ("#f2c46f", "#f9dc9c", "#d9a14f"), INK, 5, hi=16, sh=60)
     near_line = ridge(230, [(22, 3, 1.2), (12, 7, 0.3)])
     near = []
     for x, s in ((120, 0.9), (560, 1.1), (1020, 0.8), (1400, 1.0)):
         near += wrap(x, 60, lambda xx, s=s: cactus(xx, 225, s))
     for x, s in ((330, 0.9), (800, 1.2), (1220, 0.8)):
-        near += wrap(x, 70, lambda xx, s=s: rock(xx, 228, s, ("#d9874a", "#efa766", "#b06a35")))
-    near += banded_ridge(near_line, NEAR_H, ("#e8b65a", "#f6d38a", "#c98e3a"), OUTLINE, 6, hi=14, sh=30)
+        near += wrap(x, 70, lambda xx, s=s: rock(xx, 228, s, SANDSTONE))
+    near += banded_ridge(near_line, NEAR_H, SAND, INK, OUTLINE_WIDTH, hi=14, sh=30)
     clouds = clouds_layer([(300, 100, 0.9), (900, 170, 0.7), (1400, 120, 1.0)], "#fff8ea", "#fde6c2")
     return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds, "color": sky[0]}
 
@@ -377,19 +371,19 @@ def snow():
     # Low in the valley between two peaks, below the HUD.
     far += sun(360, 600, 40, "#ffffff", "#ffffff")
     far += mountains(800, [(150, 420, 320), (520, 340, 300), (820, 470, 350), (1180, 380, 320), (1480, 300, 280)],
-                     ("#b3cde6", "#cfe1f2", "#95b4d3"), cap=("#f4fbff", "#ffffff"), edge="#7f9fc2")
+                     ("#b3cde6", "#cfe1f2", "#95b4d3"), cap=(SNOW.base, SNOW.hi), edge="#7f9fc2")
     far += banded_ridge(ridge(820, [(24, 3, 0.2), (12, 8, 1.7)]), FAR_H, ("#dcebf7", "#eef6fc", "#c2d9ee"), "#9db9d6", 4)
     mid_line = ridge(260, [(50, 2, 0.9), (26, 5, 2.3), (10, 12, 0.4)])
     mid = []
     for x, s in ((90, 0.7), (170, 0.55), (700, 0.8), (780, 0.6), (1240, 0.75), (1330, 0.6)):
         y = [p for p in mid_line if p[0] >= x][0][1]
         mid += wrap(x, 60, lambda xx, y=y, s=s: pine(xx, y + 24, s, ("#4f8a8c", "#6aa6a6", "#3a6e72"), "#f4fbff", "#6e5a4a"))
-    mid += banded_ridge(mid_line, MID_H, ("#eaf4fc", "#ffffff", "#c9e3f2"), OUTLINE, 5, hi=16, sh=60)
+    mid += banded_ridge(mid_line, MID_H, ("#eaf4fc", "#ffffff", "#c9e3f2"), INK, 5, hi=16, sh=60)
     near_line = ridge(230, [(20, 3, 0.5), (10, 8, 1.9)])
     near = []
     for x, s in ((60, 1.0), (300, 0.75), (640, 1.1), (980, 0.85), (1260, 1.0), (1500, 0.7)):
         near += wrap(x, 70, lambda xx, s=s: pine(xx, 235, s, ("#2f7a64", "#46987c", "#225c4b"), "#ffffff"))
-    near += banded_ridge(near_line, NEAR_H, ("#f4fbff", "#ffffff", "#c9e3f2"), OUTLINE, 6, hi=14, sh=30)
+    near += banded_ridge(near_line, NEAR_H, SNOW, INK, OUTLINE_WIDTH, hi=14, sh=30)
     clouds = clouds_layer([(200, 130, 1.1), (700, 220, 0.8), (1150, 100, 1.2), (1500, 240, 0.7)], "#ffffff", "#dbe9f6")
     return {"far": svg(far, W, FAR_H), "mid": svg(mid, W, MID_H), "near": svg(near, W, NEAR_H), "clouds": clouds, "color": sky[0]}
 
@@ -432,18 +426,18 @@ def cave():
     for x, h, w in ((200, 260, 70), (640, 200, 56), (1000, 300, 80), (1380, 220, 60)):
         def column(xx, h=h, w=w):
             poly = [(xx - w, 420), (xx - w * 0.6, 420 - h * 0.6), (xx - w * 0.2, 420 - h), (xx + w * 0.25, 420 - h * 0.95), (xx + w * 0.65, 420 - h * 0.5), (xx + w, 420)]
-            return ['<polygon points="%s" fill="#5a4c72" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(poly), OUTLINE),
+            return ['<polygon points="%s" fill="#5a4c72" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (pts(poly), INK),
                     '<polygon points="%s" fill="#4a3e60"/>' % pts([(xx + w * 0.25, 420 - h * 0.9), (xx + w * 0.6, 420 - h * 0.48), (xx + w * 0.9, 420), (xx + w * 0.2, 420)]),
                     '<polygon points="%s" fill="#6e5f88"/>' % pts([(xx - w * 0.55, 420 - h * 0.55), (xx - w * 0.2, 420 - h * 0.93), (xx - w * 0.3, 420 - h * 0.5)])]
         mid += wrap(x, w, column)
-    mid += banded_ridge(mid_line, MID_H, ("#4a3e62", "#5a4c72", "#3d3252"), OUTLINE, 5, hi=16, sh=60)
+    mid += banded_ridge(mid_line, MID_H, ("#4a3e62", "#5a4c72", "#3d3252"), INK, 5, hi=16, sh=60)
     near_line = ridge(235, [(20, 3, 2.2), (10, 8, 0.6)])
     near = []
     for x, s in ((150, 0.9), (620, 1.1), (1100, 0.8), (1460, 1.0)):
         near += wrap(x, 90, lambda xx, s=s: crystals(xx, 230, s))
     for x, s in ((380, 1.0), (880, 1.2), (1300, 0.8)):
-        near += wrap(x, 70, lambda xx, s=s: rock(xx, 232, s, ("#6a5a7a", "#857497", "#4e4160")))
-    near += banded_ridge(near_line, NEAR_H, ("#6a5a7a", "#857497", "#4e4160"), OUTLINE, 6, hi=14, sh=30)
+        near += wrap(x, 70, lambda xx, s=s: rock(xx, 232, s, STONE))
+    near += banded_ridge(near_line, NEAR_H, STONE, INK, OUTLINE_WIDTH, hi=14, sh=30)
     # Floating glow motes instead of clouds.
     motes = []
     for x, y, r in ((120, 120, 6), (380, 260, 4), (610, 90, 5), (840, 300, 7), (1050, 160, 4), (1290, 240, 6), (1520, 120, 5)):
@@ -471,16 +465,16 @@ def water():
         y = [p for p in mid_line if p[0] >= x][0][1]
         mid += wrap(x, 60, lambda xx, y=y, s=s, sway=sway: seaweed(xx, y + 30, s, ("#2f9c8c", "#48b8a4", "#237a6e"), sway))
     # A rock arch of the reef.
-    mid += banded_ridge(mid_line, MID_H, ("#4fa9c9", "#66bdd9", "#3d93b3"), OUTLINE, 5, hi=16, sh=60)
+    mid += banded_ridge(mid_line, MID_H, ("#4fa9c9", "#66bdd9", "#3d93b3"), INK, 5, hi=16, sh=60)
     near_line = ridge(230, [(22, 3, 0.8), (10, 8, 2.4)])
     near = []
     for x, s, sway in ((90, 0.8, 1), (430, 1.0, -1), (470, 0.7, 1), (980, 0.9, 1), (1340, 0.8, -1)):
         near += wrap(x, 60, lambda xx, s=s, sway=sway: seaweed(xx, 240, s * 0.85, sway=sway))
     for x, s in ((250, 0.9), (760, 1.1), (1180, 0.8), (1530, 0.9)):
         near += wrap(x, 70, lambda xx, s=s: coral_fan(xx, 235, s))
-    near += banded_ridge(near_line, NEAR_H, ("#e9cf8f", "#f6e2b0", "#cfb06c"), OUTLINE, 6, hi=14, sh=30)
+    near += banded_ridge(near_line, NEAR_H, ("#e9cf8f", "#f6e2b0", "#cfb06c"), INK, 6, hi=14, sh=30)
     for x in (130, 620, 1100):
-        near += wrap(x, 20, lambda xx: ['<path d="M%s 262 l10 -22 l10 22 l-10 -6 z" fill="#ff9e6e" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (f(xx - 10), OUTLINE)])
+        near += wrap(x, 20, lambda xx: ['<path d="M%s 262 l10 -22 l10 22 l-10 -6 z" fill="#ff9e6e" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (f(xx - 10), INK)])
     bubbles = []
     for x, y, r in ((100, 300, 12), (130, 250, 8), (150, 210, 5), (700, 320, 14), (690, 260, 9), (710, 220, 6), (1250, 300, 11), (1270, 250, 7), (1500, 200, 9)):
         bubbles.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" fill-opacity="0.25" stroke="#e6fbff" stroke-width="3"/>' % (f(x), f(y), f(r)))

@@ -1,6 +1,7 @@
 """Writes docs/tile_codes.md from the same tables that make the tile sets, so
 the document and the art never disagree."""
 
+from house_style import INK, OUTLINE_WIDTH
 from terrain_art import (TILES, OBJECT_CODES, SETS, ONEWAY_PIECE, SECRET, PIECE_HEIGHT, WORLDS)
 
 HEAD = """# Tile codes
@@ -17,7 +18,7 @@ sand bricks, ice, dark bricks or sunken ruins).
 
 - A code fills one cell of one world unit. Its picture is a 128 x 128 SVG
   drawn edge to edge, so neighbouring cells join without seams.
-- Outlines (#2b1d0e, 6 units) are drawn only on faces that meet air and are
+- Outlines (%s, %d units) are drawn only on faces that meet air and are
   inset by half their width. Which faces meet air is part of the code: 2 is
   a top-left corner whether or not the level puts air beside it, so choose
   the code that matches the neighbours.
@@ -110,7 +111,7 @@ with the preview scene:
 
 
 def tile_codes_doc():
-    lines = [HEAD, "| Code | Name | Draws | Collider | Sets | One-way piece | Cover |", "|---|---|---|---|---|---|---|"]
+    lines = [HEAD % (INK, OUTLINE_WIDTH), "| Code | Name | Draws | Collider | Sets | One-way piece | Cover |", "|---|---|---|---|---|---|---|"]
     codes = sorted(set(TILES) | set(OBJECT_CODES))
     for code in codes:
         if code in TILES:
