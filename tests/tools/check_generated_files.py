@@ -42,18 +42,22 @@ class Generator:
         self.inputs = [os.path.dirname(script)] + list(reads)
 
 
+# The palette and SVG writing every art generator imports.
+HOUSE_STYLE = "tools/art"
+
 GENERATORS = [
     Generator("terrain art, tile sets, tile preview and tile code page", "tools/art/terrain_art.py",
               ["data/art/worlds/*/tiles/*", "data/art/worlds/*/oneway/*", "data/art/worlds/*/secret/*",
                "data/art/worlds/*/bg/*", "data/tilesets/*.json", "data/scenes/TilePreview.json",
                "docs/tile_codes.md"]),
     Generator("object art, its manifest and preview", "data/art/objects/src/build.py",
-              ["data/art/objects/*.svg", "data/art/objects/MANIFEST.md", "data/scenes/ObjectPreview.json"]),
+              ["data/art/objects/*.svg", "data/art/objects/MANIFEST.md", "data/scenes/ObjectPreview.json"],
+              reads=[HOUSE_STYLE]),
     Generator("dialog and HUD art", "data/art/ui/src/build.py",
-              ["data/art/ui/dialog/*.svg", "data/art/ui/hud/*.svg"]),
+              ["data/art/ui/dialog/*.svg", "data/art/ui/hud/*.svg"], reads=[HOUSE_STYLE]),
     Generator("character frames, animators and preview", "data/art/characters/src/draw_cast.py",
               ["data/art/characters/[0-9]*_*/*/*.svg", "data/Prefabs/Player/anim/*.json",
-               "data/scenes/CharacterPreview.json"]),
+               "data/scenes/CharacterPreview.json"], reads=[HOUSE_STYLE]),
     Generator("level templates from data/levels_src", "tools/level_author/level_author.py",
               ["data/Prefabs/NES/Level*.json"], reads=["data/levels_src"]),
     Generator("object templates the map generator places", "tools/level_author/object_templates.py",

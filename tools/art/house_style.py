@@ -20,6 +20,17 @@ location, so it runs from any folder:
 
 import math
 
+__all__ = [
+    # outline and palette
+    "INK", "WHITE", "OUTLINE_WIDTH", "Pal",
+    "GOLD", "RED", "ORANGE", "GRASS", "SOIL", "SAND", "SANDSTONE", "SNOW", "ICE", "ROCK", "MOSS", "BARK", "STONE",
+    "REEF", "CORAL", "CRYSTAL", "STEEL", "IRON", "WOOD", "PINK", "TEAL", "BLUE", "BLACK", "CREAM", "LAVA", "FIRE",
+    "WATER", "DRAGON", "HORN",
+    # numbers and SVG text
+    "num", "attrs", "outlined", "Shape", "circle", "ellipse", "rect", "path", "closed_path", "polygon", "group",
+    "points_attr", "polyline_d", "star_points", "sparkle", "svg_document",
+]
+
 # ---------------------------------------------------------------- outline
 
 INK = "#2b1d0e"      # the outline of all art, and dark details drawn in it (pupils, mouths, labels)

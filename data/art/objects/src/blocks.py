@@ -7,17 +7,18 @@ tile border and shows half its width, so two neighbours share one seam."""
 
 import random
 
+from house_style import *
 from lib import *
 from registry import add, section
 
 BRICK = Pal("#d9703f", "#f08f5a", "#a84f2a")
 MORTAR = "#6b3418"
-CAVE_BRICK = Pal("#6a5a7a", "#857497", "#4e4160")
+CAVE_BRICK = STONE
 CAVE_MORTAR = "#2e2538"
 CRYSTAL = "#7fe0ff"
 USED = Pal("#a07a5c", "#bb9676", "#7a5a40")
 SKILL_BLOCK = Pal("#5a7cf0", "#86a2ff", "#3d57c2")
-HEART_BLOCK = Pal("#ff8fb8", "#ffb8d3", "#e0628f")
+HEART_BLOCK = PINK
 EDGE = 8  # border outline width: 4 shows inside each tile
 
 
@@ -47,8 +48,8 @@ def masonry(pal, mortar, rounded=4, crystals=False):
             p.append(rect(bx + 4, y + 6, max(2, bw - 12), 5, 2.5).el(fill=pal.hi))
     if crystals:
         for cx, cy, s in [(22, 80, 7), (96, 20, 6), (84, 104, 5)]:
-            p.append(flat(poly([(cx, cy - s * 1.6), (cx + s, cy), (cx, cy + s * 1.2), (cx - s, cy)]), CRYSTAL, 3))
-            p.append(poly([(cx, cy - s * 1.2), (cx + s * 0.4, cy - s * 0.2), (cx - s * 0.3, cy - s * 0.1)]).el(fill=WHITE))
+            p.append(flat(closed_path([(cx, cy - s * 1.6), (cx + s, cy), (cx, cy + s * 1.2), (cx - s, cy)]), CRYSTAL, 3))
+            p.append(closed_path([(cx, cy - s * 1.2), (cx + s * 0.4, cy - s * 0.2), (cx - s * 0.3, cy - s * 0.1)]).el(fill=WHITE))
     p.append(border())
     return p
 
@@ -57,7 +58,7 @@ def bevel_block(pal, inner=None):
     """A raised block: highlight frame top-left, shade frame bottom-right,
     rivets in the corners. `inner` = parts drawn in the face."""
     p = [rect(0, 0, 128, 128).el(fill=pal.shade),
-         poly([(0, 0), (128, 0), (116, 12), (12, 12), (12, 116), (0, 128)]).el(fill=pal.hi),
+         closed_path([(0, 0), (128, 0), (116, 12), (12, 12), (12, 116), (0, 128)]).el(fill=pal.hi),
          rect(12, 12, 104, 104, 4).el(fill=pal.base),
          rect(12, 12, 104, 104, 4).el(fill="none", stroke=pal.shade, stroke_width=3)]
     for cx, cy in [(22, 22), (106, 22), (22, 106), (106, 106)]:
@@ -84,7 +85,7 @@ def emblem_heart():
 def emblem_sparkle():
     return [star_shape(67, 69, 38, 0.42, round_k=0.15).el(fill=SKILL_BLOCK.shade),
             banded(star_shape(64, 66, 38, 0.42, round_k=0.15), Pal("#fff6c8", "#ffffff", "#ffe27a"), 5),
-            glint(92, 38, 9)]
+            sparkle(92, 38, 9)]
 
 
 def crack_paths(stage, seed):
@@ -113,20 +114,20 @@ def crumbly(pal, mortar, stage=0, crystals=False):
         p.append(circle(x + w * 0.65, y + h * 0.6, 3.5).el(fill=pal.shade))
         p.append(circle(x + w * 0.3, y + h * 0.75, 2.5).el(fill=pal.shade))
     if crystals:
-        p.append(flat(poly([(96, 86), (102, 96), (96, 104), (90, 96)]), CRYSTAL, 3))
+        p.append(flat(closed_path([(96, 86), (102, 96), (96, 104), (90, 96)]), CRYSTAL, 3))
     if stage:
         p += crack_paths(stage, 7 + stage)
         # Chunks already gone show the mortar behind.
         gone = [[(0, 0), (26, 0), (0, 22)], [(128, 128), (96, 128), (128, 100)], [(128, 0), (128, 30), (100, 0)]][:stage]
         for tri in gone:
-            p.append(poly(tri).el(fill="#3a2412"))
+            p.append(closed_path(tri).el(fill="#3a2412"))
     p.append(border())
     return p
 
 
 def debris(pal, mortar, hi_k=1):
     """One brick chunk, 64 units square (half a unit)."""
-    chunk = poly([(10, 18), (40, 8), (56, 24), (50, 52), (18, 56), (6, 38)])
+    chunk = closed_path([(10, 18), (40, 8), (56, 24), (50, 52), (18, 56), (6, 38)])
     return [banded(chunk, pal, 5, depth=0.6), line([(22, 30), (44, 26)], mortar, 4)]
 
 
@@ -144,9 +145,9 @@ def draw():
             crumbly(SAND, "#8a5a24", s), "stage %d of 3" % s)
     add("brick_coin", 1, 1, "BrickCoin (coin block), normalSprites[0]", bevel_block(GOLD, emblem_coin()))
     add("brick_coin_shine", 1, 1, "BrickCoin fxLight overlay (draw above the block)", [
-        poly([(20, 128), (62, 128), (128, 62), (128, 20)]).el(fill=WHITE, opacity=0.45),
-        poly([(72, 128), (86, 128), (128, 86), (128, 72)]).el(fill=WHITE, opacity=0.35),
-        glint(100, 30, 14)], "sweep across the block, then fade")
+        closed_path([(20, 128), (62, 128), (128, 62), (128, 20)]).el(fill=WHITE, opacity=0.45),
+        closed_path([(72, 128), (86, 128), (128, 86), (128, 72)]).el(fill=WHITE, opacity=0.35),
+        sparkle(100, 30, 14)], "sweep across the block, then fade")
     add("brick_coin_empty", 1, 1, "spent block: BrickCoin disableSprites[0] and BrickSkill disableBlock", bevel_block(USED))
     add("brick_heart", 1, 1, "brickHeartPrefab (BrickSkill holding a heart), normalBlock", bevel_block(HEART_BLOCK, emblem_heart()),
         note="used look: brick_coin_empty")
@@ -154,5 +155,5 @@ def draw():
         note="used look: brick_coin_empty")
     hint = [rect(6, 6, 116, 116, 14).el(fill=WHITE, fill_opacity=0.18, stroke=WHITE, stroke_width=6,
                                           stroke_dasharray="18 12", stroke_opacity=0.8),
-            glint(64, 64, 18, 0.7)]
+            sparkle(64, 64, 18, 0.7)]
     add("brick_hidden", 1, 1, "hideSprite (hint child of a hidden brick)", hint)

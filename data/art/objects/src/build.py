@@ -11,7 +11,9 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the art folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+REPO = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+# The drawing modules here, then the house palette and SVG writing they import.
+sys.path[:0] = [HERE, os.path.join(REPO, "tools", "art")]
 
 import registry  # noqa: E402
 import collectibles  # noqa: E402
@@ -23,6 +25,7 @@ import enemies_air_sea  # noqa: E402
 import enemies_shooters  # noqa: E402
 import boss  # noqa: E402
 import extras  # noqa: E402
+from house_style import INK, REEF  # noqa: E402
 
 ART_DIR = os.path.normpath(os.path.join(HERE, ".."))
 DATA_DIR = os.path.normpath(os.path.join(ART_DIR, "..", ".."))
@@ -93,7 +96,7 @@ def sprite_obj(name, x, y, p):
 
 def label_obj(name, x, y, text, size):
     return {"name": name, "position": [round(x, 3), round(y, 3)],
-            "components": [{"type": "TextRenderer", "text": text, "fontSize": size, "color": "#2b1d0e",
+            "components": [{"type": "TextRenderer", "text": text, "fontSize": size, "color": INK,
                             "bold": True, "sortingLayer": 2}]}
 
 
@@ -169,7 +172,7 @@ def write_scene(pics, path, width_units=None, label_size=LABEL_SIZE):
             objects.append({"name": "Title_" + p["group"].replace(" ", "_"),
                             "position": [round(left, 3), round(py + shown["h"] / 2 + 0.22, 3)],
                             "components": [{"type": "TextRenderer", "text": p["group"] + (" (enemy_...)" if "nemies" in p["group"] else ""), "fontSize": TITLE_SIZE,
-                                            "color": "#1f6f8f", "bold": True, "alignment": 0, "sortingLayer": 2}]})
+                                            "color": REEF.shade, "bold": True, "alignment": 0, "sortingLayer": 2}]})
 
     scene = {"name": os.path.splitext(os.path.basename(path))[0], "objects": objects}
     with open(path, "w") as f:

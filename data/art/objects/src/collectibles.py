@@ -1,6 +1,7 @@
 """Pickups: coins (spin frames and the sea look), the level star, the heart
 leaf, pine cone, magnet, coin chest, power-up items and the milestone angel."""
 
+from house_style import *
 from lib import *
 from registry import add, section
 
@@ -10,7 +11,7 @@ C = 64  # centre of a 128 tile
 def heart_d(cx, cy, s):
     """A heart about s units wide centred near (cx, cy)."""
     def p(x, y):
-        return "%s %s" % (n(cx + x * s), n(cy + y * s))
+        return "%s %s" % (num(cx + x * s), num(cy + y * s))
     return ("M%s C%s %s %s C%s %s %s C%s %s %s C%s %s %s C%s %s %s C%s %s %s Z" % (
         p(0, 0.42),
         p(-0.12, 0.34), p(-0.5, 0.1), p(-0.5, -0.14),
@@ -21,11 +22,11 @@ def heart_d(cx, cy, s):
         p(0.5, 0.1), p(0.12, 0.34), p(0, 0.42)))
 
 
-def heart(cx, cy, s, pal=RED, sw=SW):
-    return banded(shape_d(heart_d(cx, cy, s), (cx - s / 2, cy - 0.46 * s, s, 0.88 * s)), pal, sw)
+def heart(cx, cy, s, pal=RED, sw=OUTLINE_WIDTH):
+    return banded(path(heart_d(cx, cy, s), (cx - s / 2, cy - 0.46 * s, s, 0.88 * s)), pal, sw)
 
 
-def coin_face(cx, cy, r, squeeze=1.0, sw=SW):
+def coin_face(cx, cy, r, squeeze=1.0, sw=OUTLINE_WIDTH):
     """A gold coin seen at an angle: squeeze 1 is face on, near 0 edge on."""
     parts = []
     rx = r * squeeze
@@ -46,11 +47,11 @@ def coin_face(cx, cy, r, squeeze=1.0, sw=SW):
     parts.append(rect(cx - bw / 2 + 2, cy - bh / 2 + 2, bw, bh, bw / 2).el(fill=GOLD.shade))
     parts.append(rect(cx - bw / 2, cy - bh / 2, bw, bh, bw / 2).el(fill=GOLD.hi))
     if squeeze > 0.6:
-        parts.append(glint(cx - rx * 0.5, cy - r * 0.5, 10 * squeeze))
+        parts.append(sparkle(cx - rx * 0.5, cy - r * 0.5, 10 * squeeze))
     return "\n".join(parts)
 
 
-def star_body(cx, cy, r, pal=GOLD, face=True, sw=SW):
+def star_body(cx, cy, r, pal=GOLD, face=True, sw=OUTLINE_WIDTH):
     parts = [banded(star_shape(cx, cy, r, 0.5, round_k=0.2), pal, sw)]
     if face:
         e = r * 0.12
@@ -86,13 +87,13 @@ def draw():
     # Level star (StarPos / Star) with a twinkle frame.
     add("star", 1, 1, "Star (level star, StarPos child)", star_body(C, 66, 58), "rest picture = star_1")
     add("star_1", 1, 1, "Star twinkle", star_body(C, 66, 58), "frame 1 of 2")
-    add("star_2", 1, 1, "Star twinkle", [star_body(C, 66, 56), glint(22, 22, 14), glint(108, 30, 10), glint(104, 110, 8)],
+    add("star_2", 1, 1, "Star twinkle", [star_body(C, 66, 56), sparkle(22, 22, 14), sparkle(108, 30, 10), sparkle(104, 110, 8)],
         "frame 2 of 2")
 
     # Heart pickup (tag Leaf): a heart with a sprout, so its name reads.
     leaf = [
         heart(C, 70, 104),
-        shape_d("M66 26 Q70 8 92 8 Q88 28 66 26 Z", (66, 8, 26, 20)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5,
+        path("M66 26 Q70 8 92 8 Q88 28 66 26 Z", (66, 8, 26, 20)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5,
                                                                        stroke_linejoin="round"),
         curve("M68 24 Q76 16 86 12", GRASS.hi, 3),
         curve("M38 46 Q40 36 50 34", WHITE, 6, opacity=0.85),
@@ -101,18 +102,18 @@ def draw():
 
     # Pine cone: a light teardrop with overlapping scale rows.
     body_d = "M64 120 C36 108 24 80 30 56 C36 36 50 26 64 26 C78 26 92 36 98 56 C104 80 92 108 64 120 Z"
-    cone = [banded(shape_d(body_d, (24, 26, 80, 94)), WOOD, 6)]
+    cone = [banded(path(body_d, (24, 26, 80, 94)), WOOD, 6)]
     for ry, xs in [(44, (54, 74)), (60, (42, 64, 86)), (78, (40, 64, 88)), (96, (52, 76))]:
         for sx in xs:
             d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-                n(sx - 11), n(ry - 6), n(sx - 10), n(ry + 8), n(sx), n(ry + 13), n(sx + 10), n(ry + 8), n(sx + 11), n(ry - 6),
-                n(sx), n(ry - 1), n(sx - 11), n(ry - 6))
-            cone.append(shape_d(d, (sx - 11, ry - 6, 22, 19)).el(fill=BARK.hi, stroke=INK, stroke_width=3,
+                num(sx - 11), num(ry - 6), num(sx - 10), num(ry + 8), num(sx), num(ry + 13), num(sx + 10), num(ry + 8), num(sx + 11), num(ry - 6),
+                num(sx), num(ry - 1), num(sx - 11), num(ry - 6))
+            cone.append(path(d, (sx - 11, ry - 6, 22, 19)).el(fill=BARK.hi, stroke=INK, stroke_width=3,
                                                                  stroke_linejoin="round"))
-            cone.append(curve("M%s %s Q%s %s %s %s" % (n(sx - 6), n(ry + 1), n(sx - 4), n(ry + 7), n(sx), n(ry + 8)), WOOD.hi, 2.5))
-    cone.append(outline(shape_d(body_d, (24, 26, 80, 94))))
-    cone.append(shape_d("M64 28 Q56 10 40 8 Q48 22 64 28 Z", (40, 8, 24, 20)).el(fill=MOSS.base, stroke=INK, stroke_width=4))
-    cone.append(shape_d("M64 28 Q72 8 90 8 Q80 24 64 28 Z", (64, 8, 26, 20)).el(fill=MOSS.hi, stroke=INK, stroke_width=4))
+            cone.append(curve("M%s %s Q%s %s %s %s" % (num(sx - 6), num(ry + 1), num(sx - 4), num(ry + 7), num(sx), num(ry + 8)), WOOD.hi, 2.5))
+    cone.append(outline(path(body_d, (24, 26, 80, 94))))
+    cone.append(path("M64 28 Q56 10 40 8 Q48 22 64 28 Z", (40, 8, 24, 20)).el(fill=MOSS.base, stroke=INK, stroke_width=4))
+    cone.append(path("M64 28 Q72 8 90 8 Q80 24 64 28 Z", (64, 8, 26, 20)).el(fill=MOSS.hi, stroke=INK, stroke_width=4))
     add("pineal", 1, 1, "Pineal (pine cone pickup)", cone)
 
     # Magnet: a red U with steel tips, tilted.
@@ -125,23 +126,23 @@ def draw():
         banded(rect(20, 10, 40, 22, 4), STEEL, 5, depth=0.6),
         banded(rect(68, 10, 40, 22, 4), STEEL, 5, depth=0.6),
     ], transform="rotate(-24 64 64) translate(0 10)")
-    add("magnet", 1, 1, "Magnet power-up", [mag, glint(104, 96, 10), glint(18, 100, 7)])
+    add("magnet", 1, 1, "Magnet power-up", [mag, sparkle(104, 96, 10), sparkle(18, 100, 7)])
 
     # Coin chest, closed and open.
     def chest(open_):
         p = []
         if open_:
-            p.append(banded(shape_d("M18 54 L26 14 H102 L110 54 Z", (18, 14, 92, 40)), WOOD, 5))
+            p.append(banded(path("M18 54 L26 14 H102 L110 54 Z", (18, 14, 92, 40)), WOOD, 5))
             p.append(rect(18, 50, 92, 8).el(fill=BARK.shade))
             for cx, cy in [(44, 52), (64, 46), (84, 52), (54, 40), (74, 40)]:
                 p.append(coin_face(cx, cy, 12, sw=3.5))
-            p.append(glint(40, 26, 10))
-            p.append(glint(92, 30, 8))
+            p.append(sparkle(40, 26, 10))
+            p.append(sparkle(92, 30, 8))
         p.append(banded(rect(14, 56, 100, 60, 10), WOOD, 6))
         for x in (30, 88):
             p.append(banded(rect(x, 56, 12, 60, 3), GOLD, 4, depth=0.4))
         if not open_:
-            p.append(banded(shape_d("M14 58 V44 Q14 22 40 22 H88 Q114 22 114 44 V58 Z", (14, 22, 100, 36)), WOOD, 6))
+            p.append(banded(path("M14 58 V44 Q14 22 40 22 H88 Q114 22 114 44 V58 Z", (14, 22, 100, 36)), WOOD, 6))
             for x in (30, 88):
                 p.append(banded(rect(x, 23, 12, 35, 3), GOLD, 4, depth=0.4))
             p.append(line([(16, 58), (112, 58)], INK, 6))
@@ -155,46 +156,46 @@ def draw():
     section("Power-up items")
     # Grow item: a glowing power fruit.
     fruit = [
-        banded(shape_d("M64 116 C28 116 14 90 18 68 C22 44 42 36 64 44 C86 36 106 44 110 68 C114 90 100 116 64 116 Z",
+        banded(path("M64 116 C28 116 14 90 18 68 C22 44 42 36 64 44 C86 36 106 44 110 68 C114 90 100 116 64 116 Z",
                        (16, 38, 96, 78)), ORANGE, 6),
         curve("M34 62 Q36 52 46 50", WHITE, 7, opacity=0.8),
         curve("M64 46 Q62 30 68 18", BARK.base, 7),
-        shape_d("M68 24 Q86 6 106 16 Q92 36 68 24 Z", (68, 6, 38, 30)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5,
+        path("M68 24 Q86 6 106 16 Q92 36 68 24 Z", (68, 6, 38, 30)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5,
                                                                           stroke_linejoin="round"),
         curve("M72 23 Q86 16 98 17", GRASS.hi, 3.5),
-        glint(100, 96, 9), glint(22, 30, 7),
+        sparkle(100, 96, 9), sparkle(22, 30, 7),
     ]
     add("skill_big", 1, 1, "Skill BIG (grow item)", fruit)
 
     # Bullet item: a fire pepper.
     pepper = [
-        banded(shape_d("M44 34 C70 30 96 44 104 70 C110 92 102 116 94 120 C88 104 76 86 58 74 C40 62 30 48 44 34 Z",
+        banded(path("M44 34 C70 30 96 44 104 70 C110 92 102 116 94 120 C88 104 76 86 58 74 C40 62 30 48 44 34 Z",
                        (32, 30, 78, 90)), RED, 6),
         curve("M50 44 Q66 42 80 52", WHITE, 6, opacity=0.75),
-        shape_d("M38 42 Q30 28 42 22 Q56 18 58 34 Z", (30, 18, 28, 24)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5),
+        path("M38 42 Q30 28 42 22 Q56 18 58 34 Z", (30, 18, 28, 24)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5),
         curve("M44 26 Q40 14 48 6", GRASS.shade, 6),
-        shape_d("M22 40 Q14 22 26 8 Q28 20 36 22 Q34 32 22 40 Z", (14, 8, 22, 32)).el(fill=FIRE.base, stroke=INK,
+        path("M22 40 Q14 22 26 8 Q28 20 36 22 Q34 32 22 40 Z", (14, 8, 22, 32)).el(fill=FIRE.base, stroke=INK,
                                                                                         stroke_width=4),
-        shape_d("M24 34 Q20 24 26 16 Q28 24 32 26 Z", (20, 16, 12, 18)).el(fill=FIRE.hi),
+        path("M24 34 Q20 24 26 16 Q28 24 32 26 Z", (20, 16, 12, 18)).el(fill=FIRE.hi),
     ]
     add("skill_bullet", 1, 1, "Skill BULLET (fire item)", pepper)
 
     # Star power: a pink star with rays, unlike the gold level star.
     sp = [
-        star_shape(C, 66, 62, 0.5, round_k=0.2).el(fill="#fff2a8", opacity=0.55, transform="rotate(36 64 66) scale(1)"),
+        star_shape(C, 66, 62, 0.5, round_k=0.2).el(transform="rotate(36 64 66) scale(1)", fill="#fff2a8", opacity=0.55),
         banded(star_shape(C, 66, 54, 0.5, round_k=0.2), Pal("#ff5fa2", "#ff9cc8", "#d63a7e"), 6),
         banded(star_shape(C, 68, 24, 0.5, round_k=0.2), Pal("#ffe06a", "#fff3b0", "#f0b400"), 4),
-        glint(24, 24, 12), glint(106, 28, 9), glint(110, 108, 8),
+        sparkle(24, 24, 12), sparkle(106, 28, 9), sparkle(110, 108, 8),
     ]
     add("skill_star", 1, 1, "Skill STAR (star power)", sp)
 
     # Poison: a purple potion with a skull-free warning swirl and bubbles.
     potion = [
-        banded(shape_d("M50 40 V52 C26 60 18 84 26 100 C34 116 94 116 102 100 C110 84 102 60 78 52 V40 Z",
+        banded(path("M50 40 V52 C26 60 18 84 26 100 C34 116 94 116 102 100 C110 84 102 60 78 52 V40 Z",
                        (20, 40, 88, 74)), Pal("#9a5cd8", "#c08cf0", "#6e36a8"), 6),
-        shape_d("M26 88 C50 80 78 96 102 86 C104 98 98 110 64 112 C30 110 24 100 26 88 Z", (24, 80, 80, 32)).el(
+        path("M26 88 C50 80 78 96 102 86 C104 98 98 110 64 112 C30 110 24 100 26 88 Z", (24, 80, 80, 32)).el(
             fill="#7be04a"),
-        outline(shape_d("M50 40 V52 C26 60 18 84 26 100 C34 116 94 116 102 100 C110 84 102 60 78 52 V40 Z",
+        outline(path("M50 40 V52 C26 60 18 84 26 100 C34 116 94 116 102 100 C110 84 102 60 78 52 V40 Z",
                         (20, 40, 88, 74))),
         banded(rect(44, 22, 40, 20, 6), BARK, 5, depth=0.5),
         circle(52, 94, 5).el(fill="#c9ff9a"), circle(74, 100, 4).el(fill="#c9ff9a"),
@@ -214,7 +215,7 @@ def draw():
             curve("M56 70 Q64 76 72 70", INK, 4),
             banded(star_shape(64, 102, 10), GOLD, 3.5, depth=0.4),
         ], transform="rotate(8 64 64)"),
-        glint(22, 26, 10),
+        sparkle(22, 26, 10),
     ]
     add("skill_card", 1, 1, "Skill CARD (character card)", card)
 
@@ -222,9 +223,9 @@ def draw():
     angel = [
         '<ellipse %s/>' % attrs(cx=64, cy=18, rx=22, ry=7, fill="none", stroke=INK, stroke_width=9),
         '<ellipse %s/>' % attrs(cx=64, cy=18, rx=22, ry=7, fill="none", stroke=GOLD.base, stroke_width=5),
-        banded(shape_d("M20 62 Q8 48 20 38 Q34 30 44 50 Z", (8, 30, 36, 32)), SNOW, 4.5, depth=0.5),
-        banded(shape_d("M108 62 Q120 48 108 38 Q94 30 84 50 Z", (84, 30, 36, 32)), SNOW, 4.5, depth=0.5),
-        banded(shape_d("M34 110 Q16 110 20 92 Q18 70 40 66 Q44 36 64 36 Q84 36 88 66 Q110 70 108 92 Q112 110 94 110 Z",
+        banded(path("M20 62 Q8 48 20 38 Q34 30 44 50 Z", (8, 30, 36, 32)), SNOW, 4.5, depth=0.5),
+        banded(path("M108 62 Q120 48 108 38 Q94 30 84 50 Z", (84, 30, 36, 32)), SNOW, 4.5, depth=0.5),
+        banded(path("M34 110 Q16 110 20 92 Q18 70 40 66 Q44 36 64 36 Q84 36 88 66 Q110 70 108 92 Q112 110 94 110 Z",
                        (16, 36, 96, 74)), SNOW, 6),
         eye(52, 72, 7, 9, (0.2, 0.2), sw=3.5), eye(76, 72, 7, 9, (0.2, 0.2), sw=3.5),
         curve("M56 88 Q64 94 72 88", INK, 4),

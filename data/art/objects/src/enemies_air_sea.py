@@ -4,20 +4,21 @@ enemy-dropping cloud and the flying rocket. All face right."""
 
 import math
 
+from house_style import *
 from lib import *
 from registry import add, section
 
-BEE = Pal("#ffd23f", "#ffe98a", "#e0a800")
+BEE = GOLD
 SPIDER = Pal("#6a3fb0", "#8e5bd6", "#4a2a80")
-FISH = Pal("#ff7a3d", "#ff9c68", "#e0581f")
-HORSE = Pal("#ff8fb8", "#ffb8d3", "#e0628f")
-EEL = Pal("#3d8ee8", "#6db0ff", "#2a66b5")
-SEA_SHELL = Pal("#2fb7a4", "#5ad6c3", "#1f8a7b")
+FISH = ORANGE
+HORSE = PINK
+EEL = BLUE
+SEA_SHELL = TEAL
 FLIPPER = Pal("#9fd88a", "#c2ecb0", "#73b860")
 PUFF = Pal("#8e7bf0", "#b2a4ff", "#6a56c8")
-ANGEL = Pal("#ffd23f", "#ffe98a", "#e0a800")
+ANGEL = GOLD
 CLOUD = Pal("#8a94a8", "#aab4c8", "#687286")
-ROCKET = Pal("#e8433a", "#ff7468", "#b52a24")
+ROCKET = RED
 WING = "#e8f8ff"
 
 
@@ -31,7 +32,7 @@ def ellipse_slice(cx, cy, rx, ry, x0, x1, steps=10):
         h = ry * math.sqrt(t)
         top.append((x, cy - h))
         bot.append((x, cy + h))
-    return poly(top + list(reversed(bot)))
+    return closed_path(top + list(reversed(bot)))
 
 
 def bee(frame, dead=False):
@@ -39,8 +40,8 @@ def bee(frame, dead=False):
     wing_t = [-20, 10][frame] if not dead else 40
     for dx, k in ((0, 1.0), (16, 0.85)):
         p.append(group([ellipse(54 + dx, 34, 16 * k, 26 * k).el(fill=WING, fill_opacity=0.85, stroke=INK, stroke_width=4.5)],
-                       transform="rotate(%d %s 58)" % (wing_t - dx, n(54 + dx))))
-    p.append(flat(poly([(26, 70), (6, 78), (26, 84)]), INK, 3))
+                       transform="rotate(%d %s 58)" % (wing_t - dx, num(54 + dx))))
+    p.append(flat(closed_path([(26, 70), (6, 78), (26, 84)]), INK, 3))
     p.append(banded(ellipse(56, 74, 36, 28), BEE, 6))
     for x0, x1 in ((34, 44), (56, 66)):
         p.append(ellipse_slice(56, 74, 33, 25, x0, x1).el(fill=INK))
@@ -71,8 +72,8 @@ def spider(frame, dead=False):
             p.append(line([(x0, y0), knee, foot], INK, 10))
             p.append(line([(x0, y0), knee, foot], SPIDER.shade, 4.5))
     p.append(banded(circle(64, 62, 32), SPIDER, 6))
-    p.append(poly([(54, 90), (58, 102), (62, 92)]).el(fill=WHITE, stroke=INK, stroke_width=3))
-    p.append(poly([(66, 92), (70, 102), (74, 90)]).el(fill=WHITE, stroke=INK, stroke_width=3))
+    p.append(closed_path([(54, 90), (58, 102), (62, 92)]).el(fill=WHITE, stroke=INK, stroke_width=3))
+    p.append(closed_path([(66, 92), (70, 102), (74, 90)]).el(fill=WHITE, stroke=INK, stroke_width=3))
     if dead:
         p += [dead_eye(52, 64, 6, 5), dead_eye(76, 64, 6, 5)]
     else:
@@ -90,9 +91,9 @@ def spider_line():
 def fish_body(frame, pal, dead=False, fins=True, eye_pal=None, stripes=None):
     tail_dy = [-8, 8][frame]
     p = []
-    p.append(banded(poly([(26, 64), (4, 40 + tail_dy), (12, 64), (4, 88 + tail_dy)]), pal, 5, depth=0.5))
+    p.append(banded(closed_path([(26, 64), (4, 40 + tail_dy), (12, 64), (4, 88 + tail_dy)]), pal, 5, depth=0.5))
     if fins:
-        p.append(banded(shape_d("M44 44 Q56 14 84 30 Q70 38 66 46 Z", (44, 14, 40, 32)), pal, 5, depth=0.5))
+        p.append(banded(path("M44 44 Q56 14 84 30 Q70 38 66 46 Z", (44, 14, 40, 32)), pal, 5, depth=0.5))
     p.append(banded(ellipse(64, 66, 44, 30), pal, 6))
     if stripes:
         for x0, x1 in stripes:
@@ -100,7 +101,7 @@ def fish_body(frame, pal, dead=False, fins=True, eye_pal=None, stripes=None):
         p.append(outline(ellipse(64, 66, 44, 30)))
     p.append(ellipse(66, 78, 26, 10).el(fill=pal.hi))
     if fins:
-        p.append(banded(shape_d("M60 78 Q48 %s 40 %s Q54 %s 68 84 Z" % (n(96 + tail_dy * 0.5), n(92 + tail_dy * 0.5), n(86)),
+        p.append(banded(path("M60 78 Q48 %s 40 %s Q54 %s 68 84 Z" % (num(96 + tail_dy * 0.5), num(92 + tail_dy * 0.5), num(86)),
                                 (40, 78, 28, 18)), pal, 4.5, depth=0.4))
     if dead:
         p.append(dead_eye(88, 58, 6, 5))
@@ -116,7 +117,7 @@ def leaping_fish(frame, dead=False):
 
 def seahorse(frame):
     fin = [-8, 6][frame]
-    p = [banded(shape_d("M50 52 Q%s 58 %s 86 Q40 76 46 56 Z" % (n(24 + fin), n(34 + fin)), (24, 52, 26, 34)), HORSE, 4.5, depth=0.4)]
+    p = [banded(path("M50 52 Q%s 58 %s 86 Q40 76 46 56 Z" % (num(24 + fin), num(34 + fin)), (24, 52, 26, 34)), HORSE, 4.5, depth=0.4)]
     tail = "M64 88 Q54 114 74 116 Q90 116 88 100 Q86 92 76 96"
     p.append(curve(tail, INK, 20))
     p.append(curve(tail, HORSE.base, 13))
@@ -124,12 +125,12 @@ def seahorse(frame):
     p.append(banded(ellipse(66, 68, 22, 28), HORSE, 6))
     p.append(ellipse(72, 72, 11, 20).el(fill=CREAM.base))
     for y in (62, 72, 82):
-        p.append(curve("M63 %s Q72 %s 81 %s" % (n(y), n(y + 3), n(y)), HORSE.shade, 3))
+        p.append(curve("M63 %s Q72 %s 81 %s" % (num(y), num(y + 3), num(y)), HORSE.shade, 3))
     p.append(banded(rect(84, 30, 36, 15, 7), HORSE, 5, depth=0.4))
     p.append(banded(ellipse(76, 34, 21, 18), HORSE, 6))
     for k in range(3):
         x = 58 + k * 8
-        p.append(poly([(x, 22 - k * 2), (x + 2, 6 - k * 2), (x + 9, 18 - k * 2)]).el(fill=HORSE.shade, stroke=INK, stroke_width=3,
+        p.append(closed_path([(x, 22 - k * 2), (x + 2, 6 - k * 2), (x + 9, 18 - k * 2)]).el(fill=HORSE.shade, stroke=INK, stroke_width=3,
                                                                                  stroke_linejoin="round"))
     p.append(eye(82, 32, 8, 9, (0.5, 0.1), sw=3.5, lid=16, lid_fill=HORSE.base))
     p.append(blush(72, 46, 5, 3))
@@ -164,11 +165,11 @@ def sea_turtle_sheet(frame):
     p = [group([banded(ellipse(34, 86, 20, 8), FLIPPER, 5, depth=0.4)], transform="rotate(%d 44 84)" % (-30 - sw_ * 0.5)),
          group([banded(ellipse(124, 90, 32, 11), FLIPPER, 5, depth=0.5)], transform="rotate(%d 106 82)" % (30 + sw_))]
     p.append(banded(ellipse(160, 62, 24, 18), FLIPPER, 6))
-    p.append(banded(shape_d("M18 74 Q22 26 92 22 Q150 24 160 70 Q120 88 92 88 Q40 88 18 74 Z", (18, 22, 142, 66)),
+    p.append(banded(path("M18 74 Q22 26 92 22 Q150 24 160 70 Q120 88 92 88 Q40 88 18 74 Z", (18, 22, 142, 66)),
                     SEA_SHELL, 6))
     for cx, cy in [(56, 52), (92, 44), (126, 56)]:
         pts = [(cx + 14 * math.cos(a), cy + 11 * math.sin(a)) for a in [math.pi / 3 * k + math.pi / 6 for k in range(6)]]
-        p.append(poly(pts).el(fill=SEA_SHELL.shade))
+        p.append(closed_path(pts).el(fill=SEA_SHELL.shade))
     p.append(banded(rect(20, 72, 140, 14, 7), CREAM, 5, depth=0.4))
     p.append(group([banded(ellipse(92, 104, 28, 10), FLIPPER, 5, depth=0.5)], transform="rotate(%d 76 90)" % (22 - sw_ * 0.6)))
     p.append(eye(166, 56, 7, 8, (0.6, 0.1), sw=3.5))
@@ -181,7 +182,7 @@ def puffer(frame, pal=PUFF, angel=False):
         return fish_body(frame, pal, stripes=[(44, 54), (70, 80)])
     p = []
     tail_dy = [-6, 6][frame]
-    p.append(banded(poly([(22, 64), (6, 44 + tail_dy), (12, 64), (6, 84 + tail_dy)]), pal, 5, depth=0.5))
+    p.append(banded(closed_path([(22, 64), (6, 44 + tail_dy), (12, 64), (6, 84 + tail_dy)]), pal, 5, depth=0.5))
     for k in range(10):
         a = math.pi * 2 * k / 10
         x, y = 66 + 44 * math.cos(a), 64 + 42 * math.sin(a)
@@ -200,8 +201,8 @@ def puffer(frame, pal=PUFF, angel=False):
 def cloud(frame, dead=False):
     puff = [0, 4][frame]
     d = ("M30 104 Q4 104 8 80 Q10 60 32 60 Q34 %s 66 %s Q86 %s 104 %s Q124 %s 138 38 Q166 %s 170 62 Q190 66 186 86 "
-         "Q184 106 160 104 Z" % (n(30 - puff), n(28 - puff), n(8 - puff), n(24), n(18 + puff), n(38 - puff)))
-    p = [banded(shape_d(d, (4, 8, 186, 98)), CLOUD, 6)]
+         "Q184 106 160 104 Z" % (num(30 - puff), num(28 - puff), num(8 - puff), num(24), num(18 + puff), num(38 - puff)))
+    p = [banded(path(d, (4, 8, 186, 98)), CLOUD, 6)]
     if dead:
         p += [dead_eye(92, 66, 8, 6), dead_eye(130, 66, 8, 6)]
     else:
@@ -215,11 +216,11 @@ def cloud(frame, dead=False):
 
 def rocket(frame):
     flame = [18, 26][frame]
-    p = [flat(shape_d("M30 52 Q%s 64 30 76 Z" % n(30 - flame - 10), (30 - flame - 10, 52, flame + 10, 24)), FIRE.base, 5),
-         shape_d("M30 57 Q%s 64 30 71 Z" % n(30 - flame), (30 - flame, 57, flame, 14)).el(fill=FIRE.hi),
-         banded(poly([(40, 44), (26, 26), (54, 40)]), IRON, 5, depth=0.4),
-         banded(poly([(40, 84), (26, 102), (54, 88)]), IRON, 5, depth=0.4),
-         banded(shape_d("M30 42 H84 Q118 44 124 64 Q118 84 84 86 H30 Z", (30, 42, 94, 44)), ROCKET, 6),
+    p = [flat(path("M30 52 Q%s 64 30 76 Z" % num(30 - flame - 10), (30 - flame - 10, 52, flame + 10, 24)), FIRE.base, 5),
+         path("M30 57 Q%s 64 30 71 Z" % num(30 - flame), (30 - flame, 57, flame, 14)).el(fill=FIRE.hi),
+         banded(closed_path([(40, 44), (26, 26), (54, 40)]), IRON, 5, depth=0.4),
+         banded(closed_path([(40, 84), (26, 102), (54, 88)]), IRON, 5, depth=0.4),
+         banded(path("M30 42 H84 Q118 44 124 64 Q118 84 84 86 H30 Z", (30, 42, 94, 44)), ROCKET, 6),
          rect(30, 44, 12, 40).el(fill=STEEL.base, stroke=INK, stroke_width=4),
          eye(92, 60, 9, 10, (0.6, 0.1), sw=4, lid=18, lid_fill=ROCKET.base)]
     return p

@@ -5,6 +5,7 @@ except the frog, which faces left."""
 
 import math
 
+from house_style import *
 from lib import *
 from registry import add, section
 
@@ -40,13 +41,13 @@ def mushroom(frame, dead=False):
     if dead:
         return [banded(ellipse(64, 118, 56, 9), FEET, 5, depth=0.4),
                 banded(rect(30, 96, 68, 22, 10), CREAM, 5, depth=0.5),
-                banded(shape_d("M8 104 Q10 72 64 70 Q118 72 120 104 Z", (8, 70, 112, 34)), CAP, 6),
+                banded(path("M8 104 Q10 72 64 70 Q118 72 120 104 Z", (8, 70, 112, 34)), CAP, 6),
                 circle(40, 86, 6).el(fill=WHITE), circle(84, 84, 7).el(fill=WHITE),
                 dead_eye(52, 107, 4, 4), dead_eye(78, 107, 4, 4)]
     bob = 2 if frame == 1 else 0
     p = [feet((40, 86), 114, frame)]
     p.append(banded(rect(28, 54 + bob, 74, 58, 24), CREAM, 6))
-    cap = shape_d("M6 70 Q4 40 30 24 Q64 4 98 24 Q124 40 122 70 Q110 80 64 80 Q18 80 6 70 Z", (4, 8, 120, 72))
+    cap = path("M6 70 Q4 40 30 24 Q64 4 98 24 Q124 40 122 70 Q110 80 64 80 Q18 80 6 70 Z", (4, 8, 120, 72))
     p.append(group([banded(cap, CAP, 6),
                     banded(ellipse(40, 40, 11, 9), CREAM, 4, depth=0.4),
                     banded(ellipse(80, 30, 9, 7), CREAM, 4, depth=0.4),
@@ -61,21 +62,21 @@ def mushroom(frame, dead=False):
 # --- turtles --------------------------------------------------------------
 
 def shell_dome(shell, rim=CREAM, pattern=True, armour=False, spin=0):
-    p = [banded(shape_d("M14 88 Q12 34 60 28 Q106 30 108 88 Z", (12, 28, 96, 60)), shell, 6)]
+    p = [banded(path("M14 88 Q12 34 60 28 Q106 30 108 88 Z", (12, 28, 96, 60)), shell, 6)]
     if pattern:
         g = []
         for cx, cy in [(40, 58), (64, 48), (86, 62)]:
             cx2 = 32 + ((cx - 32 + spin) % 60)
             pts = [(cx2 + 11 * math.cos(a), cy + 11 * math.sin(a)) for a in [math.pi / 3 * k + math.pi / 6 for k in range(6)]]
-            g.append(poly(pts).el(fill=shell.shade))
-            g.append(poly([(x - 2, y - 2) for x, y in pts]).el(fill=shell.hi, transform="translate(%s %s) scale(0.55) translate(%s %s)" % (
-                n(cx2), n(cy), n(-cx2), n(-cy))))
+            g.append(closed_path(pts).el(fill=shell.shade))
+            g.append(closed_path([(x - 2, y - 2) for x, y in pts]).el(transform="translate(%s %s) scale(0.55) translate(%s %s)" % (
+                num(cx2), num(cy), num(-cx2), num(-cy)), fill=shell.hi))
         p.append("\n".join(g))
     if armour:
         for cx, cy in [(30, 70), (50, 46), (76, 44), (96, 68)]:
             p.append(circle(cx, cy, 4.5).el(fill=STEEL.hi, stroke=INK, stroke_width=2.5))
         p.append(curve("M24 62 Q60 24 98 62", STEEL.hi, 5))
-    p.append(outline(shape_d("M14 88 Q12 34 60 28 Q106 30 108 88 Z", (12, 28, 96, 60))))
+    p.append(outline(path("M14 88 Q12 34 60 28 Q106 30 108 88 Z", (12, 28, 96, 60))))
     p.append(banded(rect(8, 80, 106, 16, 8), rim, 5, depth=0.5))
     return "\n".join(p)
 
@@ -84,18 +85,18 @@ def turtle(frame, shell=SHELL, armour=False, wings=None, spiked=False):
     p = []
     if wings is not None:
         p.append(group([wing(52, 48, wings)], transform="translate(52 48) scale(1.15) translate(-52 -48)"))
-    p.append(flat(poly([(14, 88), (2, 96), (18, 98)]), SKIN.base, 4))
+    p.append(flat(closed_path([(14, 88), (2, 96), (18, 98)]), SKIN.base, 4))
     p.append(feet((36, 84), 108, frame, SKIN, 13, 10, 5))
     p.append(tube([(92, 84), (104, 62)], 18, SKIN))
     p.append(shell_dome(shell, CREAM if not armour else STEEL, pattern=not armour, armour=armour))
     if spiked:
         for x in (30, 52, 74, 94):
             top = 20 if x in (52, 74) else 34
-            p.append(banded(poly([(x - 9, 44 if x in (52, 74) else 56), (x, top), (x + 9, 44 if x in (52, 74) else 56)]),
+            p.append(banded(closed_path([(x - 9, 44 if x in (52, 74) else 56), (x, top), (x + 9, 44 if x in (52, 74) else 56)]),
                             CREAM, 4, depth=0.4))
     p.append(banded(ellipse(106, 52, 19, 17), SKIN, 5))
     if armour:
-        p.append(banded(shape_d("M88 48 Q88 30 106 30 Q124 30 124 48 Z", (88, 30, 36, 18)), ARMOUR, 5, depth=0.5))
+        p.append(banded(path("M88 48 Q88 30 106 30 Q124 30 124 48 Z", (88, 30, 36, 18)), ARMOUR, 5, depth=0.5))
     p.append(eye(112, 52, 7, 9, (0.6, 0), brow=15 if not armour else None, sw=3.5))
     p.append(curve("M110 64 Q116 66 122 62", INK, 3.5))
     return p
@@ -105,15 +106,15 @@ def wing(cx, cy, up):
     """A white feathered wing on the back, raised (up=1) or lowered (0)."""
     if up:
         d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-            n(cx), n(cy + 10), n(cx - 30), n(cy - 30), n(cx - 6), n(cy - 38),
-            n(cx - 4), n(cy - 22), n(cx + 12), n(cy - 30), n(cx + 14), n(cy - 6), n(cx), n(cy + 10))
+            num(cx), num(cy + 10), num(cx - 30), num(cy - 30), num(cx - 6), num(cy - 38),
+            num(cx - 4), num(cy - 22), num(cx + 12), num(cy - 30), num(cx + 14), num(cy - 6), num(cx), num(cy + 10))
         box = (cx - 30, cy - 38, 44, 48)
     else:
         d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-            n(cx), n(cy), n(cx - 40), n(cy - 4), n(cx - 44), n(cy + 18),
-            n(cx - 26), n(cy + 12), n(cx - 22), n(cy + 24), n(cx - 8), n(cy + 18), n(cx), n(cy))
+            num(cx), num(cy), num(cx - 40), num(cy - 4), num(cx - 44), num(cy + 18),
+            num(cx - 26), num(cy + 12), num(cx - 22), num(cy + 24), num(cx - 8), num(cy + 18), num(cx), num(cy))
         box = (cx - 44, cy - 4, 44, 28)
-    return banded(shape_d(d, box), SNOW, 5, depth=0.5)
+    return banded(path(d, box), SNOW, 5, depth=0.5)
 
 
 def turtle_shell(shell=SHELL, armour=False, spin=None):
@@ -144,9 +145,9 @@ def hedgehog(frame):
                    (cx + R * 1.25 * math.cos(a1), cy + R * 1.2 * math.sin(a1)),
                    (cx + R * 0.8 * math.cos(a2), cy + R * 0.8 * math.sin(a2))]
     spikes += [(cx + R * 0.9, cy + 10), (cx - R * 0.9, cy + 20)]
-    p.append(banded(poly(spikes), HEDGEHOG, 6))
+    p.append(banded(closed_path(spikes), HEDGEHOG, 6))
     p.append(banded(ellipse(66, 80, 42, 32), HEDGEHOG, 6))
-    p.append(banded(shape_d("M76 110 Q64 80 84 60 Q108 50 120 80 Q124 104 100 110 Z", (64, 50, 60, 60)), CREAM, 5))
+    p.append(banded(path("M76 110 Q64 80 84 60 Q108 50 120 80 Q124 104 100 110 Z", (64, 50, 60, 60)), CREAM, 5))
     p.append(banded(circle(120, 86, 7), PINK, 4, depth=0.4))
     p.append(eye(96, 74, 7, 9, (0.6, 0.1), brow=18, sw=3.5))
     p.append(curve("M98 98 Q106 102 112 98", INK, 3.5))
@@ -177,7 +178,7 @@ def frog(frame, dead=False):
     for ex in (42, 78):
         p.append(banded(circle(ex, ey, 17), FROG, 5, depth=0.5))
         p.append(eye(ex, ey - 1, 10, 11, (-0.4, 0), sw=3.5))
-    p.append(curve("M26 %s Q50 %s 74 %s" % (n(ey + 26), n(ey + 38), n(ey + 26)), INK, 4))
+    p.append(curve("M26 %s Q50 %s 74 %s" % (num(ey + 26), num(ey + 38), num(ey + 26)), INK, 4))
     p.append(blush(30, ey + 20, 6, 4))
     return p
 
@@ -209,10 +210,10 @@ def caterpillar(frame, attack=False, dead=False):
     p.append(eye(92, hy - 4, 7, 9, (0.6, 0.1), brow=18 if attack else None, sw=3.5))
     p.append(eye(110, hy - 4, 6, 8, (0.6, 0.1), brow=-18 if attack else None, sw=3.5))
     if attack:
-        p.append(flat(shape_d("M92 %s Q104 %s 116 %s Q106 %s 92 %s Z" % (n(hy + 10), n(hy + 8), n(hy + 8), n(hy + 20), n(hy + 10)),
+        p.append(flat(path("M92 %s Q104 %s 116 %s Q106 %s 92 %s Z" % (num(hy + 10), num(hy + 8), num(hy + 8), num(hy + 20), num(hy + 10)),
                               (92, hy + 8, 24, 12)), "#7a1f1f", 3))
     else:
-        p.append(curve("M96 %s Q104 %s 112 %s" % (n(hy + 12), n(hy + 17), n(hy + 12)), INK, 3.5))
+        p.append(curve("M96 %s Q104 %s 112 %s" % (num(hy + 12), num(hy + 17), num(hy + 12)), INK, 3.5))
     return p
 
 
@@ -235,9 +236,9 @@ def bomb(frame):
 
 def explosion():
     pts = star_points(128, 128, 122, 0.62, points=12)
-    p = [flat(poly(pts), FIRE.shade, 8),
-         poly(star_points(128, 128, 96, 0.62, points=12, turn=0.26)).el(fill=LAVA.base),
-         poly(star_points(128, 128, 66, 0.6, points=10, turn=0.1)).el(fill=FIRE.hi),
+    p = [flat(closed_path(pts), FIRE.shade, 8),
+         closed_path(star_points(128, 128, 96, 0.62, points=12, turn=0.26)).el(fill=LAVA.base),
+         closed_path(star_points(128, 128, 66, 0.6, points=10, turn=0.1)).el(fill=FIRE.hi),
          circle(128, 128, 34).el(fill="#fff6c8")]
     for cx, cy, r in [(40, 60, 16), (206, 70, 12), (196, 200, 18), (60, 196, 12)]:
         p.append(banded(circle(cx, cy, r), Pal("#8a8a94", "#b0b0ba", "#5f5f6a"), 5, depth=0.5))
@@ -256,8 +257,8 @@ def crab(frame):
     for x, s in ((16, -1), (112, 1)):
         lift = -6 if frame else 0
         p.append(tube([(64 + s * 34, 80), (x, 58 + lift)], 10, CRAB))
-        p.append(banded(shape_d("M%s %s q%s -22 %s -6 q%s 2 %s 12 q%s 10 %s 2 Z" % (
-            n(x - 14 * s), n(52 + lift), n(10 * s), n(28 * s), n(-2 * s), n(-6 * s), n(-14 * s), n(-22 * s)),
+        p.append(banded(path("M%s %s q%s -22 %s -6 q%s 2 %s 12 q%s 10 %s 2 Z" % (
+            num(x - 14 * s), num(52 + lift), num(10 * s), num(28 * s), num(-2 * s), num(-6 * s), num(-14 * s), num(-22 * s)),
             (x - 16, 30 + lift, 32, 32)), CRAB, 5, depth=0.5))
     p.append(banded(ellipse(64, 86, 42, 24), CRAB, 6))
     for x in (52, 76):
@@ -277,24 +278,24 @@ def wolf(frame, dead=False):
     p.append(banded(ellipse(64, 76, 46, 24), WOLF, 6))
     p.append(ellipse(62, 90, 28, 8).el(fill=GHOST.base))
     hy = 50
-    p.append(banded(poly([(84, hy - 4), (90, hy - 34), (104, hy - 12)]), WOLF, 5, depth=0.4))
-    p.append(banded(shape_d("M84 %s Q84 %s 102 %s Q114 %s 124 %s Q128 %s 120 %s Q104 %s 92 %s Q84 %s 84 %s Z" % (
-        n(hy), n(hy - 20), n(hy - 18), n(hy - 12), n(hy - 2), n(hy + 8), n(hy + 12), n(hy + 20), n(hy + 18),
-        n(hy + 12), n(hy)), (84, hy - 20, 44, 40)), WOLF, 6))
+    p.append(banded(closed_path([(84, hy - 4), (90, hy - 34), (104, hy - 12)]), WOLF, 5, depth=0.4))
+    p.append(banded(path("M84 %s Q84 %s 102 %s Q114 %s 124 %s Q128 %s 120 %s Q104 %s 92 %s Q84 %s 84 %s Z" % (
+        num(hy), num(hy - 20), num(hy - 18), num(hy - 12), num(hy - 2), num(hy + 8), num(hy + 12), num(hy + 20), num(hy + 18),
+        num(hy + 12), num(hy)), (84, hy - 20, 44, 40)), WOLF, 6))
     p.append(ellipse(112, hy + 10, 10, 6).el(fill=GHOST.base))
     p.append(circle(123, hy - 1, 4.5).el(fill=INK))
     if dead:
         p.append(dead_eye(100, hy - 6, 4.5, 4))
     else:
         p.append(eye(100, hy - 6, 6, 7, (0.6, 0.1), sw=3.5, lid=20, lid_fill=WOLF.base))
-        p.append(flat(poly([(108, hy + 14), (111, hy + 20), (114, hy + 14)]), WHITE, 2.5))
+        p.append(flat(closed_path([(108, hy + 14), (111, hy + 20), (114, hy + 14)]), WHITE, 2.5))
     return p
 
 
 def ghost(frame, dead=False):
     sway = 6 if frame else -6
-    body = shape_d("M20 110 Q16 30 64 22 Q112 30 108 110 Q98 %s 86 112 Q76 %s 64 112 Q52 %s 42 112 Q32 %s 20 110 Z" % (
-        n(122 + sway), n(100 - sway), n(122 + sway), n(100 - sway)), (16, 22, 96, 100))
+    body = path("M20 110 Q16 30 64 22 Q112 30 108 110 Q98 %s 86 112 Q76 %s 64 112 Q52 %s 42 112 Q32 %s 20 110 Z" % (
+        num(122 + sway), num(100 - sway), num(122 + sway), num(100 - sway)), (16, 22, 96, 100))
     p = [group([banded(body, GHOST, 6)], opacity=0.92)]
     p.append(banded(ellipse(108, 76 + sway * 0.5, 10, 7), GHOST, 5, depth=0.4))
     p.append(banded(ellipse(22, 80 - sway * 0.5, 9, 6), GHOST, 5, depth=0.4))
@@ -352,15 +353,15 @@ def reindeer(frame, horns=True, dead=False):
 def earthworm(frame, dead=False):
     p = [banded(ellipse(64, 120, 50, 10), SOIL, 5, depth=0.5)]
     if dead:
-        p.append(banded(shape_d("M44 118 Q44 96 64 96 Q84 96 84 118 Z", (44, 96, 40, 22)), PINK, 5))
+        p.append(banded(path("M44 118 Q44 96 64 96 Q84 96 84 118 Z", (44, 96, 40, 22)), PINK, 5))
         p.append(dead_eye(58, 106, 3.5, 3.5))
         p.append(dead_eye(72, 106, 3.5, 3.5))
         return p
     lean = 8 if frame else -8
-    body = "M46 118 Q%s 70 %s 40 Q64 20 %s 40 Q%s 70 82 118 Z" % (n(44 + lean), n(46 + lean), n(82 + lean), n(84 + lean))
-    p.append(banded(shape_d(body, (40, 24, 52, 94)), PINK, 6))
+    body = "M46 118 Q%s 70 %s 40 Q64 20 %s 40 Q%s 70 82 118 Z" % (num(44 + lean), num(46 + lean), num(82 + lean), num(84 + lean))
+    p.append(banded(path(body, (40, 24, 52, 94)), PINK, 6))
     for y in (70, 88, 104):
-        p.append(curve("M%s %s q16 6 32 0" % (n(48 + lean * (118 - y) / 80), n(y)), PINK.shade, 4))
+        p.append(curve("M%s %s q16 6 32 0" % (num(48 + lean * (118 - y) / 80), num(y)), PINK.shade, 4))
     p.append(eye(56 + lean, 44, 6, 8, (0.3, 0.1), sw=3.5))
     p.append(eye(74 + lean, 44, 6, 8, (0.3, 0.1), sw=3.5))
     p.append(banded(ellipse(64, 120, 50, 8), SOIL, 5, depth=0.4))

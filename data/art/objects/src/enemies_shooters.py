@@ -4,6 +4,7 @@ crusher, the pipe plant, and the hammer and dart thrown by turtles."""
 
 import math
 
+from house_style import *
 from lib import *
 from registry import add, section
 from hazards import fireball
@@ -11,7 +12,7 @@ from hazards import fireball
 MUD = Pal("#9c6a3e", "#b8845a", "#744a26")
 PLANT = Pal("#3fb28a", "#66d0a8", "#2a8a68")
 LIPS = Pal("#ff6a8a", "#ff9cb0", "#d6486a")
-HAT = Pal("#3d8ee8", "#6db0ff", "#2a66b5")
+HAT = BLUE
 CARROT = Pal("#ff8a2a", "#ffb060", "#d0641a")
 VOLCANO = Pal("#7a5a4a", "#967462", "#5a4034")
 
@@ -19,13 +20,13 @@ VOLCANO = Pal("#7a5a4a", "#967462", "#5a4034")
 def cannon(firing):
     p = []
     if firing:
-        p.append(flat(poly(star_points(116, 52, 14, 0.45, points=7)), FIRE.base, 4))
+        p.append(flat(closed_path(star_points(116, 52, 14, 0.45, points=7)), FIRE.base, 4))
         p.append(circle(116, 52, 6).el(fill="#fff6c8"))
-    p.append(banded(shape_d("M22 36 H94 Q104 36 104 52 Q104 68 94 68 H22 Z", (22, 36, 82, 32)), IRON, 6))
+    p.append(banded(path("M22 36 H94 Q104 36 104 52 Q104 68 94 68 H22 Z", (22, 36, 82, 32)), IRON, 6))
     p.append(banded(rect(96, 32, 14, 40, 5), IRON, 5, depth=0.5))
     p.append(ellipse(108, 52, 4, 11).el(fill=INK))
     p.append(curve("M30 44 H90", IRON.hi, 4))
-    p.append(banded(shape_d("M14 124 V92 Q14 64 50 64 Q86 64 86 92 V124 Z", (14, 64, 72, 60)), WOOD, 6))
+    p.append(banded(path("M14 124 V92 Q14 64 50 64 Q86 64 86 92 V124 Z", (14, 64, 72, 60)), WOOD, 6))
     p.append(banded(circle(50, 92, 18), IRON, 5, depth=0.5))
     p.append(circle(50, 92, 5).el(fill=INK))
     p.append(banded(rect(8, 116, 90, 12, 5), IRON, 5, depth=0.4))
@@ -43,12 +44,12 @@ def cannonball():
 
 def volcano():
     """A low, wide volcano 256 x 128 (2 x 1 units) standing on its bottom edge."""
-    p = [banded(shape_d("M4 128 L74 44 Q84 34 98 36 H158 Q172 34 182 44 L252 128 Z", (4, 34, 248, 94)), VOLCANO, 7)]
-    p.append(shape_d("M88 42 Q128 24 168 42 L156 56 Q128 66 100 56 Z", (88, 24, 80, 42)).el(fill=LAVA.base, stroke=INK,
+    p = [banded(path("M4 128 L74 44 Q84 34 98 36 H158 Q172 34 182 44 L252 128 Z", (4, 34, 248, 94)), VOLCANO, 7)]
+    p.append(path("M88 42 Q128 24 168 42 L156 56 Q128 66 100 56 Z", (88, 24, 80, 42)).el(fill=LAVA.base, stroke=INK,
                                                                                             stroke_width=6,
                                                                                             stroke_linejoin="round"))
     for d in ("M102 52 Q96 74 106 92 Q116 76 112 54 Z", "M148 56 Q144 80 154 100 Q164 78 158 54 Z"):
-        p.append(shape_d(d, (96, 52, 68, 48)).el(fill=LAVA.base, stroke=INK, stroke_width=5, stroke_linejoin="round"))
+        p.append(path(d, (96, 52, 68, 48)).el(fill=LAVA.base, stroke=INK, stroke_width=5, stroke_linejoin="round"))
     p.append(ellipse(128, 42, 26, 5).el(fill=FIRE.hi))
     for cx, cy, r in [(56, 110, 8), (196, 112, 9), (128, 112, 6), (212, 92, 5)]:
         p.append(circle(cx, cy, r).el(fill=VOLCANO.shade))
@@ -61,15 +62,15 @@ def volcano():
 def lava_rock():
     """A molten rock: glowing cracks in a dark crust, flames around it."""
     return [fireball(32, 32, 24),
-            banded(shape_d("M14 30 Q16 12 34 12 Q52 14 52 32 Q50 52 32 52 Q14 50 14 30 Z", (14, 12, 38, 40)),
+            banded(path("M14 30 Q16 12 34 12 Q52 14 52 32 Q50 52 32 52 Q14 50 14 30 Z", (14, 12, 38, 40)),
                    Pal("#6a3a2a", "#8a5240", "#4a2418"), 4.5, depth=0.5),
             line([(20, 24), (30, 34), (42, 26)], LAVA.base, 6), line([(30, 34), (34, 46)], LAVA.base, 6),
             line([(20, 24), (30, 34), (42, 26)], FIRE.hi, 2.5), line([(30, 34), (34, 46)], FIRE.hi, 2.5)]
 
 
 def lava_burst():
-    p = [flat(poly(star_points(64, 64, 60, 0.55, points=9)), FIRE.shade, 6),
-         poly(star_points(64, 64, 44, 0.55, points=9, turn=0.3)).el(fill=LAVA.base),
+    p = [flat(closed_path(star_points(64, 64, 60, 0.55, points=9)), FIRE.shade, 6),
+         closed_path(star_points(64, 64, 44, 0.55, points=9, turn=0.3)).el(fill=LAVA.base),
          circle(64, 64, 22).el(fill=FIRE.hi)]
     for cx, cy in [(18, 30), (108, 24), (110, 104), (20, 100)]:
         p.append(banded(circle(cx, cy, 8), VOLCANO, 4, depth=0.4))
@@ -79,9 +80,9 @@ def lava_burst():
 def snowman(frame, throw=False, dead=False):
     """A three-ball snowman, 128 x 256 (1 x 2 units)."""
     if dead:
-        return [banded(shape_d("M6 252 Q10 222 40 222 Q56 200 80 212 Q110 208 122 252 Z", (6, 200, 116, 52)), SNOW, 6),
+        return [banded(path("M6 252 Q10 222 40 222 Q56 200 80 212 Q110 208 122 252 Z", (6, 200, 116, 52)), SNOW, 6),
                 banded(rect(70, 204, 34, 16, 4), HAT, 4.5, depth=0.4),
-                flat(poly([(40, 232), (62, 226), (40, 240)]), CARROT.base, 3.5),
+                flat(closed_path([(40, 232), (62, 226), (40, 240)]), CARROT.base, 3.5),
                 circle(30, 244, 4).el(fill=INK), circle(92, 242, 4).el(fill=INK)]
     bob = 3 if frame else 0
     p = []
@@ -103,13 +104,13 @@ def snowman(frame, throw=False, dead=False):
     p.append(banded(rect(36, hy - 31, 58, 10, 4), HAT, 5, depth=0.4))
     p.append(banded(rect(44, hy - 56, 42, 28, 5), HAT, 5, depth=0.5))
     p.append(rect(44, hy - 40, 42, 7).el(fill=RED.base))
-    p.append(banded(poly([(76, hy + 2), (114, hy + 8), (76, hy + 14)]), CARROT, 4.5, depth=0.4))
+    p.append(banded(closed_path([(76, hy + 2), (114, hy + 8), (76, hy + 14)]), CARROT, 4.5, depth=0.4))
     p.append(eye(57, hy - 5, 6, 7, (0.6, 0.1), sw=3.5, lid=18, lid_fill=SNOW.base, pupil_k=0.7))
     p.append(eye(80, hy - 5, 6, 7, (0.6, 0.1), sw=3.5, lid=-18, lid_fill=SNOW.base, pupil_k=0.7))
     for k in range(4):
         p.append(circle(56 + k * 7, hy + 18 - (k in (1, 2)) * 2, 2.8).el(fill=INK))
-    p.append(shape_d("M36 %s Q66 %s 96 %s L98 %s Q66 %s 34 %s Z" % (n(hy + 24), n(hy + 32), n(hy + 24), n(hy + 35), n(hy + 43),
-                                                                   n(hy + 35)), (34, hy + 24, 64, 19)).el(
+    p.append(path("M36 %s Q66 %s 96 %s L98 %s Q66 %s 34 %s Z" % (num(hy + 24), num(hy + 32), num(hy + 24), num(hy + 35), num(hy + 43),
+                                                                   num(hy + 35)), (34, hy + 24, 64, 19)).el(
         fill=RED.base, stroke=INK, stroke_width=4.5, stroke_linejoin="round"))
     p.append(flat(rect(84, hy + 30, 14, 30, 4), RED.base, 4))
     return p
@@ -135,20 +136,20 @@ def earthman(frame, throw=False, dead=False):
     else:
         p.append(tube([(36, 140), (16, 180 - bob)], 22, MUD))
     torso = "M22 212 Q14 140 38 114 Q64 94 94 110 Q118 134 108 212 Q64 228 22 212 Z"
-    p.append(banded(shape_d(torso, (14, 94, 102, 130)), MUD, 6))
+    p.append(banded(path(torso, (14, 94, 102, 130)), MUD, 6))
     p.append(tube([(94, 140), (110, 178 - bob)], 22, MUD))
     for cx, cy, r in [(42, 160, 7), (88, 176, 6), (60, 196, 5), (76, 140, 4)]:
         p.append(circle(cx, cy, r).el(fill=MUD.shade))
     hy = 74 + bob
-    p.append(banded(shape_d("M46 %s Q44 %s 70 %s Q100 %s 100 %s Q102 %s 72 %s Q44 %s 46 %s Z" % (
-        n(hy + 12), n(hy - 30), n(hy - 34), n(hy - 34), n(hy - 6), n(hy + 22), n(hy + 24), n(hy + 24), n(hy + 12)),
+    p.append(banded(path("M46 %s Q44 %s 70 %s Q100 %s 100 %s Q102 %s 72 %s Q44 %s 46 %s Z" % (
+        num(hy + 12), num(hy - 30), num(hy - 34), num(hy - 34), num(hy - 6), num(hy + 22), num(hy + 24), num(hy + 24), num(hy + 12)),
         (44, hy - 34, 58, 58)), MUD, 6))
-    p.append(shape_d("M50 %s Q56 %s 70 %s Q62 %s 50 %s Z" % (n(hy - 22), n(hy - 38), n(hy - 30), n(hy - 24), n(hy - 22)),
+    p.append(path("M50 %s Q56 %s 70 %s Q62 %s 50 %s Z" % (num(hy - 22), num(hy - 38), num(hy - 30), num(hy - 24), num(hy - 22)),
                      (50, hy - 38, 20, 16)).el(fill=GRASS.base, stroke=INK, stroke_width=3.5))
     for x, l in ((66, 18), (88, -18)):
         p.append(ellipse(x, hy - 4, 6.5, 5.5).el(fill="#ffd23f", stroke=INK, stroke_width=3.5))
         p.append(line([(x - 8, hy - 13 - l * 0.15), (x + 8, hy - 13 + l * 0.15)], INK, 4.5))
-    p.append(curve("M66 %s Q78 %s 90 %s" % (n(hy + 12), n(hy + 8), n(hy + 12)), INK, 4))
+    p.append(curve("M66 %s Q78 %s 90 %s" % (num(hy + 12), num(hy + 8), num(hy + 12)), INK, 4))
     return p
 
 
@@ -168,13 +169,13 @@ def crusher():
     p = [curve(ring, INK, 22), curve(ring, IRON.base, 12), curve("M48 30 Q49 16 62 14", IRON.hi, 4)]
     for k in range(4):
         x = 17 + k * 31.3
-        p.append(banded(poly([(x - 15, 160), (x, 190), (x + 15, 160)]), STEEL, 5, depth=0.6))
-    body = shape_d("M28 30 H100 Q112 30 114 42 L124 150 Q126 166 110 166 H18 Q2 166 4 150 L14 42 Q16 30 28 30 Z", (2, 30, 124, 136))
+        p.append(banded(closed_path([(x - 15, 160), (x, 190), (x + 15, 160)]), STEEL, 5, depth=0.6))
+    body = path("M28 30 H100 Q112 30 114 42 L124 150 Q126 166 110 166 H18 Q2 166 4 150 L14 42 Q16 30 28 30 Z", (2, 30, 124, 136))
     p.append(banded(body, IRON, 7))
     p.append(rect(8, 134, 112, 11, 5).el(fill="#ffd23f"))
     for k in range(6):
         x = 14 + k * 19
-        p.append(poly([(x, 134), (x + 9, 134), (x + 3, 145), (x - 6, 145)]).el(fill=INK, opacity=0.85))
+        p.append(closed_path([(x, 134), (x + 9, 134), (x + 3, 145), (x - 6, 145)]).el(fill=INK, opacity=0.85))
     p.append(line([(8, 134), (120, 134)], INK, 4.5))
     p.append(line([(7, 145), (121, 145)], INK, 4.5))
     p.append(eye(44, 80, 15, 18, (0.2, 0.35), sw=5, lid=24, lid_fill=IRON.base, pupil_k=0.5))
@@ -197,23 +198,23 @@ def pipe_plant_sheet(open_):
     p.append(line(stem, GRASS.base, 16))
     p.append(line([(76, 250), (74, 200), (78, 150)], GRASS.hi, 5))
     for s, y in ((-1, 200), (1, 170)):
-        leaf = shape_d("M80 %s Q%s %s %s %s Q%s %s 80 %s Z" % (n(y), n(80 + s * 40), n(y - 30), n(80 + s * 72), n(y - 8),
-                                                              n(80 + s * 44), n(y + 14), n(y)), (min(80, 80 + s * 72), y - 30, 72, 44))
+        leaf = path("M80 %s Q%s %s %s %s Q%s %s 80 %s Z" % (num(y), num(80 + s * 40), num(y - 30), num(80 + s * 72), num(y - 8),
+                                                              num(80 + s * 44), num(y + 14), num(y)), (min(80, 80 + s * 72), y - 30, 72, 44))
         p.append(banded(leaf, GRASS, 5, depth=0.5))
     if open_:
-        p.append(banded(shape_d("M18 70 Q14 112 80 120 Q146 112 142 70 Q110 90 80 90 Q50 90 18 70 Z", (14, 70, 132, 50)), PLANT, 6))
-        p.append(shape_d("M26 70 Q80 96 134 70 Q120 48 80 46 Q40 48 26 70 Z", (26, 46, 108, 50)).el(fill="#7a1f3a", stroke=INK,
+        p.append(banded(path("M18 70 Q14 112 80 120 Q146 112 142 70 Q110 90 80 90 Q50 90 18 70 Z", (14, 70, 132, 50)), PLANT, 6))
+        p.append(path("M26 70 Q80 96 134 70 Q120 48 80 46 Q40 48 26 70 Z", (26, 46, 108, 50)).el(fill="#7a1f3a", stroke=INK,
                                                                                                        stroke_width=5))
-        p.append(banded(shape_d("M14 72 Q10 20 80 10 Q150 20 146 72 Q112 52 80 52 Q48 52 14 72 Z", (10, 10, 136, 62)), PLANT, 6))
+        p.append(banded(path("M14 72 Q10 20 80 10 Q150 20 146 72 Q112 52 80 52 Q48 52 14 72 Z", (10, 10, 136, 62)), PLANT, 6))
         for x in (40, 62, 98, 120):
-            p.append(flat(poly([(x - 7, 58 + abs(x - 80) * 0.1), (x, 72), (x + 7, 58 + abs(x - 80) * 0.1)]), WHITE, 3))
-            p.append(flat(poly([(x - 7, 86 - abs(x - 80) * 0.08), (x, 74), (x + 7, 86 - abs(x - 80) * 0.08)]), WHITE, 3))
+            p.append(flat(closed_path([(x - 7, 58 + abs(x - 80) * 0.1), (x, 72), (x + 7, 58 + abs(x - 80) * 0.1)]), WHITE, 3))
+            p.append(flat(closed_path([(x - 7, 86 - abs(x - 80) * 0.08), (x, 74), (x + 7, 86 - abs(x - 80) * 0.08)]), WHITE, 3))
         p.append(banded(ellipse(80, 78, 18, 7), LIPS, 3.5, depth=0.3))
     else:
-        p.append(banded(shape_d("M20 78 Q12 24 80 14 Q148 24 140 78 Q124 116 80 118 Q36 116 20 78 Z", (12, 14, 136, 104)), PLANT, 6))
+        p.append(banded(path("M20 78 Q12 24 80 14 Q148 24 140 78 Q124 116 80 118 Q36 116 20 78 Z", (12, 14, 136, 104)), PLANT, 6))
         p.append(line([(24, 80), (80, 92), (136, 80)], INK, 6))
         for x in (44, 66, 94, 116):
-            p.append(flat(poly([(x - 6, 84 + (x - 80) * 0.0), (x, 96), (x + 6, 84)]), WHITE, 3))
+            p.append(flat(closed_path([(x - 6, 84 + (x - 80) * 0.0), (x, 96), (x + 6, 84)]), WHITE, 3))
     for cx, cy, r in [(48, 34, 8), (104, 30, 10), (126, 54, 6), (30, 52, 6)]:
         p.append(circle(cx, cy, r).el(fill=PLANT.hi))
     return p
@@ -226,9 +227,9 @@ def hammer():
 
 
 def dart():
-    return [banded(shape_d("M10 16 L30 6 V26 Z", (10, 6, 20, 20)), RED, 4, depth=0.3),
+    return [banded(path("M10 16 L30 6 V26 Z", (10, 6, 20, 20)), RED, 4, depth=0.3),
             banded(rect(26, 12, 50, 8, 4), WOOD, 4, depth=0.3),
-            banded(poly([(74, 8), (94, 16), (74, 24)]), STEEL, 4, depth=0.3)]
+            banded(closed_path([(74, 8), (94, 16), (74, 24)]), STEEL, 4, depth=0.3)]
 
 
 def draw():

@@ -3,6 +3,7 @@ tutorial trigger (wordless: controls and what they do), one for each level that 
 
 import math
 
+from house_style import *
 from lib import *
 from registry import add, section
 from boss import fire_streak
@@ -11,8 +12,8 @@ from enemies_ground import mushroom
 from blocks import masonry, BRICK, MORTAR
 from level_objects import ladder_piece, trampoline, wave_edge
 
-HERO = Pal("#ff7a3d", "#ff9c68", "#e0581f")
-SHOE = Pal("#2f8fb3", "#4fb3d6", "#1f6f8f")
+HERO = ORANGE
+SHOE = REEF
 PANEL = Pal("#fff6e2", "#ffffff", "#f0cd94")
 
 
@@ -26,9 +27,9 @@ def hero(cx, cy, s=1.0, look=1, happy=True):
          curve("M54 86 Q66 96 78 86", INK, 4.5) if happy else curve("M56 90 H76", INK, 4.5),
          blush(36, 82, 7, 4), blush(96, 82, 7, 4),
          line([(64, 28), (64, 14)], INK, 5),
-         shape_d("M64 16 Q48 2 34 10 Q46 24 64 16 Z", (34, 2, 30, 22)).el(fill=GRASS.base, stroke=INK, stroke_width=4),
-         shape_d("M64 16 Q80 2 94 10 Q82 24 64 16 Z", (64, 2, 30, 22)).el(fill=GRASS.hi, stroke=INK, stroke_width=4)]
-    return group(g, transform="translate(%s %s) scale(%.3f) translate(-64 -64)" % (n(cx), n(cy), s))
+         path("M64 16 Q48 2 34 10 Q46 24 64 16 Z", (34, 2, 30, 22)).el(fill=GRASS.base, stroke=INK, stroke_width=4),
+         path("M64 16 Q80 2 94 10 Q82 24 64 16 Z", (64, 2, 30, 22)).el(fill=GRASS.hi, stroke=INK, stroke_width=4)]
+    return group(g, transform="translate(%s %s) scale(%.3f) translate(-64 -64)" % (num(cx), num(cy), s))
 
 
 def button(cx, cy, r, icon, pal=Pal("#ffffff", "#ffffff", "#c8e4f2")):
@@ -38,7 +39,7 @@ def button(cx, cy, r, icon, pal=Pal("#ffffff", "#ffffff", "#c8e4f2")):
 def arrow_icon(cx, cy, size, angle):
     pts = [(-0.5, -0.25), (0.05, -0.25), (0.05, -0.55), (0.6, 0), (0.05, 0.55), (0.05, 0.25), (-0.5, 0.25)]
     c, s_ = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-    return flat(poly([(cx + size * (x * c - y * s_), cy + size * (x * s_ + y * c)) for x, y in pts]), "#3d8ee8", 5)
+    return flat(closed_path([(cx + size * (x * c - y * s_), cy + size * (x * s_ + y * c)) for x, y in pts]), "#3d8ee8", 5)
 
 
 def scene_frame():
@@ -76,7 +77,7 @@ def arrow_head(x, y, angle, size=16, colour=WHITE):
 
 def taps(cx, cy, r):
     """Rings around a button: press it again and again."""
-    return [curve("M%s %s A%s %s 0 0 1 %s %s" % (n(cx - r * 0.7), n(cy - r * 0.7), n(r), n(r), n(cx + r * 0.7), n(cy - r * 0.7)),
+    return [curve("M%s %s A%s %s 0 0 1 %s %s" % (num(cx - r * 0.7), num(cy - r * 0.7), num(r), num(r), num(cx + r * 0.7), num(cy - r * 0.7)),
                   INK, 5, opacity=0.55 - 0.2 * k) for k, r in enumerate((r, r + 16))]
 
 
@@ -84,8 +85,8 @@ def water(y_top):
     """The page's scene under water from y_top down, with its wavy surface."""
     crest = wave_edge(30, 790, y_top, 6, 5, 0)
     # The lower corners follow the window's rounded ones.
-    d = pd(crest) + " L790 256 Q790 280 766 280 L54 280 Q30 280 30 256 Z"
-    return [shape_d(d, (30, y_top - 6, 760, 286 - y_top)).el(fill=REEF.base, fill_opacity=0.55),
+    d = polyline_d(crest) + " L790 256 Q790 280 766 280 L54 280 Q30 280 30 256 Z"
+    return [path(d, (30, y_top - 6, 760, 286 - y_top)).el(fill=REEF.base, fill_opacity=0.55),
             line(crest, INK, 6, cap="butt"), line([(x, y + 5) for x, y in crest], WHITE, 4, cap="butt", opacity=0.9),
             scene_frame()]
 
@@ -96,7 +97,7 @@ def tutorial(k):
                  hero(200, 180, 0.8), hero(470, 180, 0.8, look=1),
                  button(120, 360, 42, arrow_icon(120, 360, 46, 180)),
                  button(230, 360, 42, arrow_icon(230, 360, 46, 0)),
-                 button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+                 button(690, 360, 50, arrow_icon(690, 360, 52, -90), GOLD)]
     elif k == 1:
         parts = [group(masonry(BRICK, MORTAR), transform="translate(560 60) scale(0.6)"),
                  coin_face(598, 44, 20, sw=4.5),
@@ -105,7 +106,7 @@ def tutorial(k):
                  hero(140, 120, 0.7, look=1),
                  group(mushroom(0, True), transform="translate(250 150) scale(0.75)"),
                  line([(598, 150), (598, 120)], WHITE, 6),
-                 button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+                 button(690, 360, 50, arrow_icon(690, 360, 52, -90), GOLD)]
     elif k == 3:
         # Stand on a ladder that rides its rail over a gap; a spring pad throws the hero up high.
         parts = pit(210, 470) + [
@@ -116,7 +117,7 @@ def tutorial(k):
             group(trampoline(0), transform="translate(586 146) scale(0.7)"),
             hero(630, 120, 0.55, look=1),
             button(120, 360, 42, arrow_icon(120, 360, 46, 0)),
-            button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+            button(690, 360, 50, arrow_icon(690, 360, 52, -90), GOLD)]
     elif k == 4:
         # In water every tap of jump is one stroke up; right swims on.
         parts = water(110) + [
@@ -127,29 +128,29 @@ def tutorial(k):
             circle(440, 172, 5).el(fill="none", stroke=WHITE, stroke_width=3),
             dashed("M470 200 H600"), arrow_head(608, 200, 0),
             button(120, 360, 42, arrow_icon(120, 360, 46, 0))] + taps(690, 360, 64) + [
-            button(690, 360, 50, arrow_icon(690, 360, 52, -90), Pal("#ffd23f", "#ffe98a", "#e0a800"))]
+            button(690, 360, 50, arrow_icon(690, 360, 52, -90), GOLD)]
     else:
         parts = [hero(170, 180, 0.8, look=1),
                  group([fire_streak(0)], transform="translate(280 168) scale(1.1)"),
                  dashed("M420 204 H520"),
                  group(mushroom(1), transform="translate(560 150) scale(0.8)"),
                  button(690, 360, 50, "\n".join([
-                     flat(poly([(690, 328), (712, 364), (700, 390), (680, 390), (668, 364)]), FIRE.base, 5),
-                     circle(690, 372, 9).el(fill=FIRE.hi)]), Pal("#e8433a", "#ff7468", "#b52a24"))]
+                     flat(closed_path([(690, 328), (712, 364), (700, 390), (680, 390), (668, 364)]), FIRE.base, 5),
+                     circle(690, 372, 9).el(fill=FIRE.hi)]), RED)]
     return page(parts)
 
 
 def player_bullet(kind):
     if kind == "bomb":
         return [banded(circle(30, 36, 20), BLACK, 5), curve("M36 16 Q40 6 52 8", INK, 6), curve("M36 16 Q40 6 52 8", WOOD.base, 3),
-                poly(star_points(54, 8, 8, 0.45, points=6)).el(fill=FIRE.hi, stroke=FIRE.shade, stroke_width=2.5),
+                closed_path(star_points(54, 8, 8, 0.45, points=6)).el(fill=FIRE.hi, stroke=FIRE.shade, stroke_width=2.5),
                 curve("M18 30 Q20 22 28 20", WHITE, 4, opacity=0.6)]
     if kind == "dart":
-        return [group([banded(shape_d("M4 32 L20 22 V42 Z", (4, 22, 16, 20)), Pal("#3d8ee8", "#6db0ff", "#2a66b5"), 4, depth=0.3),
+        return [group([banded(path("M4 32 L20 22 V42 Z", (4, 22, 16, 20)), BLUE, 4, depth=0.3),
                        banded(rect(18, 28, 30, 8, 4), WOOD, 4, depth=0.3),
-                       banded(poly([(46, 24), (62, 32), (46, 40)]), STEEL, 4, depth=0.3)])]
+                       banded(closed_path([(46, 24), (62, 32), (46, 40)]), STEEL, 4, depth=0.3)])]
     if kind == "boomerang":
-        return [banded(shape_d("M8 44 Q10 8 46 8 Q58 10 56 20 Q30 20 26 48 Q20 58 8 44 Z", (8, 8, 50, 50)), WOOD, 5),
+        return [banded(path("M8 44 Q10 8 46 8 Q58 10 56 20 Q30 20 26 48 Q20 58 8 44 Z", (8, 8, 50, 50)), WOOD, 5),
                 curve("M16 40 Q18 18 44 14", WOOD.hi, 4)]
     bands = ["#e8433a", "#ff9a3d", "#ffd23f", "#5dbb3f", "#3d8ee8"]
     p = []
@@ -159,7 +160,7 @@ def player_bullet(kind):
     for k, c in enumerate(bands):
         off = (k - 2) * 5
         p.append(curve("M%d 52 Q32 %d %d 52" % (6 - off * 0.4 + 0, -4 + off * 1.6, 58 + off * 0.4), c, 5))
-    p.append(glint(32, 28, 9))
+    p.append(sparkle(32, 28, 9))
     return p
 
 

@@ -4,11 +4,12 @@ snowflakes and the laser with its beam."""
 
 import math
 
+from house_style import *
 from lib import *
 from registry import add, section
 
 
-def fireball(cx, cy, r, flicker=0, sw=SW):
+def fireball(cx, cy, r, flicker=0, sw=OUTLINE_WIDTH):
     """A round flame: tongues around an orange ball with a hot core."""
     p = []
     tongues = 7
@@ -17,7 +18,7 @@ def fireball(cx, cy, r, flicker=0, sw=SW):
         a = 2 * math.pi * k / (tongues * 2) + flicker * 0.35
         rr = r * (1.22 if k % 2 == 0 else 0.92)
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    p.append(flat(poly(pts), FIRE.shade, sw))
+    p.append(flat(closed_path(pts), FIRE.shade, sw))
     p.append(flat(circle(cx, cy, r * 0.9), LAVA.base, 0))
     p.append(circle(cx - r * 0.12, cy - r * 0.12, r * 0.6).el(fill=FIRE.hi))
     p.append(circle(cx - r * 0.25, cy - r * 0.25, r * 0.25).el(fill="#fff6c8"))
@@ -28,17 +29,17 @@ def flame_d(cx, base_y, w, h, sway):
     """A teardrop flame pointing up from base_y."""
     tip = (cx + sway, base_y - h)
     return "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
-        n(cx), n(base_y),
-        n(cx - w * 0.75), n(base_y), n(cx - w * 0.6), n(base_y - h * 0.55), n(tip[0]), n(tip[1]),
-        n(cx + w * 0.6), n(base_y - h * 0.55), n(cx + w * 0.75), n(base_y), n(cx), n(base_y))
+        num(cx), num(base_y),
+        num(cx - w * 0.75), num(base_y), num(cx - w * 0.6), num(base_y - h * 0.55), num(tip[0]), num(tip[1]),
+        num(cx + w * 0.6), num(base_y - h * 0.55), num(cx + w * 0.75), num(base_y), num(cx), num(base_y))
 
 
 def castle_fire(frame):
     sway = [-8, 8][frame]
-    outer = shape_d(flame_d(64, 122, 92, 118, sway), (14, 4, 100, 118))
-    p = [flat(outer, FIRE.shade, SW),
-         shape_d(flame_d(62, 116, 74, 96 + frame * 6, sway * 0.6), (20, 16, 90, 100)).el(fill=LAVA.base),
-         shape_d(flame_d(60, 112, 48, 64, sway * 0.3), (30, 40, 60, 72)).el(fill=FIRE.hi),
+    outer = path(flame_d(64, 122, 92, 118, sway), (14, 4, 100, 118))
+    p = [flat(outer, FIRE.shade, OUTLINE_WIDTH),
+         path(flame_d(62, 116, 74, 96 + frame * 6, sway * 0.6), (20, 16, 90, 100)).el(fill=LAVA.base),
+         path(flame_d(60, 112, 48, 64, sway * 0.3), (30, 40, 60, 72)).el(fill=FIRE.hi),
          circle(60, 92, 20).el(fill="#fff6c8")]
     p.append(eye(48, 84, 8, 10, (0.3, 0.3), brow=20, sw=3.5))
     p.append(eye(76, 84, 8, 10, (0.3, 0.3), brow=-20, sw=3.5))
@@ -49,10 +50,10 @@ def castle_fire(frame):
 def thorn_block():
     p = [banded(rect(4, 84, 120, 44, 6), IRON, 6, depth=0.6)]
     for x, h in [(22, 70), (64, 82), (106, 70)]:
-        spike = poly([(x - 20, 88), (x, 88 - h), (x + 20, 88)])
+        spike = closed_path([(x - 20, 88), (x, 88 - h), (x + 20, 88)])
         p.append(banded(spike, STEEL, 6, depth=0.7))
     for x in (43, 85):
-        p.append(flat(poly([(x - 10, 88), (x, 50), (x + 10, 88)]), STEEL.shade, 5))
+        p.append(flat(closed_path([(x - 10, 88), (x, 50), (x + 10, 88)]), STEEL.shade, 5))
     for cx in (20, 64, 108):
         p.append(circle(cx, 108, 5).el(fill=IRON.shade, stroke=INK, stroke_width=2.5))
     return p
@@ -64,14 +65,14 @@ def trap(stage):
     p = []
     for x in (22, 50, 78, 106):
         top = 94 - out
-        p.append(banded(poly([(x - 12, 100), (x, top - 10), (x + 12, 100)]), STEEL, 5, depth=0.6))
+        p.append(banded(closed_path([(x - 12, 100), (x, top - 10), (x + 12, 100)]), STEEL, 5, depth=0.6))
     p.append(banded(rect(2, 92, 124, 36, 6), IRON, 6, depth=0.6))
     for x in (22, 50, 78, 106):
         p.append(rect(x - 12, 96, 24, 7, 3).el(fill=INK))
     p.append(rect(8, 112, 112, 6, 3).el(fill="#ffd23f", opacity=0.85))
     for k in range(7):
         x = 12 + k * 16
-        p.append(poly([(x, 112), (x + 8, 112), (x + 4, 118), (x - 4, 118)]).el(fill=INK, opacity=0.8))
+        p.append(closed_path([(x, 112), (x + 8, 112), (x + 4, 118), (x - 4, 118)]).el(fill=INK, opacity=0.8))
     return p
 
 
@@ -84,7 +85,7 @@ def gear():
         for da, rr in [(-0.2, 96), (-0.1, 118), (0.1, 118), (0.2, 96)]:
             a = a0 + da
             pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    p = [banded(poly(pts), STEEL, 7),
+    p = [banded(closed_path(pts), STEEL, 7),
          circle(cx, cy, 70).el(fill=STEEL.shade, opacity=0.5),
          banded(circle(cx, cy, 62), STEEL, 6),
          circle(cx, cy, 62).el(fill="none", stroke=STEEL.shade, stroke_width=4, stroke_dasharray="10 14")]
@@ -98,7 +99,7 @@ def gear():
 
 
 def fall_stone():
-    outer = shape_d("M30 40 Q32 14 64 12 L112 8 Q134 4 150 16 L214 20 Q244 24 244 56 L248 150 Q250 182 236 208 "
+    outer = path("M30 40 Q32 14 64 12 L112 8 Q134 4 150 16 L214 20 Q244 24 244 56 L248 150 Q250 182 236 208 "
                     "L224 236 Q210 252 180 248 L76 250 Q40 252 26 226 L10 170 Q4 140 14 110 Z", (4, 4, 246, 248))
     p = [banded(outer, SANDSTONE, 7),
          curve("M40 60 Q50 36 80 30", SANDSTONE.hi, 8),
@@ -115,7 +116,7 @@ def fall_stone():
 def snow_ball(frame):
     cx = cy = 128
     turn = frame * 90
-    body = shape_d("M128 10 Q170 6 196 30 Q232 44 240 90 Q254 128 238 168 Q226 214 184 232 Q150 252 110 246 "
+    body = path("M128 10 Q170 6 196 30 Q232 44 240 90 Q254 128 238 168 Q226 214 184 232 Q150 252 110 246 "
                    "Q64 244 38 212 Q8 180 10 130 Q8 82 36 50 Q72 10 128 10 Z", (8, 6, 246, 246))
     p = [banded(body, Pal("#f4fbff", "#ffffff", "#aacfe6"), 7)]
     clumps = [(84, 70, 14), (170, 92, 18), (110, 170, 16), (186, 178, 11), (60, 140, 10), (140, 50, 9)]
@@ -150,13 +151,13 @@ def snowflake():
 
 def laser(firing):
     p = [banded(rect(14, 0, 100, 40, 8), IRON, 6, depth=0.6),
-         banded(shape_d("M30 38 H98 L86 84 H42 Z", (30, 38, 68, 46)), STEEL, 6, depth=0.6),
+         banded(path("M30 38 H98 L86 84 H42 Z", (30, 38, 68, 46)), STEEL, 6, depth=0.6),
          circle(64, 84, 24).el(fill=INK)]
     lens = Pal("#ff4d4d", "#ffb0b0", "#b01e1e") if firing else Pal("#7a2a2a", "#a04848", "#4f1818")
     p.append(banded(circle(64, 86, 18), lens, 5, depth=0.6))
     if firing:
         p.append(circle(64, 86, 30).el(fill="#ff4d4d", opacity=0.3))
-        p.append(glint(64, 86, 16))
+        p.append(sparkle(64, 86, 16))
     for x in (28, 100):
         p.append(circle(x, 20, 5).el(fill=IRON.shade, stroke=INK, stroke_width=2.5))
     return p
@@ -178,7 +179,7 @@ def draw():
     add("gear", 2, 2, "Gear / GearMove (saw gear; spin it by rotation)", gear())
     add("fire_stick_base", 1, 1, "fireStickPrefab pivot block", [
         rect(0, 0, 128, 128).el(fill=IRON.shade),
-        poly([(0, 0), (128, 0), (116, 12), (12, 12), (12, 116), (0, 128)]).el(fill=IRON.hi),
+        closed_path([(0, 0), (128, 0), (116, 12), (12, 12), (12, 116), (0, 128)]).el(fill=IRON.hi),
         rect(12, 12, 104, 104, 4).el(fill=IRON.base),
         rect(0, 0, 128, 128).el(fill="none", stroke=INK, stroke_width=8),
         banded(circle(64, 64, 22), STEEL, 6, depth=0.6), circle(64, 64, 7).el(fill=INK)])

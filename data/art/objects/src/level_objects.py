@@ -5,12 +5,13 @@ platform, and the decorations and fences of the objects layer."""
 
 import math
 
+from house_style import *
 from lib import *
 from registry import add, section
 
 CLOTH = RED
 POLE = Pal("#7fd655", "#b5f08f", "#3f9a2b")
-ROOF = Pal("#e8433a", "#ff7468", "#b52a24")
+ROOF = RED
 CASTLE = Pal("#c9b8a6", "#e3d6c8", "#a08c78")
 DOOR = "#3a2412"
 
@@ -32,7 +33,7 @@ def flag_cloth(phase):
     # Taper the free end into a swallowtail.
     pts = top[:-1] + [(122, 14 + 5 * math.sin(phase + 2)), (98, 51 + 3 * math.sin(phase)),
                       (122, 88 + 5 * math.sin(phase + 2.6))] + bot[1:]
-    cloth = poly(pts)
+    cloth = closed_path(pts)
     return [banded(cloth, CLOTH, 6),
             line(wave_edge(14, 92, 26, 4, 1.1, phase), CLOTH.hi, 5),
             banded(star_shape(50, 52 + 3 * math.sin(phase + 1), 21, 0.48), GOLD, 5),
@@ -47,7 +48,7 @@ def castle():
         p.append(banded(rect(tx, 180, 140, 460, 10), CASTLE, 7))
         for k in range(3):
             p.append(banded(rect(tx - 8 + k * 52, 150, 44, 44, 6), CASTLE, 6, depth=0.6))
-        p.append(banded(poly([(tx - 10, 156), (tx + 70, 20), (tx + 150, 156)]), ROOF, 7))
+        p.append(banded(closed_path([(tx - 10, 156), (tx + 70, 20), (tx + 150, 156)]), ROOF, 7))
         p.append(banded(rect(tx + 50, 250, 40, 60, 20), Pal("#3a2d44", "#5a4a66", "#241b2c"), 5, depth=0.5))
         p.append(line([(tx + 70, 20), (tx + 70, -4)], INK, 6))
     # Keep.
@@ -63,7 +64,7 @@ def castle():
             if x + 50 < 490:
                 p.append(rect(x, y, 50, 10, 5).el(fill=CASTLE.shade, opacity=0.6))
     # Door and windows.
-    p.append(shape_d("M250 640 V500 Q250 430 320 430 Q390 430 390 500 V640 Z", (250, 430, 140, 210)).el(
+    p.append(path("M250 640 V500 Q250 430 320 430 Q390 430 390 500 V640 Z", (250, 430, 140, 210)).el(
         fill=DOOR, stroke=INK, stroke_width=7, stroke_linejoin="round"))
     p.append(curve("M268 640 V505 Q268 450 320 448", "#5a3a20", 8))
     for wx in (190, 410):
@@ -71,7 +72,7 @@ def castle():
         p.append(rect(wx + 6, 330, 10, 20, 5).el(fill="#ffd23f", opacity=0.8))
     # Pennant on the keep.
     p.append(line([(320, 206), (320, 90)], INK, 8))
-    p.append(flat(poly([(322, 92), (392, 112), (322, 134)]), GOLD.base, 6))
+    p.append(flat(closed_path([(322, 92), (392, 112), (322, 134)]), GOLD.base, 6))
     p.append(flat(circle(320, 86, 10), GOLD.base, 5))
     return p
 
@@ -85,7 +86,7 @@ def ladder_piece(pal, stripes=False, W=256):
     if stripes:
         for k in range(int((W - 80) / 40) + 1):
             x = 40 + k * 40
-            p.append(poly([(x, 42), (x + 18, 42), (x + 6, 54), (x - 12, 54)]).el(fill=INK, opacity=0.75))
+            p.append(closed_path([(x, 42), (x + 18, 42), (x + 6, 54), (x - 12, 54)]).el(fill=INK, opacity=0.75))
     for cx in (22, W - 22):
         p.append(banded(rect(cx - 18, 4, 36, 56, 12), STEEL, 6, depth=0.6))
         p.append(circle(cx, 32, 6).el(fill=IRON.base, stroke=INK, stroke_width=3))
@@ -107,7 +108,7 @@ def trampoline(squash):
     p.append(line(pts, STEEL.base, 7))
     p.append(line(pts, STEEL.hi, 2.5))
     p.append(banded(ellipse(64, top + 6, 56, 16 if squash != 1 else 12), RED, 6))
-    p.append(curve("M%s %s Q64 %s %s %s" % (n(24), n(top + 2), n(top - 6), n(98), n(top + 2)), RED.hi, 5))
+    p.append(curve("M%s %s Q64 %s %s %s" % (num(24), num(top + 2), num(top - 6), num(98), num(top + 2)), RED.hi, 5))
     return p
 
 
@@ -135,9 +136,9 @@ def sea_tile(pal, opacity, head, phase=0.0, bubbles=True, lava=False):
     if head:
         crest = wave_edge(0, 128, 30, 7, 1, phase)
         body = crest + [(128, 128), (0, 128)]
-        p.append(poly(body).el(fill=pal.base, fill_opacity=opacity))
+        p.append(closed_path(body).el(fill=pal.base, fill_opacity=opacity))
         band = crest + [(x, y + 16) for x, y in reversed(crest)]
-        p.append(poly(band).el(fill=pal.hi, fill_opacity=min(1, opacity + 0.25)))
+        p.append(closed_path(band).el(fill=pal.hi, fill_opacity=min(1, opacity + 0.25)))
         p.append(line(crest, INK, 6, cap="butt"))
         p.append(line([(x, y + 4) for x, y in crest], WHITE if not lava else "#fff2a8", 4, cap="butt", opacity=0.9))
     else:
@@ -161,7 +162,7 @@ def water_column(phase, H=512):
         y = (k * 96 + phase * 48) % (H - 120) + 100
         p.append(line([(36, y), (36, y + 40)], WHITE, 6, opacity=0.7))
         p.append(line([(56, y + 50), (56, y + 74)], WATER.hi, 5, opacity=0.8))
-    crest = shape_d("M10 80 Q2 56 22 50 Q24 22 48 26 Q58 6 80 20 Q104 16 104 42 Q126 48 118 74 Q110 90 64 86 Q18 92 10 80 Z",
+    crest = path("M10 80 Q2 56 22 50 Q24 22 48 26 Q58 6 80 20 Q104 16 104 42 Q126 48 118 74 Q110 90 64 86 Q18 92 10 80 Z",
                     (2, 6, 124, 86))
     p.append(banded(crest, Pal("#dff6ff", "#ffffff", "#9fd8f5"), 6))
     p.append(circle(30 + 8 * phase, 14, 7).el(fill=WHITE, stroke=INK, stroke_width=3.5))
@@ -170,10 +171,10 @@ def water_column(phase, H=512):
 
 
 def bush():
-    p = [banded(shape_d("M8 128 Q0 96 26 88 Q24 56 56 56 Q70 30 100 40 Q126 28 146 48 Q172 40 184 66 Q214 62 216 92 "
+    p = [banded(path("M8 128 Q0 96 26 88 Q24 56 56 56 Q70 30 100 40 Q126 28 146 48 Q172 40 184 66 Q214 62 216 92 "
                         "Q250 96 246 128 Z", (0, 28, 250, 100)), GRASS, 6)]
     for cx, cy in [(70, 84), (132, 70), (190, 100)]:
-        p.append(curve("M%s %s q10 -10 22 -4" % (n(cx), n(cy)), GRASS.hi, 5))
+        p.append(curve("M%s %s q10 -10 22 -4" % (num(cx), num(cy)), GRASS.hi, 5))
     for cx, cy in [(56, 104), (150, 96), (206, 114)]:
         p.append(circle(cx, cy, 6).el(fill=RED.base, stroke=INK, stroke_width=3))
     return p
@@ -184,7 +185,7 @@ def flowers():
     for x, h, pal in [(34, 60, PINK), (70, 84, GOLD), (100, 50, Pal("#ffffff", "#ffffff", "#d9e4ee"))]:
         p.append(line([(x, 128), (x, 128 - h)], INK, 9))
         p.append(line([(x, 128), (x, 128 - h)], GRASS.shade, 4))
-        p.append(flat(shape_d("M%s %s q14 -14 22 -2 q-10 10 -22 2 Z" % (n(x), n(128 - h * 0.45)), (x, 128 - h * 0.45 - 14, 22, 16)),
+        p.append(flat(path("M%s %s q14 -14 22 -2 q-10 10 -22 2 Z" % (num(x), num(128 - h * 0.45)), (x, 128 - h * 0.45 - 14, 22, 16)),
                       GRASS.base, 3.5))
         cy = 128 - h
         for k in range(5):
@@ -195,15 +196,15 @@ def flowers():
 
 
 def rock():
-    return [banded(shape_d("M10 128 Q4 96 26 80 Q40 50 72 52 Q106 50 116 84 Q128 100 120 128 Z", (4, 50, 124, 78)), ROCK, 6),
+    return [banded(path("M10 128 Q4 96 26 80 Q40 50 72 52 Q106 50 116 84 Q128 100 120 128 Z", (4, 50, 124, 78)), ROCK, 6),
             curve("M32 88 Q44 68 66 66", ROCK.hi, 6),
-            shape_d("M84 128 Q88 114 104 112 Q118 114 118 128 Z", (84, 112, 34, 16)).el(fill=GRASS.base, stroke=INK,
+            path("M84 128 Q88 114 104 112 Q118 114 118 128 Z", (84, 112, 34, 16)).el(fill=GRASS.base, stroke=INK,
                                                                                        stroke_width=4)]
 
 
 def sign():
     return [banded(rect(56, 60, 16, 68, 4), WOOD, 5, depth=0.5),
-            banded(shape_d("M16 22 H96 L118 44 L96 66 H16 Z", (16, 22, 102, 44)), WOOD, 6),
+            banded(path("M16 22 H96 L118 44 L96 66 H16 Z", (16, 22, 102, 44)), WOOD, 6),
             line([(30, 36), (86, 36)], WOOD.shade, 5), line([(30, 52), (74, 52)], WOOD.shade, 5),
             circle(26, 44, 4).el(fill=INK)]
 
@@ -213,8 +214,8 @@ def mushrooms():
     for x, s, pal in [(40, 1.0, RED), (88, 0.7, ORANGE)]:
         h = 56 * s
         p.append(banded(rect(x - 10 * s, 128 - h, 20 * s, h, 8 * s), CREAM, 5, depth=0.5))
-        cap = shape_d("M%s %s Q%s %s %s %s Z" % (n(x - 34 * s), n(128 - h + 6), n(x), n(128 - h - 50 * s), n(x + 34 * s),
-                                                 n(128 - h + 6)), (x - 34 * s, 128 - h - 26 * s, 68 * s, 32 * s))
+        cap = path("M%s %s Q%s %s %s %s Z" % (num(x - 34 * s), num(128 - h + 6), num(x), num(128 - h - 50 * s), num(x + 34 * s),
+                                                 num(128 - h + 6)), (x - 34 * s, 128 - h - 26 * s, 68 * s, 32 * s))
         p.append(banded(cap, pal, 5.5))
         p.append(circle(x - 12 * s, 128 - h - 8 * s, 5 * s).el(fill=WHITE))
         p.append(circle(x + 12 * s, 128 - h - 4 * s, 4 * s).el(fill=WHITE))
@@ -233,7 +234,7 @@ def fence(left_post, right_post):
         p.append(line([(x0, y + 16), (x1, y + 16)], INK, 5, cap="butt"))
     posts = [64] + ([24] if left_post else []) + ([104] if right_post else [])
     for x in posts:
-        p.append(banded(shape_d("M%s 128 V24 L%s 10 L%s 24 V128 Z" % (n(x - 12), n(x), n(x + 12)), (x - 12, 10, 24, 118)),
+        p.append(banded(path("M%s 128 V24 L%s 10 L%s 24 V128 Z" % (num(x - 12), num(x), num(x + 12)), (x - 12, 10, 24, 118)),
                         WOOD, 5, depth=0.5))
     return p
 
@@ -255,23 +256,23 @@ def draw():
 
     section("Markers and platforms")
     ms = [banded(rect(50, 40, 28, 88, 6), WOOD, 5, depth=0.5),
-          banded(shape_d("M76 16 Q100 10 118 22 Q104 34 118 48 Q100 56 76 48 Z", (76, 10, 42, 46)), GRASS, 5, depth=0.6),
+          banded(path("M76 16 Q100 10 118 22 Q104 34 118 48 Q100 56 76 48 Z", (76, 10, 42, 46)), GRASS, 5, depth=0.6),
           line([(76, 10), (76, 58)], INK, 6),
           banded(circle(64, 34, 16), GOLD, 5, depth=0.5),
           banded(star_shape(64, 34, 9, 0.5), Pal("#ffffff", "#ffffff", "#ffe98a"), 2.5, depth=0.3)]
     add("mile_stone", 1, 1, "MileStone (checkpoint; an editor mark, hidden in play)", ms)
     cd = [circle(64, 64, 52).el(fill="#ffe36e", fill_opacity=0.35, stroke="#f2b705", stroke_width=6, stroke_dasharray="14 9"),
-          flat(poly([(20, 52), (48, 30), (48, 44), (80, 44), (80, 60), (48, 60), (48, 74)]), WHITE, 5),
-          flat(poly([(108, 76), (80, 98), (80, 84), (48, 84), (48, 68), (80, 68), (80, 54)]), WHITE, 5)]
+          flat(closed_path([(20, 52), (48, 30), (48, 44), (80, 44), (80, 60), (48, 60), (48, 74)]), WHITE, 5),
+          flat(closed_path([(108, 76), (80, 98), (80, 84), (48, 84), (48, 68), (80, 68), (80, 54)]), WHITE, 5)]
     add("change_direct", 1, 1, "EnemyChangeDirect (turn marker; editor mark only)", cd)
     add("ladder", 2, 0.5, "Ladder (moving platform, LadderOb picture)", ladder_piece(WOOD),
         note="MOVE_STEP, MOVE_STEP_LOOP, SEESAW and MOVE_FORWARD types")
     add("ladder_fall", 2, 0.5, "Ladder of type FALL (drops when stepped on)",
         ladder_piece(Pal("#f2b33d", "#ffd27a", "#c98a1c"), stripes=True))
     add("stone", 2, 1, "Stone (rock platform that dips, then travels)", [
-        banded(shape_d("M10 40 Q6 14 34 10 H222 Q250 14 246 40 Q240 74 200 96 Q128 128 56 96 Q16 74 10 40 Z",
+        banded(path("M10 40 Q6 14 34 10 H222 Q250 14 246 40 Q240 74 200 96 Q128 128 56 96 Q16 74 10 40 Z",
                        (6, 10, 244, 110)), ROCK, 6),
-        banded(shape_d("M10 40 Q6 14 34 10 H222 Q250 14 246 40 Q232 48 128 48 Q24 48 10 40 Z", (6, 10, 244, 38)), GRASS, 6,
+        banded(path("M10 40 Q6 14 34 10 H222 Q250 14 246 40 Q232 48 128 48 Q24 48 10 40 Z", (6, 10, 244, 38)), GRASS, 6,
                depth=0.5),
         curve("M60 80 Q90 96 120 86", ROCK.shade, 5), curve("M160 70 Q176 80 196 72", ROCK.shade, 5)])
     add("trampoline", 1, 1, "trampolinePrefab (spring pad)", trampoline(0), "rest picture = trampoline_1")
@@ -286,7 +287,7 @@ def draw():
     add("pipe_head", 2, 1, "Pipe mouth piece", pipe_head_parts())
     add("pipe_body", 2, 1, "Pipe body piece (stacks seamlessly)", pipe_body_parts())
     add("pipe_arrow", 1, 1, "Pipe.arrowMoveDown hint", [
-        banded(shape_d("M40 14 H88 V60 H112 L64 116 L16 60 H40 Z", (16, 14, 96, 102)), Pal("#ffffff", "#ffffff", "#c8f0ff"), 6),
+        banded(path("M40 14 H88 V60 H112 L64 116 L16 60 H40 Z", (16, 14, 96, 102)), Pal("#ffffff", "#ffffff", "#c8f0ff"), 6),
         curve("M50 22 V62", "#c8f0ff", 6)])
 
     section("Water")
@@ -316,6 +317,6 @@ def bevel_base():
     y = 1152
     return "\n".join([
         rect(0, y, 128, 128).el(fill=ROCK.shade),
-        poly([(0, y), (128, y), (116, y + 12), (12, y + 12), (12, y + 116), (0, y + 128)]).el(fill=ROCK.hi),
+        closed_path([(0, y), (128, y), (116, y + 12), (12, y + 12), (12, y + 116), (0, y + 128)]).el(fill=ROCK.hi),
         rect(12, y + 12, 104, 104, 4).el(fill=ROCK.base),
         rect(0, y, 128, 128).el(fill="none", stroke=INK, stroke_width=8)])

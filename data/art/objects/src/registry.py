@@ -2,7 +2,7 @@
 in world units, the object it belongs to, the frames note and the SVG text.
 build.py writes the files, the manifest and the preview scene from it."""
 
-from lib import doc
+from house_style import svg_document
 
 UNIT = 128  # viewBox units per world unit
 
@@ -17,8 +17,9 @@ def section(title):
 
 def add(name, w, h, obj, parts, frames="", pivot=None, note=""):
     """Register picture `name`.svg drawn on a (w x h world units) canvas."""
+    parts = parts if isinstance(parts, list) else [parts]
     PICTURES.append({
         "name": name, "w": w, "h": h, "object": obj, "frames": frames,
         "pivot": pivot, "note": note, "group": _GROUP[0],
-        "svg": doc(w * UNIT, h * UNIT, parts if isinstance(parts, list) else [parts]),
+        "svg": svg_document(w * UNIT, h * UNIT, [p for p in parts if p]),
     })
