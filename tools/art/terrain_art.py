@@ -20,10 +20,14 @@ terrain_preview.py, the code page in terrain_doc.py.
 import json
 import math
 import os
+import sys
 from functools import partial
 
-from house_style import (BARK, CORAL, CRYSTAL, GOLD, GRASS, ICE, INK, OUTLINE_WIDTH, RED, REEF, ROCK, SAND, SANDSTONE,
-                         SNOW, SOIL, STONE, Pal, num, points_attr, polyline_d, svg_document)
+sys.dont_write_bytecode = True  # keep tools/art free of caches
+
+from house_style import (  # noqa: E402
+    BARK, CORAL, CRYSTAL, GOLD, GRASS, ICE, INK, OUTLINE_WIDTH, RED, REEF, ROCK, SAND, SANDSTONE, SNOW, SOIL, STONE,
+    Pal, num, points_attr, polyline_d, svg_document)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # tools/art/ -> the repository root, then data/

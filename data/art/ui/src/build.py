@@ -5,13 +5,17 @@ the drawing scripts beside it; it rewrites every file it owns."""
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # keep the art folders free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+# The drawing scripts here, then the house palette and SVG writing they import.
+sys.path[:0] = [HERE, os.path.join(REPO, "tools", "art")]
 
 import dialog_art  # noqa: E402
 import hud_art  # noqa: E402
 from icons import ICONS  # noqa: E402
 
-UI_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+UI_DIR = os.path.join(HERE, "..")
 
 
 def write_all(folder, pictures):

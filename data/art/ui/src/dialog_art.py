@@ -7,11 +7,12 @@ outline of the 128-unit icons drawn at 128 pixels."""
 
 import math
 
+from house_style import GOLD, INK, WHITE, Pal
 from svgkit import *
-from icons import GOLD, GREEN, RED, BLUE, star_parts, cross, GLYPH_LIP
+from icons import BROWN, GREEN, RED, BLUE, star_parts, cross, GLYPH_LIP
 
 CREAM = Pal("#fff4d6", "#fffbee", "#f2dfb0")
-RIM = Pal("#8a5a2b", "#a8743f", "#6b4220")
+RIM = BROWN
 RIVET = Pal("#ffd23f", "#ffe98a", "#c98e3a")
 
 BUTTONS = {
@@ -76,12 +77,12 @@ def ribbon():
             outer, inner = fx1 + tail_w - 30, fx1 - 50
             notch = outer - 44
         ty0, ty1 = fy0 + drop, fy1 + drop
-        shape = poly([(outer, ty0), (inner, ty0), (inner, ty1), (outer, ty1), (notch, (ty0 + ty1) / 2)])
+        shape = polygon([(outer, ty0), (inner, ty0), (inner, ty1), (outer, ty1), (notch, (ty0 + ty1) / 2)])
         body += [grown(shape, INK, 4 + ow), grown(shape, tail.base, 4),
-                 poly([(outer, ty1 - 18), (inner, ty1 - 18), (inner, ty1), (outer, ty1),
+                 polygon([(outer, ty1 - 18), (inner, ty1 - 18), (inner, ty1), (outer, ty1),
                        (outer + (notch - outer) * 0.3, ty1 - 6)]).el(fill=tail.shade)]
         edge = fx0 if side < 0 else fx1
-        fold = poly([(edge, fy1), (inner, ty1), (inner, fy1)])
+        fold = polygon([(edge, fy1), (inner, ty1), (inner, fy1)])
         body += [grown(fold, INK, 2 + ow), grown(fold, dark_fold, 2)]
     front = path(f"M{fx0} {fy0} Q{w / 2} {fy0 - 26} {fx1} {fy0} L{fx1} {fy1} Q{w / 2} {fy1 - 26} {fx0} {fy1} Z")
     body += [grown(front, INK, 4 + ow), grown(front, RED.shade, 4),
@@ -212,7 +213,7 @@ def rank_badge():
     branch = laurel_branch()
     body = branch + [group(branch, "translate(256 0) scale(-1 1)")]
     for side in (-1, 1):
-        tail = poly([(cx + side * 6, 84), (cx + side * 30, 84), (cx + side * 38, 118),
+        tail = polygon([(cx + side * 6, 84), (cx + side * 30, 84), (cx + side * 38, 118),
                      (cx + side * 25, 110), (cx + side * 13, 120)])
         body += [grown(tail, INK, 5), tail.el(fill=BLUE.base if side < 0 else BLUE.shade)]
     medal = circle(cx, cy, 44)
@@ -232,7 +233,7 @@ def coin_burst():
     rays = 14
     for i in range(rays):
         a = i * 360 / rays
-        body.append(poly([(c, c), arc_point(c, c, 250, a - 7.5), arc_point(c, c, 250, a + 7.5)]).el(
+        body.append(polygon([(c, c), arc_point(c, c, 250, a - 7.5), arc_point(c, c, 250, a + 7.5)]).el(
             fill="#ffe98a", fill_opacity=0.55))
     for r, alpha in ((200, 0.12), (150, 0.16), (105, 0.2), (65, 0.26)):
         body.append(circle(c, c, r).el(fill="#fff6c8", fill_opacity=alpha))

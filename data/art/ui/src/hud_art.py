@@ -4,12 +4,10 @@ bar with its fill and the boss head.
 HUD icons reuse the item drawings of the dialogs so a coin looks the same
 in the shop and on the counter."""
 
+from house_style import DRAGON, GOLD, HORN, INK, WHITE, outlined, star_points
 from svgkit import *
-from icons import (GOLD, RED, BROWN, shaded, coin_parts, heart_parts, leaf_heart, clock_parts,
+from icons import (RED, BROWN, shaded, coin_parts, heart_parts, leaf_heart, clock_parts,
                    bomb_parts, star_parts)
-
-DRAGON = Pal("#d8443a", "#f26a58", "#a82c24")
-HORN = Pal("#fff0d0", "#ffffff", "#e0c8a0")
 
 
 def hud_bar():
@@ -31,7 +29,7 @@ def trophy():
     parts += shaded(cup, GOLD, (30, 22, 98, 84))
     parts += [outlined(rect(36, 94, 56, 20, 6), BROWN.base, 6),
               rect(40, 98, 48, 5, 2.5).el(fill=BROWN.hi),
-              outlined(poly(star_points(64, 50, 15, 7)), GOLD.hi, 4),
+              outlined(polygon(star_points(64, 50, 15, 7 / 15)), GOLD.hi, 4),
               path("M40 32 V48").el(stroke=WHITE, stroke_width=7, stroke_linecap="round", opacity=0.85)]
     return svg(128, 128, parts)
 
@@ -67,12 +65,12 @@ def boss_icon():
     parts = []
     for h in horns:
         parts += [grown(h, INK, 5), grown(h, HORN.base, 1.5)]
-    parts += [poly([(20, 56), (6, 50), (14, 66), (4, 76), (22, 78)]).el(
+    parts += [polygon([(20, 56), (6, 50), (14, 66), (4, 76), (22, 78)]).el(
         fill=HORN.shade, stroke=INK, stroke_width=5, stroke_linejoin="round")]
     parts += shaded(head, DRAGON, (22, 26, 118, 106))
     parts += [path("M60 96 Q80 96 96 88 L112 82").el(fill="none", stroke=INK, stroke_width=5, stroke_linecap="round"),
-              poly([(70, 95), (74, 104), (79, 94)]).el(fill=WHITE, stroke=INK, stroke_width=3, stroke_linejoin="round"),
-              poly([(88, 90), (91, 99), (96, 88)]).el(fill=WHITE, stroke=INK, stroke_width=3, stroke_linejoin="round"),
+              polygon([(70, 95), (74, 104), (79, 94)]).el(fill=WHITE, stroke=INK, stroke_width=3, stroke_linejoin="round"),
+              polygon([(88, 90), (91, 99), (96, 88)]).el(fill=WHITE, stroke=INK, stroke_width=3, stroke_linejoin="round"),
               ellipse(104, 62, 3.5, 2.5, 20).el(fill=INK),
               outlined(ellipse(70, 58, 13, 12), WHITE, 5),
               circle(74, 60, 6).el(fill=INK),

@@ -9,6 +9,7 @@ upper left, shade crescent at the lower right, outline 6."""
 
 import math
 
+from house_style import GOLD, GRASS, INK, ORANGE, WHITE, Pal, outlined, star_points
 from svgkit import *
 
 GLYPH_FACE = WHITE
@@ -17,10 +18,8 @@ GLYPH_ROUND = 3     # corner rounding of glyph shapes
 GLYPH_OUTLINE = 5   # outline thickness outside the face
 GLYPH_DROP = 5      # depth of the lip under the face
 
-GOLD = Pal("#ffd23f", "#ffe98a", "#e0a800")
 RED = Pal("#e8433a", "#ff7a6e", "#c42e26")
-GREEN = Pal("#5dbb3f", "#7fd655", "#3f9a2b")
-ORANGE = Pal("#ff7a3d", "#ff9c68", "#e0581f")
+GREEN = GRASS
 BLUE = Pal("#3fa0e8", "#7cc3f5", "#2a7fc4")
 BOMB = Pal("#4a4060", "#6a5f85", "#2f2840")
 BONE = Pal("#f7f2e6", "#ffffff", "#d6ccb4")
@@ -57,12 +56,12 @@ def glyph(parts, details=(), pieces=()):
 
 
 def icon_resume():
-    return glyph([filled(poly([(47, 30), (97, 60), (47, 90)]))])
+    return glyph([filled(polygon([(47, 30), (97, 60), (47, 90)]))])
 
 
 def icon_next():
-    return glyph([filled(poly([(32, 32), (74, 60), (32, 88)])),
-                  filled(poly([(62, 32), (98, 60), (62, 88)]))])
+    return glyph([filled(polygon([(32, 32), (74, 60), (32, 88)])),
+                  filled(polygon([(62, 32), (98, 60), (62, 88)]))])
 
 
 def icon_restart():
@@ -70,12 +69,12 @@ def icon_restart():
     cx, cy, r = 60, 66, 30
     x0, y0 = arc_point(cx, cy, r, 5)
     arc = f"M{fmt(x0)} {fmt(y0)} A{r} {r} 0 1 1 {cx} {cy - r}"
-    head = poly([(cx + 28, cy - r), (cx - 2, cy - r - 21), (cx - 2, cy - r + 21)])
+    head = polygon([(cx + 28, cy - r), (cx - 2, cy - r - 21), (cx - 2, cy - r + 21)])
     return glyph([stroked(arc, 13), filled(head)])
 
 
 def icon_home():
-    house = poly([(64, 22), (106, 58), (94, 58), (94, 96), (34, 96), (34, 58), (22, 58)])
+    house = polygon([(64, 22), (106, 58), (94, 58), (94, 96), (34, 96), (34, 58), (22, 58)])
     chimney = rect(80, 28, 10, 20)
     door = rect(55, 70, 18, 26, 4).el(fill=INK)
     return glyph([filled(chimney), filled(house)], [door])
@@ -94,22 +93,22 @@ def icon_shop():
 
 def icon_leaderboard():
     """Winners' podium, the star over the top step."""
-    podium = poly([(20, 70), (46, 70), (46, 52), (82, 52), (82, 78), (108, 78), (108, 102), (20, 102)])
-    star = poly(star_points(64, 24, 16, 7))
+    podium = polygon([(20, 70), (46, 70), (46, 52), (82, 52), (82, 78), (108, 78), (108, 102), (20, 102)])
+    star = polygon(star_points(64, 24, 16, 7 / 16))
     steps = [path("M46 72 V100 M82 78 V100").el(stroke=GLYPH_LIP, stroke_width=5, stroke_linecap="round")]
     return glyph([], steps, pieces=[[filled(podium)], [filled(star)]])
 
 
 def icon_rate():
-    return glyph([filled(poly(star_points(64, 62, 42, 18)))])
+    return glyph([filled(polygon(star_points(64, 62, 42, 18 / 42)))])
 
 
 def icon_video():
     body = rect(20, 48, 64, 46, 10)
-    lens = poly([(86, 62), (108, 48), (108, 94), (86, 80)])
+    lens = polygon([(86, 62), (108, 48), (108, 94), (86, 80)])
     reels = [[filled(circle(36, 32, 13))], [filled(circle(68, 32, 13))]]
     dots = [circle(36, 32, 4).el(fill=INK), circle(68, 32, 4).el(fill=INK),
-            poly([(44, 60), (62, 71), (44, 82)]).el(fill=GLYPH_LIP, stroke=GLYPH_LIP, stroke_width=5,
+            polygon([(44, 60), (62, 71), (44, 82)]).el(fill=GLYPH_LIP, stroke=GLYPH_LIP, stroke_width=5,
                                                     stroke_linejoin="round")]
     return glyph([], dots, pieces=reels + [[filled(body), filled(lens)]])
 
@@ -131,7 +130,7 @@ def gear(cx, cy, teeth, r_out, r_root, r_hole):
     d = "M" + " L".join(f"{fmt(x)} {fmt(y)}" for x, y in pts) + " Z"
     d += (f" M{fmt(cx - r_hole)} {fmt(cy)} a{r_hole} {r_hole} 0 1 0 {2 * r_hole} 0 "
           f"a{r_hole} {r_hole} 0 1 0 {-2 * r_hole} 0 Z")
-    return Shape("path", d=d, fill_rule="evenodd")
+    return path(d, fill_rule="evenodd")
 
 
 def icon_settings():
@@ -162,7 +161,7 @@ HEART_D = ("M64 110 C52 100 18 80 18 50 C18 32 32 22 44 22 C54 22 60 28 64 36 "
 
 
 def heart_parts(pal=RED, dy=0):
-    heart = path(HEART_D) if not dy else Shape("path", d=HEART_D, transform=shift(0, dy))
+    heart = path(HEART_D) if not dy else path(HEART_D, transform=shift(0, dy))
     box = (18, 22 + dy, 110, 110 + dy)
     return shaded(heart, pal, box) + [
         path(f"M32 {50 + dy} Q33 {38 + dy} 44 {35 + dy}").el(
@@ -227,7 +226,7 @@ def icon_power():
 ]
     parts += leaf_sprig(61, 42, 0, 0.9)
     badge = circle(98, 96, 20)
-    arrow = poly([(98, 82), (110, 96), (103, 96), (103, 108), (93, 108), (93, 96), (86, 96)])
+    arrow = polygon([(98, 82), (110, 96), (103, 96), (103, 108), (93, 108), (93, 96), (86, 96)])
     parts += [outlined(badge, GREEN.base, 5),
               grown(arrow, WHITE, 1.5)]
     return svg(128, 128, parts)
@@ -236,12 +235,11 @@ def icon_power():
 def bomb_parts():
     ball = circle(60, 72, 38)
     parts = shaded(ball, BOMB, (22, 34, 98, 110))
-    parts.insert(0, outlined(Shape("rect", x=70, y=28, width=22, height=18, rx=4,
-                                   transform="rotate(40 81 37)"), "#7d8ca3", 5))
+    parts.insert(0, outlined(rect(70, 28, 22, 18, 4, transform="rotate(40 81 37)"), "#7d8ca3", 5))
     parts += [path("M88 28 Q96 14 110 18").el(fill="none", stroke=INK, stroke_width=11, stroke_linecap="round"),
               path("M88 28 Q96 14 110 18").el(fill="none", stroke="#c98e3a", stroke_width=5, stroke_linecap="round"),
-              outlined(poly(star_points(110, 18, 14, 6, 8)), RED.base, 4),
-              poly(star_points(110, 18, 7, 3, 8)).el(fill=GOLD.base),
+              outlined(polygon(star_points(110, 18, 14, 6 / 14, 8)), RED.base, 4),
+              polygon(star_points(110, 18, 7, 3 / 7, 8)).el(fill=GOLD.base),
               path("M38 66 Q40 52 52 48").el(fill="none", stroke=WHITE, stroke_width=7,
                                              stroke_linecap="round", opacity=0.7)]
     return parts
@@ -279,7 +277,7 @@ def icon_free_spin():
 def clock_parts():
     cx, cy = 64, 70
     parts = [outlined(rect(56, 12, 16, 14, 4), "#c9e3f2", 5),
-             outlined(Shape("rect", x=88, y=22, width=14, height=12, rx=3, transform="rotate(45 95 28)"),
+             outlined(rect(88, 22, 14, 12, 3, transform="rotate(45 95 28)"),
                       "#c9e3f2", 5)]
     parts += shaded(circle(cx, cy, 42), BLUE, (22, 28, 106, 112))
     parts += [outlined(circle(cx, cy, 31), WHITE, 5),
@@ -318,14 +316,14 @@ def star_parts(cx, cy, outer, full, ow, socket=("#1a1208", 0.42), socket_inner=(
     outline thickness seen outside the face."""
     k = outer / 100.0
     round_ = 5 * k                       # corner rounding of the star
-    pts = star_points(cx, cy, outer, outer * 0.5)
-    star = poly(pts)
+    pts = star_points(cx, cy, outer, 0.5)
+    star = polygon(pts)
     if not full:
-        inner = star_points(cx, cy + 4 * k, outer * 0.62, outer * 0.31)
+        inner = star_points(cx, cy + 4 * k, outer * 0.62, 0.5)
         return [rounded_offset(pts, round_).el(fill=socket[0], fill_opacity=socket[1]),
                 rounded_offset(inner, 3 * k).el(fill=socket_inner[0], fill_opacity=socket_inner[1]),
                 rounded_offset(pts, round_ + ow / 2).el(fill="none", stroke=INK, stroke_width=ow)]
-    hi_star = poly(star_points(cx - 0.08 * outer, cy - 0.08 * outer, outer * 0.52, outer * 0.26))
+    hi_star = polygon(star_points(cx - 0.08 * outer, cy - 0.08 * outer, outer * 0.52, 0.5))
     return [grown(star, INK, round_ + ow),
             grown(star, GOLD.shade, round_),
             grown(star, GOLD.base, round_, transform=about(cx - 0.08 * outer, cy - 0.7 * outer, 0.88)),

@@ -1,78 +1,34 @@
-"""Small SVG writing kit for the dialog and HUD pictures.
+"""The writing kit of the dialog and HUD pictures: house_style's shapes and
+numbers at the precision these pictures keep, and the stacking helpers of
+their look (a silhouette grown round, rounded offsets, rings).
 
-Shapes are built as Shape objects that can be emitted several times with
-different paint: the house look stacks the same silhouette a few times
-(outline underlay, shade, base, highlight) because the rasteriser ignores
-gradients, filters and clip paths. Numbers are viewBox units."""
+Shapes are built once and emitted several times with different paint: the
+house look stacks the same silhouette a few times (outline underlay, shade,
+base, highlight). Numbers are viewBox units; the pictures are up to 1200
+units across and keep hundredths."""
 
 import math
+from functools import partial
 
-INK = "#2b1d0e"      # outline colour of all art
-WHITE = "#ffffff"
+import house_style
 
+__all__ = ["PLACES", "fmt", "rect", "circle", "ellipse", "path", "polygon", "group", "sparkle", "about", "shift",
+           "svg", "grown", "arc_point", "ring_path", "offset_polygon", "rounded_offset"]
 
-class Pal:
-    """A flat colour with its lighter highlight and darker shade."""
-
-    def __init__(self, base, hi, shade, lip=None):
-        self.base, self.hi, self.shade = base, hi, shade
-        self.lip = lip or shade
-
-
-def fmt(v):
-    if isinstance(v, float):
-        s = f"{v:.2f}".rstrip("0").rstrip(".")
-        return "0" if s == "-0" else s
-    return str(v)
-
-
-def attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append(f'{k.replace("_", "-")}="{fmt(v)}"')
-    return " ".join(out)
-
-
-class Shape:
-    """One SVG element kind with fixed geometry; el() adds paint."""
-
-    def __init__(self, tag, **geom):
-        self.tag, self.geom = tag, geom
-
-    def el(self, **paint):
-        return f"<{self.tag} {attrs({**self.geom, **paint})}/>"
-
-
-def rect(x, y, w, h, r=0):
-    return Shape("rect", x=x, y=y, width=w, height=h, rx=r if r else None)
-
-
-def circle(cx, cy, r):
-    return Shape("circle", cx=cx, cy=cy, r=r)
+PLACES = 2
+fmt = partial(house_style.num, places=PLACES)
+rect = partial(house_style.rect, places=PLACES)
+circle = partial(house_style.circle, places=PLACES)
+path = partial(house_style.path, places=PLACES)
+polygon = partial(house_style.polygon, places=PLACES)
+group = partial(house_style.group, places=PLACES)
+sparkle = partial(house_style.sparkle, places=PLACES)
 
 
 def ellipse(cx, cy, rx, ry, rot=0):
+    """An ellipse turned by `rot` degrees about its centre."""
     t = f"rotate({fmt(rot)} {fmt(cx)} {fmt(cy)})" if rot else None
-    return Shape("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, transform=t)
-
-
-def path(d):
-    return Shape("path", d=d)
-
-
-def poly(points):
-    return Shape("polygon", points=" ".join(f"{fmt(x)},{fmt(y)}" for x, y in points))
-
-
-def group(children, transform=None, opacity=None):
-    head = "<g"
-    if transform:
-        head += f' transform="{transform}"'
-    if opacity is not None:
-        head += f' opacity="{fmt(opacity)}"'
-    return head + ">\n" + "\n".join(children) + "\n</g>"
+    return house_style.ellipse(cx, cy, rx, ry, PLACES, t)
 
 
 def about(cx, cy, s):
@@ -85,8 +41,7 @@ def shift(dx, dy):
 
 
 def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {fmt(w)} {fmt(h)}">\n'
-            + "\n".join(body) + "\n</svg>\n")
+    return house_style.svg_document(w, h, body, PLACES, sized=False)
 
 
 def grown(shape, colour, grow, **extra):
@@ -96,20 +51,6 @@ def grown(shape, colour, grow, **extra):
         return shape.el(fill=colour, **extra)
     return shape.el(fill=colour, stroke=colour, stroke_width=2 * grow, stroke_linejoin="round",
                     stroke_linecap="round", **extra)
-
-
-def outlined(shape, colour, ow=6, **extra):
-    """Flat fill with the house outline on top."""
-    return shape.el(fill=colour, stroke=INK, stroke_width=ow, stroke_linejoin="round", **extra)
-
-
-def star_points(cx, cy, outer, inner, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(rot + i * 180 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
 
 
 def arc_point(cx, cy, r, deg):
@@ -122,17 +63,7 @@ def ring_path(cx, cy, r_out, r_in):
     def circ(r):
         return (f"M{fmt(cx - r)} {fmt(cy)} a{fmt(r)} {fmt(r)} 0 1 0 {fmt(2 * r)} 0 "
                 f"a{fmt(r)} {fmt(r)} 0 1 0 {fmt(-2 * r)} 0 Z")
-    return Shape("path", d=circ(r_out) + " " + circ(r_in), fill_rule="evenodd")
-
-
-def sparkle(cx, cy, s, opacity=0.9):
-    """Four-point twinkle used as a shine accent."""
-    k = s * 0.28
-    d = (f"M{fmt(cx)} {fmt(cy - s)} Q{fmt(cx + k)} {fmt(cy - k)} {fmt(cx + s)} {fmt(cy)} "
-         f"Q{fmt(cx + k)} {fmt(cy + k)} {fmt(cx)} {fmt(cy + s)} "
-         f"Q{fmt(cx - k)} {fmt(cy + k)} {fmt(cx - s)} {fmt(cy)} "
-         f"Q{fmt(cx - k)} {fmt(cy - k)} {fmt(cx)} {fmt(cy - s)} Z")
-    return path(d).el(fill=WHITE, opacity=opacity)
+    return path(circ(r_out) + " " + circ(r_in), fill_rule="evenodd")
 
 
 def offset_polygon(points, d):
@@ -180,4 +111,4 @@ def rounded_offset(points, d):
             k = d / (1 + n_in[0] * n_out[0] + n_in[1] * n_out[1])
             p = (cur[0] + (n_in[0] + n_out[0]) * k, cur[1] + (n_in[1] + n_out[1]) * k)
             cmds.append(("L" if cmds else "M") + f"{fmt(p[0])} {fmt(p[1])}")
-    return Shape("path", d=" ".join(cmds) + " Z")
+    return path(" ".join(cmds) + " Z")
