@@ -4,7 +4,8 @@ head frame (origin at the head's centre, rx and ry its half sizes) or the
 body frames named in rig.Look."""
 
 from rig import Look
-from svg_shapes import OUTLINE, Pal, ellipse, flat, line, merged, num, path, rrect, shaded, star_d
+from house_style import BARK, GOLD, GRASS, INK, ORANGE, REEF, ROCK, Pal, num, polyline_d, star_points
+from svg_shapes import ellipse, flat, line, merged, path, rrect, shaded
 
 
 def P(*c):
@@ -34,14 +35,14 @@ def back_hair(fr, hair):
 def rilo_sprout(fr):
     s = fr.rx / 46 * (0.8 if not fr.big else 1.0)
     top = -fr.ry - 1
-    stem = line([(0, top + 4), (1 * s, top - 6 * s), (4 * s, top - 12 * s)], OUTLINE, 5 * s)
+    stem = line([(0, top + 4), (1 * s, top - 6 * s), (4 * s, top - 12 * s)], INK, 5 * s)
     left = path("M%s Q%s Q%s Z" % (pts(2 * s, top - 9 * s), pts(-10 * s, top - 28 * s, -24 * s, top - 14 * s),
                                    pts(-12 * s, top - 2 * s, 2 * s, top - 9 * s)),
                 -10 * s, top - 14 * s, 24 * s, 16 * s)
     right = path("M%s Q%s Q%s Z" % (pts(4 * s, top - 12 * s), pts(12 * s, top - 30 * s, 28 * s, top - 22 * s),
                                     pts(22 * s, top - 8 * s, 4 * s, top - 12 * s)),
                  16 * s, top - 18 * s, 24 * s, 16 * s)
-    leaf = P("#5dbb3f", "#7fd655", "#3f9a2b")
+    leaf = GRASS
     return [stem] + shaded(left, leaf, sw=4.5) + shaded(right, leaf, sw=4.5)
 
 
@@ -55,8 +56,8 @@ def rilo_belly(fr):
 
 RILO = Look(
     0, "rilo",
-    skin=P("#ff7a3d", "#ff9c68", "#e0581f"), shirt=P("#ff7a3d", "#ff9c68", "#e0581f"),
-    pants=P("#ff7a3d", "#ff9c68", "#e0581f"), shoes=P("#2f8fb3", "#4fb3d6", "#1f6f8f"),
+    skin=ORANGE, shirt=ORANGE,
+    pants=ORANGE, shoes=REEF,
     hands=P("#ffffff", "#ffffff", "#d8e2ea"),
     forms={
         "small": dict(torso=None, head=(72, 47, 41), headShape="rect", headR=34, hip=104, thigh=4, shin=4,
@@ -95,7 +96,7 @@ def luici_beanie(fr):
 
 def luici_hair(fr):
     rx, ry = fr.rx, fr.ry
-    hair = P("#7a4b2a", "#955f37", "#5a361d")
+    hair = BARK
     if fr.view == "side":
         tuft = path("M%s Q%s Q%s Q%s Z" % (pts(-0.7 * rx, -0.4 * ry), pts(-1.35 * rx, -0.2 * ry, -1.2 * rx, 0.25 * ry),
                                           pts(-0.95 * rx, 0.05 * ry, -0.9 * rx, 0.3 * ry),
@@ -111,7 +112,7 @@ LUICI = Look(
     skin=P("#ffd3b0", "#ffe4cc", "#eab48a"), shirt=P("#3fc4a0", "#7ae0c2", "#2a9a7c"),
     pants=P("#3a4a8c", "#5565ad", "#28336a"), shoes=P("#f4f4f4", "#ffffff", "#c4ccd4"),
     forms={"small": dict(head=(57, 28, 27)), "big": dict(head=(98, 38, 37))},
-    pieces={"head_over": lambda fr: back_hair(fr, P("#7a4b2a", "#955f37", "#5a361d")) + luici_beanie(fr),
+    pieces={"head_over": lambda fr: back_hair(fr, BARK) + luici_beanie(fr),
             "head_under": luici_hair},
 )
 
@@ -177,7 +178,7 @@ def monga_body(fr):
     top = cy - h / 2 + 2
     kw = w * 0.5
     d = "M%s L%s L%s Z" % (pts(g["cx"] - kw, top), pts(g["cx"] + kw, top), pts(g["cx"] + 3, top + h * 0.45))
-    out += shaded(path(d, g["cx"], top + h * 0.2, 2 * kw, h * 0.45), P("#ffd23f", "#ffe98a", "#e0a800"), sw=5)
+    out += shaded(path(d, g["cx"], top + h * 0.2, 2 * kw, h * 0.45), GOLD, sw=5)
     return out
 
 
@@ -195,7 +196,6 @@ MONGA = Look(
 # A girl with two big hair buns, a star clip and a blue dress.
 
 HAIR_PINK = P("#e0529c", "#f27bb8", "#b83a7c")
-GOLD = P("#ffd23f", "#ffe98a", "#e0a800")
 
 
 def mirubi_back_hair(fr):
@@ -222,7 +222,7 @@ def mirubi_fringe(fr):
     out = shaded(path(d, 0, -0.45 * ry, 2.1 * rx, 1.0 * ry), HAIR_PINK)
     sx, sy = 0.62 * rx + f, -0.62 * ry
     out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="4"/>' % (
-        star_d(sx, sy, 0.3 * rx, 0.48, turn=0.2), GOLD.base, OUTLINE))
+        polyline_d(star_points(sx, sy, 0.3 * rx, 0.48, turn=0.2), close=True), GOLD.base, INK))
     return out
 
 
@@ -356,7 +356,7 @@ def captain_hat(fr):
             out += flat(path(visor, 0, -0.28 * ry, 1.6 * rx, 0.3 * ry), "#3a3340", sw=5)
         bx = fx * 1.1
         out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="4"/>' % (
-            star_d(bx, -0.82 * ry, 0.24 * rx, 0.5), GOLD.base, OUTLINE))
+            polyline_d(star_points(bx, -0.82 * ry, 0.24 * rx, 0.5), close=True), GOLD.base, INK))
     return out
 
 
@@ -505,12 +505,12 @@ THONAS = Look(
 # A friendly robot: boxy tin head with a screen face, an antenna, a chest panel.
 
 METAL = P("#b9c4d0", "#dbe3ea", "#8593a3")
-STEEL = P("#7d8ca3", "#9aa9bf", "#5f6d82")
+STEEL = ROCK
 
 
 def robot_antenna(fr):
     rx, ry = fr.rx, fr.ry
-    out = [line([(0, -ry), (0.1 * rx, -1.45 * ry)], OUTLINE, 7), line([(0, -ry), (0.1 * rx, -1.45 * ry)], STEEL.base, 3)]
+    out = [line([(0, -ry), (0.1 * rx, -1.45 * ry)], INK, 7), line([(0, -ry), (0.1 * rx, -1.45 * ry)], STEEL.base, 3)]
     out += shaded(ellipse(0.1 * rx, -1.52 * ry, 0.2 * rx), P("#e8433a", "#ff8a80", "#b8302a"), sw=5)
     for sx in (-1, 1):
         out += shaded(rrect(sx * 1.02 * rx, 0.05 * ry, 0.24 * rx, 0.5 * ry, 0.08 * rx), STEEL, sw=5)
@@ -611,7 +611,7 @@ JACOB = Look(
 
 PANDA_W = P("#f7f7f2", "#ffffff", "#d6d9d2")
 PANDA_B = P("#3a343f", "#57505e", "#241f29")
-SCARF = P("#5dbb3f", "#7fd655", "#3f9a2b")
+SCARF = GRASS
 
 
 def panda_ears(fr):

@@ -6,11 +6,12 @@ also shows that the templates load and play."""
 import json
 import os
 
+from house_style import INK
+
 VIEW_W, VIEW_H = 19.2, 10.8  # world units on screen (1920x1080 at 100 px per unit)
 COLUMN = 1.92                # units per character
 GROUND_ROWS = (7.3, 3.95, 0.6)  # top of the grass of each row, units
 STRIP = 0.6                  # grass strip height, units
-OUTLINE = "#2b1d0e"
 
 # Per row: (form, pose) pairs drawn side by side in each character's column.
 # Row 0 holds the template copy (small, animated) and the big idle.
@@ -60,7 +61,7 @@ def build(looks, frame_path, folder_of):
         column = {"name": folder_of(look), "children": []}
         kids = column["children"]
         kids.append({"name": "Name", "position": [round(x0, 3), GROUND_ROWS[0] + 2.55], "components": [
-            {"type": "TextRenderer", "text": look.name.capitalize(), "fontSize": 0.34, "color": OUTLINE,
+            {"type": "TextRenderer", "text": look.name.capitalize(), "fontSize": 0.34, "color": INK,
              "bold": True, "sortingOrder": 20}]})
         rows = ROW_POSES + [ROW2[c % len(ROW2)]]
         for r, pair in enumerate(rows):

@@ -12,8 +12,8 @@ outwards in the front and back views. Elbows bend forward, knees backward."""
 import math
 
 from fit import fit_transform
-from svg_shapes import (OUTLINE, OUTLINE_WIDTH, Pal, document, ellipse, flat, group, limb, line, num,
-                        rrect, shaded)
+from house_style import INK, OUTLINE_WIDTH, Pal, num
+from svg_shapes import document, ellipse, flat, group, limb, line, rrect, shaded
 
 # Proportions of each form, viewBox units. Characters override entries.
 FORMS = {
@@ -31,7 +31,7 @@ FORMS = {
                 faceY=0.08, faceShift=0.2, eyeScale=1.0, mouthY=0.5),
 }
 
-DARK = OUTLINE
+DARK = INK
 MOUTH_FILL = "#8a2a1c"
 TONGUE = "#ff7a8a"
 BLUSH = "#ff6f6f"

@@ -1,26 +1,11 @@
 """Flat SVG drawing helpers shared by the cast: outlined shapes with one
-highlight band and one shade band, outlined limbs, and number formatting that
-keeps the files small. Units are viewBox units (128 per world unit)."""
+highlight band and one shade band (inset copies of the shape), outlined
+limbs and the frame document. The palette, outline and number format (one
+decimal) are house_style's. Units are viewBox units (128 per world unit)."""
 
 import re
 
-OUTLINE = "#2b1d0e"
-OUTLINE_WIDTH = 6  # viewBox units, the house outline on a 128-unit box
-
-
-def num(v):
-    """A coordinate with at most one decimal, without trailing zeros."""
-    s = "%.1f" % v
-    if s.endswith(".0"):
-        s = s[:-2]
-    return "0" if s == "-0" else s
-
-
-class Pal:
-    """Base, highlight and shade of one material."""
-
-    def __init__(self, base, hi=None, shade=None):
-        self.base, self.hi, self.shade = base, hi or base, shade or base
+from house_style import INK, OUTLINE_WIDTH, num, polyline_d, svg_document
 
 
 class Shape:
@@ -81,43 +66,28 @@ def shaded(shape, pal, outline=True, sw=OUTLINE_WIDTH, light=(-1, -1)):
         out.append(shape.inset(7 * k, 4 * k * lx, 5 * k * ly, 'fill="%s"' % pal.hi))
         out.append(shape.inset(9.5 * k, 1 * k * lx, 1 * k * ly, 'fill="%s"' % pal.base))
     if outline:
-        out.append(shape.element('fill="none" stroke="%s" stroke-width="%s"' % (OUTLINE, num(sw))))
+        out.append(shape.element('fill="none" stroke="%s" stroke-width="%s"' % (INK, num(sw))))
     return out
 
 
 def flat(shape, fill, outline=True, sw=OUTLINE_WIDTH):
     if outline:
-        return [shape.element('fill="%s" stroke="%s" stroke-width="%s"' % (fill, OUTLINE, num(sw)))]
+        return [shape.element('fill="%s" stroke="%s" stroke-width="%s"' % (fill, INK, num(sw)))]
     return [shape.element('fill="%s"' % fill)]
 
 
 def merged(shapes, fill, sw=OUTLINE_WIDTH):
     """Several shapes filled as one, with one outline around their union."""
-    out = [sh.element('fill="%s" stroke="%s" stroke-width="%s"' % (fill, OUTLINE, num(2 * sw)))
+    out = [sh.element('fill="%s" stroke="%s" stroke-width="%s"' % (fill, INK, num(2 * sw)))
            for sh in shapes]
     return out + [sh.element('fill="%s"' % fill) for sh in shapes]
-
-
-def star_d(cx, cy, r, inner=0.5, points=5, turn=0.0):
-    """A star outline as path data."""
-    import math
-    pts_ = []
-    for i in range(points * 2):
-        rr = r if i % 2 == 0 else r * inner
-        a = math.pi * i / points - math.pi / 2 + turn
-        pts_.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return polyline_d(pts_) + " Z"
-
-
-def polyline_d(points):
-    return "M" + " L".join("%s %s" % (num(x), num(y)) for x, y in points)
 
 
 def limb(points, width, colour, sw=OUTLINE_WIDTH):
     """A rounded tube through the points: a dark tube, the colour inside."""
     d = polyline_d(points)
     cap = 'fill="none"'
-    return ['<path d="%s" %s stroke="%s" stroke-width="%s"/>' % (d, cap, OUTLINE, num(width + sw)),
+    return ['<path d="%s" %s stroke="%s" stroke-width="%s"/>' % (d, cap, INK, num(width + sw)),
             '<path d="%s" %s stroke="%s" stroke-width="%s"/>' % (d, cap, colour, num(width))]
 
 
@@ -137,7 +107,5 @@ def group(items, transform=None):
 
 
 def document(width, height, items):
-    head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (
-        width, height, width, height)
     # Every line and outline ends and bends round; set once for the picture.
-    return "\n".join([head, '<g stroke-linejoin="round" stroke-linecap="round">'] + items + ["</g>", "</svg>"]) + "\n"
+    return svg_document(width, height, ['<g stroke-linejoin="round" stroke-linecap="round">'] + items + ["</g>"])
