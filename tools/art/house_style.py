@@ -13,9 +13,11 @@ tiles and the dialogs hundredths, backgrounds whole units. Changing a
 family's places rewrites all of its files.
 
 A generator outside this folder puts it on the import path from its own
-location, so it runs from any folder:
+location, so that it runs from any folder (and in a copy of the tree):
 
-    sys.path.insert(0, os.path.join(REPOSITORY_ROOT, "tools", "art"))
+    HERE = os.path.dirname(os.path.abspath(__file__))
+    REPO = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+    sys.path[:0] = [HERE, os.path.join(REPO, "tools", "art")]
 """
 
 import math
@@ -54,37 +56,38 @@ class Pal:
         return iter((self.base, self.hi, self.shade))
 
 
-# Materials more than one picture family draws with, so that a coin, a leaf
-# or the hero's orange is the same colour in the level, the HUD and the cast.
-GOLD = Pal("#ffd23f", "#ffe98a", "#e0a800")       # coins, stars, crowns, bees, the timer
-RED = Pal("#e8433a", "#ff7468", "#b52a24")        # hearts, roofs, rockets, warning marks
+# The house materials. A family keeps a colour of its own only for what none
+# of these is, so that a coin, a leaf or the hero's orange is the same in the
+# level, the HUD and the cast.
+GOLD = Pal("#ffd23f", "#ffe98a", "#e0a800")       # coins, stars, crowns, bees, the timer, rivets
+RED = Pal("#e8433a", "#ff7468", "#b52a24")        # hearts, roofs, rockets, the studs of thorn blocks
 ORANGE = Pal("#ff7a3d", "#ff9c68", "#e0581f")     # the hero, the grow fruit, fish
-GRASS = Pal("#5dbb3f", "#7fd655", "#3f9a2b")      # grass caps, leaves, green buttons and scarves
-SOIL = Pal("#b8743c", "#d08a4e", "#9c5f2e")       # the earth under the grass
-SAND = Pal("#e8b65a", "#f6d38a", "#c98e3a")       # desert caps and sand bricks
-SANDSTONE = Pal("#d9874a", "#efa766", "#b06a35")  # desert ground, slabs and rocks
-SNOW = Pal("#f4fbff", "#ffffff", "#c9e3f2")       # snow caps, snowmen, snow banks
-ICE = Pal("#9fd8f5", "#c8ecff", "#6fb6dc")        # ice blocks and slabs
-ROCK = Pal("#7d8ca3", "#9aa9bf", "#5f6d82")       # grey rock under the snow, robot steel
-MOSS = Pal("#3f8f3a", "#5fae4f", "#2c6b2a")       # dark foliage
+GRASS = Pal("#5dbb3f", "#7fd655", "#3f9a2b")      # grass caps and hills, leaves, laurels, the panda's scarf
+SOIL = Pal("#b8743c", "#d08a4e", "#9c5f2e")       # the earth under the grass, worm mounds
+SAND = Pal("#e8b65a", "#f6d38a", "#c98e3a")       # desert caps and dunes, sand bricks
+SANDSTONE = Pal("#d9874a", "#efa766", "#b06a35")  # desert ground, slabs, rocks and falling stones
+SNOW = Pal("#f4fbff", "#ffffff", "#c9e3f2")       # snow caps and banks, snowmen, snowballs
+ICE = Pal("#9fd8f5", "#c8ecff", "#6fb6dc")        # ice blocks and slabs, frost glints
+ROCK = Pal("#7d8ca3", "#9aa9bf", "#5f6d82")       # grey rock under the snow, boulders, the robot's steel
+MOSS = Pal("#3f8f3a", "#5fae4f", "#2c6b2a")       # dark leaves
 BARK = Pal("#7a4b2a", "#955f37", "#5a361d")       # tree trunks, mine posts, brown hair
 STONE = Pal("#6a5a7a", "#857497", "#4e4160")      # cave rock and cave bricks
-REEF = Pal("#2f8fb3", "#4fb3d6", "#1f6f8f")       # reef rock, the hero's shoes, sea water deep down
+REEF = Pal("#2f8fb3", "#4fb3d6", "#1f6f8f")       # reef rock, the hero's shoes, preview headings
 CORAL = Pal("#ff7a8a", "#ffa3ae", "#e0566a")      # coral caps, shelves and fans
 CRYSTAL = Pal("#7fe0ff", "#d4f7ff", "#3fb4e0")    # cave crystals and their glow
 STEEL = Pal("#a7b4c4", "#d3dde8", "#76859a")      # light metal: blades, rims, bolts
 IRON = Pal("#5b6472", "#7b8596", "#3e4551")       # dark metal: cannons, crushers, chains
 WOOD = Pal("#c98a4b", "#e3a766", "#a06a33")       # planks, ladders, signs, handles
-PINK = Pal("#ff8fb8", "#ffb8d3", "#e0628f")       # heart blocks, seahorses, blossoms
+PINK = Pal("#ff8fb8", "#ffb8d3", "#e0628f")       # heart blocks, seahorses, worms
 TEAL = Pal("#2fb7a4", "#5ad6c3", "#1f8a7b")       # sea shells
 BLUE = Pal("#3d8ee8", "#6db0ff", "#2a66b5")       # eels, hats, blue accents of objects
-BLACK = Pal("#3a3344", "#5a5266", "#241f2b")      # soot, cannon mouths, dark cloth
-CREAM = Pal("#ffe9c2", "#fff6e2", "#f0cd94")      # bellies, faces, paper
+BLACK = Pal("#3a3344", "#5a5266", "#241f2b")      # cannonballs and bombs
+CREAM = Pal("#ffe9c2", "#fff6e2", "#f0cd94")      # bellies, shell rims, faces
 LAVA = Pal("#ff6a1f", "#ffb347", "#d63a12")       # lava and molten rock
 FIRE = Pal("#ff8a1f", "#ffd23f", "#e8433a")       # flames, sparks, blasts
-WATER = Pal("#3fb4e8", "#8fdcff", "#2a86c0")      # water surfaces and columns
+WATER = Pal("#3fb4e8", "#8fdcff", "#2a86c0")      # falling water columns
 DRAGON = Pal("#d8443a", "#f26a58", "#a82c24")     # the boss's scales, in the level and on the boss bar
-HORN = Pal("#fff0d0", "#ffffff", "#e0c8a0")       # the boss's horns and teeth
+HORN = Pal("#fff0d0", "#ffffff", "#e0c8a0")       # the boss's horns, claws and back spikes
 
 
 # ---------------------------------------------------------------- numbers
@@ -111,11 +114,6 @@ def attrs(places=1, **kw):
         k = k.rstrip("_").replace("_", "-")
         out.append('%s="%s"' % (k, num(v, places) if isinstance(v, (int, float)) else v))
     return " ".join(out)
-
-
-def outlined(shape, fill, width=OUTLINE_WIDTH, **extra):
-    """The shape filled flat with the house outline round it."""
-    return shape.el(fill=fill, stroke=INK, stroke_width=width, stroke_linejoin="round", **extra)
 
 
 class Shape:
@@ -161,12 +159,18 @@ def path(d, box=None, places=1, **extra):
 def closed_path(points, places=1):
     """The polygon through the points as a closed path, with its box."""
     xs, ys = [p[0] for p in points], [p[1] for p in points]
-    return path(polyline_d(points, places, True), (min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)), places)
+    box = (min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys))
+    return path(polyline_d(points, places, close=True), box, places)
 
 
 def polygon(points, places=1):
     """The polygon through the points as a <polygon> element."""
     return Shape("polygon", None, places, points=points_attr(points, places))
+
+
+def outlined(shape, fill, width=OUTLINE_WIDTH, **extra):
+    """The shape filled flat with the house outline round it."""
+    return shape.el(fill=fill, stroke=INK, stroke_width=width, stroke_linejoin="round", **extra)
 
 
 def group(parts, transform=None, places=1, **extra):

@@ -15,7 +15,6 @@ BRICK = Pal("#d9703f", "#f08f5a", "#a84f2a")
 MORTAR = "#6b3418"
 CAVE_BRICK = STONE
 CAVE_MORTAR = "#2e2538"
-CRYSTAL = "#7fe0ff"
 USED = Pal("#a07a5c", "#bb9676", "#7a5a40")
 SKILL_BLOCK = Pal("#5a7cf0", "#86a2ff", "#3d57c2")
 HEART_BLOCK = PINK
@@ -48,7 +47,7 @@ def masonry(pal, mortar, rounded=4, crystals=False):
             p.append(rect(bx + 4, y + 6, max(2, bw - 12), 5, 2.5).el(fill=pal.hi))
     if crystals:
         for cx, cy, s in [(22, 80, 7), (96, 20, 6), (84, 104, 5)]:
-            p.append(flat(closed_path([(cx, cy - s * 1.6), (cx + s, cy), (cx, cy + s * 1.2), (cx - s, cy)]), CRYSTAL, 3))
+            p.append(flat(closed_path([(cx, cy - s * 1.6), (cx + s, cy), (cx, cy + s * 1.2), (cx - s, cy)]), CRYSTAL.base, 3))
             p.append(closed_path([(cx, cy - s * 1.2), (cx + s * 0.4, cy - s * 0.2), (cx - s * 0.3, cy - s * 0.1)]).el(fill=WHITE))
     p.append(border())
     return p
@@ -114,7 +113,7 @@ def crumbly(pal, mortar, stage=0, crystals=False):
         p.append(circle(x + w * 0.65, y + h * 0.6, 3.5).el(fill=pal.shade))
         p.append(circle(x + w * 0.3, y + h * 0.75, 2.5).el(fill=pal.shade))
     if crystals:
-        p.append(flat(closed_path([(96, 86), (102, 96), (96, 104), (90, 96)]), CRYSTAL, 3))
+        p.append(flat(closed_path([(96, 86), (102, 96), (96, 104), (90, 96)]), CRYSTAL.base, 3))
     if stage:
         p += crack_paths(stage, 7 + stage)
         # Chunks already gone show the mortar behind.
