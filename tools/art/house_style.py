@@ -15,9 +15,8 @@ family's places rewrites all of its files.
 A generator outside this folder puts it on the import path from its own
 location, so that it runs from any folder (and in a copy of the tree):
 
-    HERE = os.path.dirname(os.path.abspath(__file__))
-    REPO = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-    sys.path[:0] = [HERE, os.path.join(REPO, "tools", "art")]
+    HERE = os.path.dirname(os.path.abspath(__file__))   # data/art/<family>/src
+    sys.path[:0] = [HERE, os.path.normpath(os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))]
 """
 
 import math

@@ -14,9 +14,8 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the data folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-# The cast's modules here, then the house palette and SVG writing they import.
-sys.path[:0] = [HERE, os.path.join(REPO, "tools", "art")]
+# The cast's modules here, then the house palette and SVG writing (tools/art/) they import.
+sys.path[:0] = [HERE, os.path.normpath(os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))]
 
 from looks import ALL  # noqa: E402
 from poses import FIT_GROUPS, POSES, STATES, TRANSITIONS  # noqa: E402

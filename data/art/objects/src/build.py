@@ -11,9 +11,8 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the art folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-# The drawing modules here, then the house palette and SVG writing they import.
-sys.path[:0] = [HERE, os.path.join(REPO, "tools", "art")]
+# The drawing modules here, then the house palette and SVG writing (tools/art/) they import.
+sys.path[:0] = [HERE, os.path.normpath(os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))]
 
 import registry  # noqa: E402
 import collectibles  # noqa: E402

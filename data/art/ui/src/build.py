@@ -7,9 +7,8 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the art folders free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
-# The drawing scripts here, then the house palette and SVG writing they import.
-sys.path[:0] = [HERE, os.path.join(REPO, "tools", "art")]
+# The drawing scripts here, then the house palette and SVG writing (tools/art/) they import.
+sys.path[:0] = [HERE, os.path.normpath(os.path.join(HERE, "..", "..", "..", "..", "tools", "art"))]
 
 import dialog_art  # noqa: E402
 import hud_art  # noqa: E402
