@@ -16,6 +16,7 @@
 #include "engine/render/render_system.h"
 #include "app/level_render.h"
 #include "app/run_report.h"
+#include "app/run_trace.h"
 #include "app/startup.h"
 #include "foundation/constant.h"
 #include "audio/sound_manager.h"
@@ -96,7 +97,7 @@ constexpr uint64_t kDefaultHeadlessFrames = 600;
 constexpr uint64_t kMaxAutoplayFrames = 60 * 60 * 10;
 
 /// Runs the main loop; returns the number of frames stepped.
-uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch) {
+uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch, RunTrace* trace) {
   const bool replaying = !o.input.empty();
   const bool endOnResult = o.headless && (replaying || o.autoplay);
   uint64_t limit = o.frames;
@@ -110,6 +111,7 @@ uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch) {
     if (!engine.Step()) break;
     ++n;
     watch.Poll();
+    if (trace) trace->AfterFrame(engine, n);
     if (endOnResult && watch.decided()) break;
     if (replaying && engine.input().replayFinished() && o.frames == 0) break;
   }
@@ -213,12 +215,22 @@ int RunGame(const Options& given) {
     engine.LoadScene(o.scene);
     if (o.autoplay) engine.persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
     const auto wallStart = std::chrono::steady_clock::now();
-    const uint64_t frames = RunFrames(engine, o, watch);
+    RunTrace trace;
+    const uint64_t frames = RunFrames(engine, o, watch, o.trace.empty() ? nullptr : &trace);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    const RunReport report = MakeReport(watch, frames, wall.count());
     if (!o.report.empty()) {
       std::string why;
-      if (!WriteReport(o.report, MakeReport(watch, frames, wall.count()), &why)) {
+      if (!WriteReport(o.report, report, &why)) {
         std::fprintf(stderr, "game: cannot write the report %s: %s\n", o.report.c_str(), why.c_str());
+        return 1;
+      }
+    }
+    if (!o.trace.empty()) {
+      trace.Finish(engine, frames);
+      std::string why;
+      if (!WriteTrace(o.trace, trace, report, &why)) {
+        std::fprintf(stderr, "game: cannot write the trace %s: %s\n", o.trace.c_str(), why.c_str());
         return 1;
       }
     }

@@ -39,6 +39,7 @@ std::string UsageText() {
          "  --level N           play level N (default: the last unlocked level)\n"
          "  --autoplay          the built-in autopilot plays the level\n"
          "  --report FILE       write a JSON summary of the run to FILE (- for standard output)\n"
+         "  --trace FILE        write the hero's path, every object's end and their hash to FILE\n"
          "  --size WxH          window or offscreen size in pixels\n"
          "  --render-level N    draw level N whole into the PNG given by --out, then stop\n"
          "  --out FILE          the PNG of --render-level\n"
@@ -65,6 +66,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--debug-overlay") o.debugOverlay = true;
     else if (a == "--report") { if (!value(o.report)) return std::nullopt; }
+    else if (a == "--trace") { if (!value(o.trace)) return std::nullopt; }
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--frames") {
       if (!value(v)) return std::nullopt;

@@ -26,6 +26,7 @@ struct Options {
   int level = 0;               ///< --level N: open the game scene on level N (0: not given)
   bool autoplay = false;       ///< --autoplay: the built-in bot plays
   std::string report;          ///< --report FILE: JSON summary at the end ("-": standard output)
+  std::string trace;           ///< --trace FILE: the run's fingerprint at the end (see run_trace.h)
   int width = 1280, height = 720;
   bool help = false;
   int renderLevel = 0;         ///< --render-level N: draw level N to `out` and stop
