@@ -1,10 +1,11 @@
-// A recorded run replayed twice gives the same end state, bit for bit: the
-// guard that catches any change in how the engine steps, collides or feels.
+// A recorded run of the sandbox replayed twice in one process gives the same
+// end state, bit for bit, and the one pinned here: the guard that catches any
+// change in how the engine steps, collides or feels, and any state that leaks
+// from one run into the next.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "app/game_app.h"
+#include "app/run_trace.h"
 #include "app/sandbox/sandbox_zone.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -14,19 +15,17 @@
 namespace app {
 namespace {
 
+/// The tour's hash (see app/run_trace.h), pinned: a change of how the engine
+/// steps, collides or feels changes it. Positions are hashed in thousandths
+/// of a unit, and the release and test builds agree on every bit.
+constexpr uint64_t kTourHash = 0xb45f861c8aede60eull;
+constexpr uint64_t kTourFrames = 371;
+
 struct EndState {
-  uint64_t hash = 1469598103934665603ull;  // FNV-1a over positions and scales
+  uint64_t hash = 0;
   eng::Vec3 hero;
   int zoneEnters = 0;
   uint64_t frames = 0;
-  void Mix(float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    for (int i = 0; i < 4; ++i) {
-      hash ^= (bits >> (8 * i)) & 0xff;
-      hash *= 1099511628211ull;
-    }
-  }
 };
 
 EndState PlayTour() {
@@ -36,25 +35,27 @@ EndState PlayTour() {
   engine.input().LoadReplay(TEST_FIXTURE_DIR "/replays/sandbox_tour.replay");
   engine.LoadScene("Sandbox");
   EndState s;
+  RunTrace trace;
   while (!engine.input().replayFinished() && s.frames < 10000) {
     engine.Step();
-    ++s.frames;
+    trace.AfterFrame(engine, ++s.frames);
   }
-  engine.activeScene().ForEach([&](eng::GameObject& o) {
-    eng::Vec3 p = o.position(), k = o.localScale();
-    s.Mix(p.x); s.Mix(p.y); s.Mix(k.x); s.Mix(k.y);
-  });
+  trace.Finish(engine, s.frames);
+  s.hash = trace.Hash();
   s.hero = engine.Find("Hero")->position();
   s.zoneEnters = engine.Find("Zone")->GetBehaviour<SandboxZone>()->enterCount();
   return s;
 }
 
-TEST(ReplayDeterminism, TheSandboxTourEndsTheSameEveryTime) {
+TEST(ReplayDeterminism, TheSandboxTourEndsAsPinnedEveryTime) {
   EndState a = PlayTour();
   EndState b = PlayTour();
   EXPECT_EQ(a.frames, b.frames);
   EXPECT_EQ(a.hash, b.hash);
   EXPECT_EQ(a.hero, b.hero);
+  EXPECT_EQ(a.frames, kTourFrames);
+  EXPECT_EQ(HashText(a.hash), HashText(kTourHash))
+      << "the sandbox tour no longer ends as pinned; when the change of feel is intended, pin the new hash here";
   // The tour crosses the zone once and ends past it, on the ground.
   EXPECT_EQ(a.zoneEnters, 1);
   EXPECT_GT(a.hero.x, 22.f) << "hero ended at " << a.hero.x << ", " << a.hero.y;
