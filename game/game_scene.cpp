@@ -414,15 +414,15 @@ void GameScene::OnPauseClick() {
 void GameScene::OnPauseDialogResult(std::optional<int> code) {
   if (SessionDialogs::current) SessionDialogs::current->HideBanner();
   if (!code) return;
-  switch (*code) {
-    case 0:
+  // A code the dialog never gives matches no case and changes nothing.
+  switch (static_cast<PauseAnswer>(*code)) {
+    case PauseAnswer::ACTION_RESUME:
       ResumeGame();
       CheckPlayerStateWhenResumeGame();
       UpdateDisplayButtonFire();
       break;
-    case 1: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
-    case 2: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
-    default: break;
+    case PauseAnswer::ACTION_RESTART: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
+    case PauseAnswer::ACTION_HOME: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
   }
 }
 

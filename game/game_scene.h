@@ -161,13 +161,15 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void ZoomInCircleToAction(std::function<void()> action, eng::GameObject* target);
   /// Pause button, Escape or Menu: only in PLAY.
   void OnPauseClick();
-  /// Result of the pause dialog: 0 resume, 1 restart, 2 level select.
+  // The dialogs' answers (session_dialogs.h): each reads the code as its own
+  // dialog's answer; none, or a code the dialog never gives, changes nothing.
+  /// A PauseAnswer; every answer first hides the banner.
   void OnPauseDialogResult(std::optional<int> code);
-  /// Result of the revive dialog: 1 revive at the last milestone, 0 game over.
+  /// A ReviveAnswer.
   void OnReviveDialogResult(std::optional<int> code);
-  /// Result of the game-over dialog: 0 restart, 1 revived by a video, 2 level select.
+  /// A GameOverAnswer.
   void OnGameOverDialogResult(std::optional<int> code);
-  /// Result of the level-complete dialog: 0 replay, 1 level select, 2 next level.
+  /// A LevelCompleteAnswer.
   void OnLevelCompleteDialogResult(std::optional<int> code);
   /// Back to the level-select map (see SceneLinks::OpenLevelSelect).
   void BackToSelectLevel();
