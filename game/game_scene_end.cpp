@@ -31,8 +31,7 @@ constexpr float kWinDialogDelay = 1;
 
 void GameScene::PlayerDie(bool isTimeout) {
   if (state != GameState::PLAY) return;
-  state = GameState::GAME_OVER;
-  timerRunning = false;
+  SetState(GameState::GAME_OVER);
   ++numDeath;
   if (player) {
     player->PlayerDie();
@@ -81,7 +80,7 @@ void GameScene::RevivePlayerAtMileStone() {
 
 void GameScene::ReviveGame() {
   if (player) player->Revive();
-  state = GameState::PLAY;
+  SetState(GameState::PLAY);
   SendMessage(CSLogEvent::LevelRevive(level, sessionId));
 }
 
@@ -134,11 +133,10 @@ void GameScene::OnLevelCompleteDialogResult(std::optional<int> code) {
 
 void GameScene::PlayerInFlag(int flagScore) {
   if (state != GameState::PLAY) return;
-  state = GameState::WIN;
+  SetState(GameState::WIN);
   const eng::GameObject* f = FlagObject();
   UpdateScoreAndAddScoreUp(flagScore, (f ? f->position() : eng::Vec3{}) + kFlagScoreOffset);
   if (player) player->PlayerInFlag();
-  timerRunning = false;
   UpdateParamCompleteLevel();
 }
 

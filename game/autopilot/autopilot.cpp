@@ -105,7 +105,7 @@ void Autopilot::Press(const FrameKeys& keys) {
 
 void Autopilot::LateUpdate() {
   GameScene* game = GameManager::game;
-  Player* hero = game ? game->player : nullptr;
+  Player* hero = game ? game->player.get() : nullptr;
   if (!game || !hero || !hero->controller() || !hero->box()) {
     Press({});
     return;

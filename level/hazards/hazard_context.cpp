@@ -20,7 +20,7 @@ bool Playing() {
 
 Player* Hero() {
   GameScene* game = Session();
-  return game ? game->player : nullptr;
+  return game ? game->player.get() : nullptr;
 }
 
 float Gravity() {
