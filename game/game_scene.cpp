@@ -16,6 +16,7 @@
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "game/controls/base_button.h"
 #include "game/game_audio.h"
 #include "game/player/player.h"
@@ -303,7 +304,7 @@ void GameScene::SpawnPlayer() {
   while (!stack.empty() && !mark) {
     eng::GameObject* o = stack.back();
     stack.pop_back();
-    if (o->CompareTag("Player") && !o->GetBehaviour<Player>()) mark = o;
+    if (o->CompareTag(Tag::PLAYER) && !o->GetBehaviour<Player>()) mark = o;
     for (eng::GameObject* c : o->children()) stack.push_back(c);
   }
   eng::GameObject* parent = mark ? mark->parent() : obLevel.get();
@@ -335,7 +336,7 @@ eng::Routine GameScene::ReadyRoutine() {
   obLevel->SetActive(true);
   eng::Scene& scene = *gameObject().scene();
   if (eng::GameObject* bg = scene.Find("Background")) bg->SetActive(false);
-  for (eng::GameObject* bg : scene.FindAllWithTag("Background")) scene.Destroy(bg);
+  for (eng::GameObject* bg : scene.FindAllWithTag(Tag::BACKGROUND)) scene.Destroy(bg);
   SpawnPlayer();
   if (!player) co_return;
 
