@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "content/remote_app_config.h"
 #include "engine/core/log.h"
+#include "foundation/tags_and_layers.h"
 #include "progress/game_manager.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/constant.h"
@@ -44,7 +45,7 @@ void StartServices(eng::Engine& engine) {
   Step("remote configuration", [] { RemoteAppConfig::InitRemoteConfig(); });
   Step("sound manager", [&engine] {
     // The one long-lived sound object; it keeps itself across scene changes.
-    if (!engine.FindWithTag("GameSound")) {
+    if (!engine.FindWithTag(Tag::GAME_SOUND)) {
       eng::GameObject* sound = engine.persistentScene().Instantiate("Prefabs/Sound/GameSound");
       engine.DontDestroyOnLoad(sound);
     }

@@ -12,13 +12,14 @@
 #include "engine/core/handle.h"
 #include "engine/routines/routine.h"
 #include "foundation/singleton.h"
+#include "foundation/tags_and_layers.h"
 
 class SoundManager : public Singleton<SoundManager> {
   GAME_BEHAVIOUR(SoundManager, Singleton<SoundManager>)
 
  public:
   static constexpr const char* TAG = "SoundManager";
-  static constexpr const char* kSoundObjectTag = "GameSound";
+  static constexpr const char* kSoundObjectTag = Tag::GAME_SOUND;
   static constexpr const char* kSoundObjectName = "GameMusic";
   /// The music a switch turned on starts with.
   static constexpr ESound kDefaultMusic = ESound::MUSIC_GAME_1;

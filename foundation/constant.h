@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/log.h"
+#include "foundation/tags_and_layers.h"
 
 struct Constant {
   // --- build switches ----------------------------------------------------
@@ -52,16 +53,9 @@ struct Constant {
 
   enum class World { GRASS = 0, DESERT = 1, SNOW = 2, FOREST = 3, CAVE = 98, WATER = 99 };
 
-  /// Engine physics layer numbers used in contact tests. Unscoped so they
-  /// compare with GameObject::layer() directly.
-  struct Layer {
-    enum : int {
-      /// Solid ground: blocks from every side.
-      PLATFORM = 9,
-      /// One-way platforms: passed from below, stood on from above.
-      ONEWAY_PLATFORM = 21,
-    };
-  };
+  /// The physics layers, documented with the tags in tags_and_layers.h.
+  /// Unscoped numbers so they compare with GameObject::layer() directly.
+  using Layer = CollisionLayer;
 
   // --- texts ---------------------------------------------------------------
   struct Pref {

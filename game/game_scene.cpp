@@ -16,6 +16,7 @@
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "game/controls/base_button.h"
 #include "game/game_audio.h"
 #include "game/player/player.h"
@@ -23,6 +24,7 @@
 #include "game/session_dialogs.h"
 #include "progress/cs_log_event.h"
 #include "services/analytics/remote_service_manager.h"
+#include "level/hazards/flag.h"
 #include "level/level.h"
 #include "progress/game_manager.h"
 
@@ -164,7 +166,7 @@ void GameScene::Start() {
 // --- restart and load -------------------------------------------------------------------
 
 void GameScene::RestartGame() {
-  state = GameState::READY;
+  SetState(GameState::READY);
   StopGameMusic();
   StopRoutine(readyRoutine_);
   StopRoutine(deathRoutine_);
@@ -185,12 +187,10 @@ void GameScene::RestartGame() {
   score = 0;
   leaf = 0;
   numDeath = 0;
-  timerRunning = false;
-  timerHeldByPause_ = false;
   gameOverShown = winDialogShown = false;
   hasBoss = false;
-  viewBoss = nullptr;
-  flag = nullptr;
+  viewBoss.Reset();
+  flag.Reset();
   flagObject_.Reset();
   // The bullets on the HUD are the profile's from the first frame on; the
   // ready sequence takes them again once the hero stands in the level.
@@ -199,10 +199,12 @@ void GameScene::RestartGame() {
 
   useBuyHiddenBlock = GameManager::me.UseShowHiddenBlock();
   if (obLevel) {
-    gameObject().scene()->Destroy(obLevel);
-    obLevel = nullptr;
-    levelController = nullptr;
-    player = nullptr;
+    // The hero and the level record go with it; their handles see it at the
+    // end of the frame, and the attempt forgets them now.
+    gameObject().scene()->Destroy(obLevel.get());
+    obLevel.Reset();
+    levelController.Reset();
+    player.Reset();
   }
   if (GameManager::selectedMode != Constant::Mode::NORMAL) return;  // challenges are built elsewhere
 
@@ -253,9 +255,9 @@ void GameScene::LevelLoadCompleted() {
   obLevel->SetLocalPosition({0, 0, 0});
   levelController = obLevel->GetBehaviour<Level>();
   if (levelController) {
-    state = GameState::GEN_MAP;
+    SetState(GameState::GEN_MAP);
     levelController->GenMap();
-    state = GameState::READY;
+    SetState(GameState::READY);
     if (levelController->flag) SetFlag(levelController->flag.get());
     if (levelController->viewBossInstance) viewBoss = levelController->viewBossInstance.get();
     hasBoss = hasBoss || levelController->hasBoss;
@@ -298,14 +300,14 @@ void GameScene::FlagFreeWaving(float vy) { SceneLinks::FreeWaving(flagObject_.ge
 void GameScene::SpawnPlayer() {
   // The start mark: the object tagged "Player" in the level without a hero on it.
   eng::GameObject* mark = nullptr;
-  std::vector<eng::GameObject*> stack{obLevel};
+  std::vector<eng::GameObject*> stack{obLevel.get()};
   while (!stack.empty() && !mark) {
     eng::GameObject* o = stack.back();
     stack.pop_back();
-    if (o->CompareTag("Player") && !o->GetBehaviour<Player>()) mark = o;
+    if (o->CompareTag(Tag::PLAYER) && !o->GetBehaviour<Player>()) mark = o;
     for (eng::GameObject* c : o->children()) stack.push_back(c);
   }
-  eng::GameObject* parent = mark ? mark->parent() : obLevel;
+  eng::GameObject* parent = mark ? mark->parent() : obLevel.get();
   const eng::Vec3 at = mark ? mark->position() : eng::Vec3{2, 0, 0};
   if (!mark) eng::LogError("GameScene: level " + std::to_string(level) + " has no start mark");
 
@@ -334,7 +336,7 @@ eng::Routine GameScene::ReadyRoutine() {
   obLevel->SetActive(true);
   eng::Scene& scene = *gameObject().scene();
   if (eng::GameObject* bg = scene.Find("Background")) bg->SetActive(false);
-  for (eng::GameObject* bg : scene.FindAllWithTag("Background")) scene.Destroy(bg);
+  for (eng::GameObject* bg : scene.FindAllWithTag(Tag::BACKGROUND)) scene.Destroy(bg);
   SpawnPlayer();
   if (!player) co_return;
 
@@ -361,7 +363,7 @@ eng::Routine GameScene::ReadyRoutine() {
   if (skipTutorial || !helpGame) {
     if (!skipTutorial) prefs.SetInt(kShowHelpGameKey, 1);
     if (helpGame) helpGame->SetActive(false);
-    state = GameState::PLAY;
+    SetState(GameState::PLAY);
   } else {
     // The tutorial view sets PLAY itself when it finishes.
     prefs.SetInt(kShowHelpGameKey, 1);
@@ -414,36 +416,58 @@ void GameScene::OnPauseClick() {
 void GameScene::OnPauseDialogResult(std::optional<int> code) {
   if (SessionDialogs::current) SessionDialogs::current->HideBanner();
   if (!code) return;
-  switch (*code) {
-    case 0:
+  // A code the dialog never gives matches no case and changes nothing.
+  switch (static_cast<PauseAnswer>(*code)) {
+    case PauseAnswer::ACTION_RESUME:
       ResumeGame();
       CheckPlayerStateWhenResumeGame();
       UpdateDisplayButtonFire();
       break;
-    case 1: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
-    case 2: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
-    default: break;
+    case PauseAnswer::ACTION_RESTART: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
+    case PauseAnswer::ACTION_HOME: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
   }
 }
 
-void GameScene::PauseGame() {
-  GamePauseEvent e;
-  e.pause = true;
-  PushEvent(e);
-  // The pause holds the level timer; the resume lets it run on (a timer
-  // stopped for good by a pause would lift the level's time limit).
-  timerHeldByPause_ = timerHeldByPause_ || timerRunning;
-  timerRunning = false;
-  state = GameState::PAUSE;
-}
+void GameScene::PauseGame() { SetState(GameState::PAUSE); }
 
-void GameScene::ResumeGame() {
-  GamePauseEvent e;
-  e.pause = false;
-  PushEvent(e);
-  if (timerHeldByPause_) timerRunning = true;
-  timerHeldByPause_ = false;
-  state = GameState::PLAY;
+void GameScene::ResumeGame() { SetState(GameState::PLAY); }
+
+void GameScene::SetState(GameState next) {
+  // The pause event goes out before the state changes, so its handlers see
+  // the state being left (a trap stops its animation only if the world moved).
+  switch (next) {
+    case GameState::READY:
+      // A new attempt: its ready sequence starts the level timer afresh.
+      timerRunning = false;
+      timerHeldByPause_ = false;
+      break;
+    case GameState::PAUSE: {
+      GamePauseEvent e;
+      e.pause = true;
+      PushEvent(e);
+      // The pause holds the level timer; the resume lets it run on (a timer
+      // stopped for good by a pause would lift the level's time limit).
+      timerHeldByPause_ = timerHeldByPause_ || timerRunning;
+      timerRunning = false;
+      break;
+    }
+    case GameState::PLAY:
+      if (state == GameState::PAUSE) {
+        GamePauseEvent e;
+        e.pause = false;
+        PushEvent(e);
+        if (timerHeldByPause_) timerRunning = true;
+        timerHeldByPause_ = false;
+      }
+      break;
+    case GameState::GAME_OVER:
+    case GameState::WIN:
+      // The attempt is decided: the level timer has nothing left to end.
+      timerRunning = false;
+      break;
+    case GameState::GEN_MAP: break;
+  }
+  state = next;
 }
 
 void GameScene::ZoomInCircleToAction(std::function<void()> action, eng::GameObject* target) {

@@ -46,13 +46,17 @@ class GameScene : public BaseBehaviour, public LevelSession {
   static void DescribeHandlers(HandlerList<GameScene>& h);
 
   // --- session --------------------------------------------------------------------
-  GameState state = GameState::PLAY;  ///< the first restart sets READY
+  /// The first restart sets READY. The session changes it only through
+  /// SetState (tests set it directly to stage a situation).
+  GameState state = GameState::PLAY;
   bool useBuyHiddenBlock = false;
   int level = 1;                      ///< 1-based level number being played
-  Level* levelController = nullptr;   ///< the level record of the spawned level
-  eng::GameObject* obLevel = nullptr;
-  Player* player = nullptr;
-  Flag* flag = nullptr;               ///< set by the flag or the map generator
+  // The level's objects go with every restart (and a test may remove them at
+  // any time), so they are held by handles that turn null when they do.
+  eng::Handle<Level> levelController; ///< the level record of the spawned level
+  eng::ObjectHandle obLevel;
+  eng::Handle<Player> player;
+  eng::Handle<Flag> flag;             ///< set by the flag or the map generator
   float startPlayerPosX = 0;
   float timePlay = 0;                 ///< seconds spent in PLAY this attempt
   bool replayPassedLevel = false;
@@ -60,7 +64,7 @@ class GameScene : public BaseBehaviour, public LevelSession {
   eng::Vec3 playerDiePos{};
   std::string sessionId;
   bool hasBoss = false;               ///< set by the map generator
-  eng::GameObject* viewBoss = nullptr;
+  eng::ObjectHandle viewBoss;         ///< the boss arena trigger in the level
   int currentParalaxBgIndex = 0;
   int oldHighScore = 0;
 
@@ -93,7 +97,10 @@ class GameScene : public BaseBehaviour, public LevelSession {
   bool timerRunning = false;
   float timeRemain = 0;  ///< seconds left on the level timer
 
-  // --- scene references (found by name at creation; any may be missing) ----------------------
+  // --- scene references (found by name when enabled; any may be missing) ----------------------
+  // Raw pointers on purpose: these are objects of the game scene itself, which
+  // owns them for its whole life and destroys them together with this
+  // session; nothing removes them while the scene runs.
   GameCamera* gameCamera = nullptr;
   ViewCircleZoom* viewCircleZoom = nullptr;
   eng::GameObject* viewButton = nullptr;  ///< the on-screen button panel
@@ -112,8 +119,9 @@ class GameScene : public BaseBehaviour, public LevelSession {
   eng::UiText* textLevelTitle = nullptr; ///< "Level", or "Challenge" in challenge mode
   eng::UiText* textLevelNumber = nullptr;
   eng::UiText* textFirePrice = nullptr;  ///< "-30" on the fire-for-coins button
-  /// The HUD that shows the counters; it links itself at its creation.
-  GameHud* hud = nullptr;
+  /// The HUD that shows the counters; it links itself at its creation (a
+  /// handle: it is a behaviour of its own that may go before the session).
+  eng::Handle<GameHud> hud;
   std::vector<eng::GameObject*> listBgParalax;
   BaseButton* btnPause = nullptr;
   BaseButton* btnMoveRight = nullptr;
@@ -149,8 +157,24 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void CompleteThisLevelAndPlayNewLevel(int targetLevel);
   void InViewBoss(eng::Vec3 position);
   void KillBoss(int bossId);
+  /// Changes `state` and performs the entry actions of the state entered;
+  /// every change of the session state goes through here.
+  void SetState(GameState next);
+  /// Whether the level is running, so the world moves and acts: in PLAY, and
+  /// also in GAME_OVER (the death fall and the revive jump play out in a live
+  /// world) and WIN (the slide and the walk to the castle); not while the
+  /// level loads or is generated, nor in a pause. What only the player's own
+  /// play allows (a pause, a death, the flag) tests `state == GameState::PLAY`.
   bool IsPlaying() const {
-    return state == GameState::PLAY || state == GameState::GAME_OVER || state == GameState::WIN;
+    switch (state) {
+      case GameState::PLAY:
+      case GameState::GAME_OVER:
+      case GameState::WIN: return true;
+      case GameState::READY:
+      case GameState::PAUSE:
+      case GameState::GEN_MAP: return false;
+    }
+    return false;
   }
   void ChangeBgParalax(int index);
   /// The flag's object, or nullptr without a flag.
@@ -161,13 +185,15 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void ZoomInCircleToAction(std::function<void()> action, eng::GameObject* target);
   /// Pause button, Escape or Menu: only in PLAY.
   void OnPauseClick();
-  /// Result of the pause dialog: 0 resume, 1 restart, 2 level select.
+  // The dialogs' answers (session_dialogs.h): each reads the code as its own
+  // dialog's answer; none, or a code the dialog never gives, changes nothing.
+  /// A PauseAnswer; every answer first hides the banner.
   void OnPauseDialogResult(std::optional<int> code);
-  /// Result of the revive dialog: 1 revive at the last milestone, 0 game over.
+  /// A ReviveAnswer.
   void OnReviveDialogResult(std::optional<int> code);
-  /// Result of the game-over dialog: 0 restart, 1 revived by a video, 2 level select.
+  /// A GameOverAnswer.
   void OnGameOverDialogResult(std::optional<int> code);
-  /// Result of the level-complete dialog: 0 replay, 1 level select, 2 next level.
+  /// A LevelCompleteAnswer.
   void OnLevelCompleteDialogResult(std::optional<int> code);
   /// Back to the level-select map (see SceneLinks::OpenLevelSelect).
   void BackToSelectLevel();

@@ -31,8 +31,7 @@ constexpr float kWinDialogDelay = 1;
 
 void GameScene::PlayerDie(bool isTimeout) {
   if (state != GameState::PLAY) return;
-  state = GameState::GAME_OVER;
-  timerRunning = false;
+  SetState(GameState::GAME_OVER);
   ++numDeath;
   if (player) {
     player->PlayerDie();
@@ -81,7 +80,7 @@ void GameScene::RevivePlayerAtMileStone() {
 
 void GameScene::ReviveGame() {
   if (player) player->Revive();
-  state = GameState::PLAY;
+  SetState(GameState::PLAY);
   SendMessage(CSLogEvent::LevelRevive(level, sessionId));
 }
 
@@ -99,42 +98,45 @@ void GameScene::ShowDialogGameOver(bool isTimeout) {
 
 void GameScene::OnReviveDialogResult(std::optional<int> code) {
   if (!code) return;
-  if (*code == 1) RevivePlayerAtMileStone();
-  else if (*code == 0) ShowDialogGameOver(deathByTimeout_);
+  switch (static_cast<ReviveAnswer>(*code)) {
+    case ReviveAnswer::ACTION_REVIVE_COMPLETE: RevivePlayerAtMileStone(); break;
+    case ReviveAnswer::ACTION_CANCEL: ShowDialogGameOver(deathByTimeout_); break;
+  }
 }
 
 void GameScene::OnGameOverDialogResult(std::optional<int> code) {
   if (!code) return;
-  switch (*code) {
-    case 0: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
-    case 1:
+  switch (static_cast<GameOverAnswer>(*code)) {
+    case GameOverAnswer::ACTION_RESTART: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
+    case GameOverAnswer::ACTION_REVIVE_COMPLETE:
       // A video revive on a level without milestones has nowhere to go: the
       // dialog stays as it is.
       gameOverShown = false;
       RevivePlayerAtMileStone();
       break;
-    case 2: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
-    default: break;
+    case GameOverAnswer::ACTION_BACK: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
   }
 }
 
 void GameScene::OnLevelCompleteDialogResult(std::optional<int> code) {
   if (!code) return;
-  switch (*code) {
-    case 0: ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get()); break;
-    case 1: ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get()); break;
-    case 2: ZoomInCircleToAction([this] { NextLevel(); }, dialogView_.get()); break;
-    default: break;
+  switch (static_cast<LevelCompleteAnswer>(*code)) {
+    case LevelCompleteAnswer::ACTION_RESTART:
+      ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get());
+      break;
+    case LevelCompleteAnswer::ACTION_SELECT_LEVEL:
+      ZoomInCircleToAction([this] { BackToSelectLevel(); }, dialogView_.get());
+      break;
+    case LevelCompleteAnswer::ACTION_NEXT_LEVEL: ZoomInCircleToAction([this] { NextLevel(); }, dialogView_.get()); break;
   }
 }
 
 void GameScene::PlayerInFlag(int flagScore) {
   if (state != GameState::PLAY) return;
-  state = GameState::WIN;
+  SetState(GameState::WIN);
   const eng::GameObject* f = FlagObject();
   UpdateScoreAndAddScoreUp(flagScore, (f ? f->position() : eng::Vec3{}) + kFlagScoreOffset);
   if (player) player->PlayerInFlag();
-  timerRunning = false;
   UpdateParamCompleteLevel();
 }
 

@@ -14,18 +14,60 @@ namespace eng {
 class GameObject;
 }
 
-/// What the level-complete dialog shows.
+// --- the answers -----------------------------------------------------------------
+// A dialog answers through the framework's callback with an optional integer,
+// and each dialog numbers its own answers from 0: the same number is Restart
+// for the pause dialog, a revive for the game over and the level-select map
+// for the level complete. So a code is only ever read as the answer of the
+// dialog that sent it, through that dialog's enumeration. The numbers are
+// fixed: other dialogs and menus compare them.
+
+/// The pause dialog's answers.
+enum class PauseAnswer {
+  ACTION_RESUME = 0,   ///< play on (also the Back key)
+  ACTION_RESTART = 1,  ///< the level again from its start, behind the iris
+  ACTION_HOME = 2,     ///< back to the level-select map, behind the iris
+};
+
+/// The revive offer's answers.
+enum class ReviveAnswer {
+  ACTION_CANCEL = 0,           ///< no revive (Cancel, Back, a failed video, the countdown): the game over
+  ACTION_REVIVE_COMPLETE = 1,  ///< a heart spent or a video watched: revive at the last milestone
+};
+
+/// The game-over dialog's answers.
+enum class GameOverAnswer {
+  ACTION_RESTART = 0,          ///< the level again from its start, behind the iris
+  ACTION_REVIVE_COMPLETE = 1,  ///< a revive video watched in the dialog: revive at the last milestone
+  ACTION_BACK = 2,             ///< back to the level-select map, behind the iris (also the Back key)
+};
+
+/// The level-complete dialog's answers.
+enum class LevelCompleteAnswer {
+  ACTION_RESTART = 0,       ///< replay the level, behind the iris
+  ACTION_SELECT_LEVEL = 1,  ///< back to the level-select map, behind the iris
+  ACTION_NEXT_LEVEL = 2,    ///< the next level, behind the iris
+};
+
+/// The integer an answer travels as through the dialog framework.
+template <class Answer>
+constexpr int AnswerCode(Answer answer) {
+  return static_cast<int>(answer);
+}
+
+/// What the level-complete dialog shows: the one record the session fills
+/// and the dialog's request keeps.
 struct LevelCompleteInputs {
-  int score = 0;
+  int score = 0;         ///< the level's final score
   int oldHighScore = 0;  ///< the level's high score before this play
   int highScore = 0;     ///< after it
   int numStar = 0;       ///< 0..3
-  int collectedCoin = 0;
+  int collectedCoin = 0; ///< coins collected in the level
 };
 
 class SessionDialogs {
  public:
-  /// A dialog's answer: one of its action codes, or none.
+  /// A dialog's answer: the code of one of its answers above, or none.
   using Callback = std::function<void(std::optional<int> code)>;
   virtual ~SessionDialogs() = default;
 

@@ -8,21 +8,74 @@
 
 namespace levelcodes {
 
-// Named codes of the level record (objects and terrain layers).
-inline constexpr int FLAG = 13, START = 14, MILESTONE = 32, MAGNET = 67, PINEAL = 68, COIN = 69, STAR = 70,
-                     HEART = 90, BRICK_BREAK = 6, BRICK_COIN = 24, BRICK_AUTO_BREAK = 42, BRICK_COIN_2 = 60,
-                     TRAMPOLINE = 108, ENEMY_THORRY = 116, ENEMY_THORRY_2 = 117, ENEMY_NAM = 139, ENEMY_RUA = 140,
-                     ENEMY_RUA_AO_GIAP = 141, ENEMY_NHIM = 142, ENEMY_ONG = 143, ENEMY_HOA = 144,
-                     ENEMY_FIRE_FLY_1 = 157, ENEMY_ONG_2 = 158, ENEMY_RUA_FLY = 159, BOSS = 161,
-                     ENEMY_FIRE_FLY_2 = 177, ENEMY_FIRE_FLY_3 = 178, ENEMY_CA_BIEN_2 = 179, ENEMY_THORRY_3 = 180,
-                     ENEMY_NHEN = 193, ENEMY_ECH_1 = 194, ENEMY_ECH_2 = 195, TRAMPOLINE_2 = 210,
-                     ENEMY_CANNON = 211, ENEMY_SAU_DAT = 212, ENEMY_NGUOI_DAT = 213, ENEMY_NGUOI_TUYET = 214,
-                     ENEMY_DA_ROI_DESERT = 215, ENEMY_NUI_LUA = 216, LADDER_FALL_1 = 228, ENEMY_CA_BAY = 232,
-                     ENEMY_HUOU = 233, ENEMY_HUOU_SUNG = 234, LADDER_FALL_2 = 246, ENEMY_CHO_SOI = 251,
-                     ENEMY_BUA_TUYET = 252, LADDER_FALL_3 = 264, ENEMY_MA = 268, ENEMY_CA_NGUA = 269,
-                     ENEMY_BOM = 270, FIRE_STICK_UP = 282, FIRE_STICK_DOWN = 283, FIRE_STICK_LEFT = 284,
-                     FIRE_STICK_RIGHT = 285, ENEMY_CA_DIEN = 286, ENEMY_RUA_BIEN = 287, ENEMY_CA_BIEN = 288,
-                     SNOW_BALL = 300, WATER_COLUMN = 301;
+// Named codes of the level record (objects and terrain layers). The level
+// data keeps the original names, many of them Vietnamese words; each enemy
+// code says what the creature is and which template the generator places
+// for it (some reuse another creature's template).
+
+// --- level furniture ------------------------------------------------------------------------
+inline constexpr int FLAG = 13;         ///< the end flag
+inline constexpr int START = 14;        ///< where the hero starts
+inline constexpr int MILESTONE = 32;    ///< a checkpoint to revive at
+inline constexpr int MAGNET = 67;       ///< a magnet pickup (places nothing in the objects pass)
+inline constexpr int PINEAL = 68;       ///< a pine cone
+inline constexpr int COIN = 69;
+inline constexpr int STAR = 70;         ///< one of the level's three stars
+inline constexpr int HEART = 90;        ///< a coin brick with a heart above it (terrain)
+inline constexpr int BRICK_BREAK = 6;   ///< a breakable brick (terrain)
+inline constexpr int BRICK_COIN = 24;   ///< a coin brick (terrain)
+inline constexpr int BRICK_AUTO_BREAK = 42;  ///< a brick that breaks by itself (terrain)
+inline constexpr int BRICK_COIN_2 = 60;      ///< a coin brick, second picture (terrain)
+inline constexpr int TRAMPOLINE = 108;
+inline constexpr int TRAMPOLINE_2 = 210;
+inline constexpr int LADDER_FALL_1 = 228;    ///< a falling ladder
+inline constexpr int LADDER_FALL_2 = 246;
+inline constexpr int LADDER_FALL_3 = 264;
+inline constexpr int FIRE_STICK_UP = 282;    ///< a fire bar, pointing up
+inline constexpr int FIRE_STICK_DOWN = 283;
+inline constexpr int FIRE_STICK_LEFT = 284;
+inline constexpr int FIRE_STICK_RIGHT = 285;
+inline constexpr int SNOW_BALL = 300;        ///< a snowball that starts rolling when the hero comes near
+inline constexpr int WATER_COLUMN = 301;     ///< a water spout
+
+// --- enemies and hazards that count as enemies ------------------------------------------------
+inline constexpr int ENEMY_THORRY = 116;     ///< thorn block: spikes that hurt the hero and kill enemies (terrain too)
+inline constexpr int ENEMY_THORRY_2 = 117;   ///< thorn block, second picture
+inline constexpr int ENEMY_THORRY_3 = 180;   ///< thorn block, third picture
+inline constexpr int ENEMY_NAM = 139;        ///< mushroom: walks, turns at other enemies, squashed by a stomp
+inline constexpr int ENEMY_RUA = 140;        ///< turtle: a stomp sends it into its shell, which can be kicked
+inline constexpr int ENEMY_RUA_AO_GIAP = 141;  ///< armoured turtle: the turtle, proof against bullets
+inline constexpr int ENEMY_NHIM = 142;       ///< hedgehog: walks; its spines hurt a hero who stomps it
+inline constexpr int ENEMY_ONG = 143;        ///< bee: flies back and forth 10 units either side
+inline constexpr int ENEMY_HOA = 144;        ///< pipe plant: rises out of its pipe and hides again
+inline constexpr int ENEMY_FIRE_FLY_1 = 157; ///< rising fireball: rises 10 units from where it is placed
+inline constexpr int ENEMY_ONG_2 = 158;      ///< bee on a short beat, 2 units either side
+inline constexpr int ENEMY_RUA_FLY = 159;    ///< winged turtle: flies 2 units up and down; a stomp takes its wings
+inline constexpr int BOSS = 161;             ///< dragon: the boss of a boss level, with its arena trigger
+inline constexpr int ENEMY_FIRE_FLY_2 = 177; ///< rising fireball, second code
+inline constexpr int ENEMY_FIRE_FLY_3 = 178; ///< rising fireball, third code
+inline constexpr int ENEMY_CA_BIEN_2 = 179;  ///< sea fish, second code (the sea fish's template)
+inline constexpr int ENEMY_NHEN = 193;       ///< spider: hangs on its thread, moving between its top and bottom point
+inline constexpr int ENEMY_ECH_1 = 194;      ///< frog: hops one way, resting longer after every ten hops
+inline constexpr int ENEMY_ECH_2 = 195;      ///< frog, second code
+inline constexpr int ENEMY_CANNON = 211;     ///< cannon: fires cannonballs
+inline constexpr int ENEMY_SAU_DAT = 212;    ///< earthworm (placed with the worm's template): crawls, charges a near hero
+inline constexpr int ENEMY_NGUOI_DAT = 213;  ///< earth man: walks and throws snowballs, as the snowman
+inline constexpr int ENEMY_NGUOI_TUYET = 214;  ///< snowman: walks and throws snowballs
+inline constexpr int ENEMY_DA_ROI_DESERT = 215;  ///< desert falling stone: falls once the hero comes within reach
+inline constexpr int ENEMY_NUI_LUA = 216;    ///< volcano: spits lava rocks
+inline constexpr int ENEMY_CA_BAY = 232;     ///< flying fish (placed with the leaping fish's template): jumps out of the sea
+inline constexpr int ENEMY_HUOU = 233;       ///< deer (placed with the mushroom's template)
+inline constexpr int ENEMY_HUOU_SUNG = 234;  ///< antlered deer (placed with the hedgehog's template)
+inline constexpr int ENEMY_CHO_SOI = 251;    ///< wolf (placed with the armoured turtle's template)
+inline constexpr int ENEMY_BUA_TUYET = 252;  ///< snow hammer: a crusher that drops and rises
+inline constexpr int ENEMY_MA = 268;         ///< ghost: fades in and out (the generator places nothing for it)
+inline constexpr int ENEMY_CA_NGUA = 269;    ///< seahorse: drifts, then charges at the hero
+inline constexpr int ENEMY_BOM = 270;        ///< bomb: stands still and explodes at the hero's touch, hurting it
+inline constexpr int ENEMY_CA_DIEN = 286;    ///< electric fish: darts up and down once the hero is near
+inline constexpr int ENEMY_RUA_BIEN = 287;   ///< sea turtle: swims (the sea fish's behaviour)
+inline constexpr int ENEMY_CA_BIEN = 288;    ///< sea fish: swims
+
 // Unnamed object codes with an action.
 inline constexpr int DECOR_FIRST = 181, DECOR_LAST = 185, FENCE_FIRST = 202, FENCE_LAST = 204, TUTORIAL = 315;
 // Sea layer, row 0: code 169 makes a deadly zone.

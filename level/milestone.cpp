@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "foundation/app_utils.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "level/level.h"
 #include "level/level_session.h"
 #include "progress/pref_keys.h"
@@ -107,7 +108,7 @@ void TutMileStone::Update() {
 }
 
 void TutMileStone::OnTriggerEnter(eng::Collider& other) {
-  if (!other.gameObject().CompareTag("Player") || panelShown()) return;
+  if (!other.gameObject().CompareTag(Tag::PLAYER) || panelShown()) return;
   const int level = CurrentLevel();
   eng::Prefs& prefs = engine().prefs();
   const std::string shownKey = pref_keys::TutorialShown(level);

@@ -38,13 +38,7 @@ eng::GameObject* SessionDialogsUi::ShowGameOver(bool isTimeout, Callback callbac
 eng::GameObject* SessionDialogsUi::ShowWin(const LevelCompleteInputs& in, Callback callback) {
   // The rating prompt comes with the settings dialogs; until then no rating
   // is ever due and the level-complete dialog opens directly.
-  DialogLevelComplete::Inputs inputs;
-  inputs.score = in.score;
-  inputs.oldHighScore = in.oldHighScore;
-  inputs.highScore = in.highScore;
-  inputs.numStar = in.numStar;
-  inputs.collectedCoin = in.collectedCoin;
-  DialogLevelComplete::Create(inputs, std::move(callback))->Show();
+  DialogLevelComplete::Create(in, std::move(callback))->Show();
   return ViewObject<DialogLevelCompleteView>();
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "foundation/tags_and_layers.h"
 
 namespace app {
 
 class SandboxZone : public eng::Behaviour {
   ENGINE_BEHAVIOUR(SandboxZone, eng::Behaviour)
  public:
-  std::string watchTag = "Player";  ///< the tag that lights the zone
+  std::string watchTag = Tag::PLAYER;  ///< the tag that lights the zone
   float idleAlpha = 0.55f;          ///< sprite alpha while empty
   static void DescribeFields(eng::FieldList<SandboxZone>& f);
 

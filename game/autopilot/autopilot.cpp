@@ -12,6 +12,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "foundation/tags_and_layers.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/milestone.h"
@@ -30,7 +31,7 @@ constexpr float kLevelBottomY = -7.5f;
 constexpr float kSwimDepth = 0.8f;
 
 /// Tags of objects that hurt on touch.
-bool HurtingTag(const std::string& tag) { return tag == "Enemy" || tag == "Boss" || tag == "Water"; }
+bool HurtingTag(const std::string& tag) { return tag == Tag::ENEMY || tag == Tag::BOSS || tag == Tag::WATER; }
 
 /// Behaviours of hazards that carry no hurting tag.
 bool HurtingBehaviour(const eng::GameObject& o) {
@@ -63,7 +64,7 @@ eng::Aabb SpoutReach(const WaterColumn& spout, const eng::Aabb& now) {
 bool IsHazard(const eng::GameObject& o) {
   for (const eng::GameObject* p = &o; p; p = p->parent()) {
     if (HurtingTag(p->tag()) || HurtingBehaviour(*p)) return true;
-    if (p->CompareTag("Player")) return false;
+    if (p->CompareTag(Tag::PLAYER)) return false;
   }
   return false;
 }
@@ -105,7 +106,7 @@ void Autopilot::Press(const FrameKeys& keys) {
 
 void Autopilot::LateUpdate() {
   GameScene* game = GameManager::game;
-  Player* hero = game ? game->player : nullptr;
+  Player* hero = game ? game->player.get() : nullptr;
   if (!game || !hero || !hero->controller() || !hero->box()) {
     Press({});
     return;
@@ -198,7 +199,7 @@ void Autopilot::Swim(GameScene& game, Player& hero) {
   const eng::Aabb box = hero.box()->bounds();
   float surface = box.max.y + 1;
   for (eng::Collider* c : physics.OverlapPoint(box.center(), eng::kAllLayers, true))
-    if (c->gameObject().CompareTag("SeaCollider")) surface = c->bounds().max.y;
+    if (c->gameObject().CompareTag(Tag::SEA_COLLIDER)) surface = c->bounds().max.y;
   const uint32_t mask = hero.controller()->platformMask;
   // A wall ahead at the hero's height: rise over it.
   const auto wall = physics.Raycast(box.center(), {1, 0}, box.extents().x + 1.5f, mask);

@@ -4,6 +4,7 @@
 #include "engine/core/fields.h"
 #include "engine/physics/collider.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "progress/game_manager.h"
@@ -15,7 +16,7 @@ void PlayerAction::DescribeFields(eng::FieldList<PlayerAction>& f) {
 }
 
 void PlayerAction::OnTriggerEnter(eng::Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!other.gameObject().CompareTag(Tag::PLAYER)) return;
   Player* p = other.gameObject().GetBehaviourInParent<Player>();
   if (!p) return;
   player_.Reset(p);

@@ -9,6 +9,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "foundation/app_utils.h"
+#include "foundation/tags_and_layers.h"
 #include "game/game_audio.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
@@ -53,9 +54,9 @@ void Player::OnTriggerEnter(eng::Collider& other) {
   if (!game) return;
   eng::GameObject& ob = other.gameObject();
   const std::string& tag = ob.tag();
-  if (tag == "Enemy" || tag == "Boss") {
+  if (tag == Tag::ENEMY || tag == Tag::BOSS) {
     if (auto* enemy = FindTarget<PlayerEnemyTarget>(ob)) enemy->PlayerCollision(*this);
-  } else if (tag == "Brick") {
+  } else if (tag == Tag::BRICK) {
     auto* brick = FindTarget<PlayerBrickTarget>(ob);
     if (!brick) return;
     if (isCollisionTop(ob)) {
@@ -67,7 +68,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     } else if (gameObject().position().y > ob.position().y) {
       brick->PlayerFootCollision(*this);
     }
-  } else if (tag == "HideBrick") {
+  } else if (tag == Tag::HIDE_BRICK) {
     if (!isCollisionTop(ob) || !box_ || !ob.parent()) return;
     const float cx = box_->bounds().center().x;
     const eng::Aabb& zone = other.bounds();
@@ -78,22 +79,22 @@ void Player::OnTriggerEnter(eng::Collider& other) {
         brick->PlayerHeadCollision(*this);
       }
     }
-  } else if (tag == "Skill") {
+  } else if (tag == Tag::SKILL) {
     auto* skill = FindTarget<PlayerSkillTarget>(ob);
     if (skill && skill->CollectSkill()) {
       skill->SetEatable(false);
       EatSkill(skill->skillType(), true, true);
       game->UpdateScoreAndAddScoreUp(skill->skillScore(), gameObject().position());
     }
-  } else if (tag == "Coin" || tag == "Leaf" || tag == "Pineal" || tag == "Magnet") {
+  } else if (tag == Tag::COIN || tag == Tag::LEAF || tag == Tag::PINEAL || tag == Tag::MAGNET) {
     auto* item = FindTarget<PlayerCollectibleTarget>(ob);
     if (!item || item->IsCollected()) return;
-    if (tag == "Coin") EatCoin(1);
-    else if (tag == "Leaf") EatHeart(1);
-    else if (tag == "Pineal") EatPineal(1);
+    if (tag == Tag::COIN) EatCoin(1);
+    else if (tag == Tag::LEAF) EatHeart(1);
+    else if (tag == Tag::PINEAL) EatPineal(1);
     else EatMagnet();
-    item->Collect(tag != "Pineal");
-  } else if (tag == "ChestCoin") {
+    item->Collect(tag != Tag::PINEAL);
+  } else if (tag == Tag::CHEST_COIN) {
     auto* chest = FindTarget<PlayerChestTarget>(ob);
     if (!chest || chest->IsEaten()) return;
     const int coins = chest->coinCount();
@@ -102,9 +103,9 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     chest->PlayerEat();
     game->CollectedCoin(coins);
     game->UpdateScore(coins * kChestScorePerCoin);
-  } else if (tag == "Water") {
+  } else if (tag == Tag::WATER) {
     game->PlayerDie(false);
-  } else if (tag == "ViewBoss") {
+  } else if (tag == Tag::VIEW_BOSS) {
     game->InViewBoss(ob.position());
     ob.SetActive(false);
   }
@@ -113,7 +114,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
 void Player::OnTriggerExit(eng::Collider& other) {
   if (!session()) return;
   eng::GameObject& ob = other.gameObject();
-  if (ob.tag() != "Brick") return;
+  if (ob.tag() != Tag::BRICK) return;
   if (auto* brick = FindTarget<PlayerBrickTarget>(ob)) brick->PlayerOutCollision(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_system.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "level/hazards/hazard_context.h"
 
 GAME_DEFINE_BEHAVIOUR(Gear)
@@ -28,7 +29,7 @@ void Gear::OnEnable() {
 }
 
 void Gear::OnTriggerEnter(eng::Collider& other) {
-  if (!hazard::Playing() || !other.gameObject().CompareTag("Player")) return;
+  if (!hazard::Playing() || !other.gameObject().CompareTag(Tag::PLAYER)) return;
   if (!hideGear || showGear) return;
   showGear = true;
   eng::GameObject* self = &gameObject();

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "foundation/tags_and_layers.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "progress/game_manager.h"
@@ -20,7 +21,7 @@ bool Playing() {
 
 Player* Hero() {
   GameScene* game = Session();
-  return game ? game->player : nullptr;
+  return game ? game->player.get() : nullptr;
 }
 
 float Gravity() {
@@ -30,7 +31,7 @@ float Gravity() {
 
 Player* HeroOf(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
-  return o.CompareTag("Player") ? o.GetBehaviourInParent<Player>() : nullptr;
+  return o.CompareTag(Tag::PLAYER) ? o.GetBehaviourInParent<Player>() : nullptr;
 }
 
 bool BelowScreen(eng::Engine& engine, eng::Vec3 world, float marginPx) {

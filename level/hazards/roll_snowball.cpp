@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_animator.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "game/player/player.h"
 #include "level/hazards/enemy_calls.h"
 #include "level/hazards/hazard_context.h"
@@ -60,8 +61,8 @@ void RollSnowball::Update() {
 void RollSnowball::OnTriggerEnter(eng::Collider& other) {
   if (!hazard::Playing()) return;
   eng::GameObject& o = other.gameObject();
-  bool marker = o.CompareTag("ChangeDirect");
-  if (!marker && !o.CompareTag("RollSnowball")) return;
+  bool marker = o.CompareTag(Tag::CHANGE_DIRECT);
+  if (!marker && !o.CompareTag(Tag::ROLL_SNOWBALL)) return;
   if (&o == &gameObject() || o.GetBehaviourInParent<RollSnowball>() == this) return;
   eng::Vec3 mine = gameObject().position(), theirs = o.position();
   if (theirs.x > mine.x || theirs.y > mine.y) return;  // only what lies ahead, not above

@@ -14,6 +14,7 @@
 #include "foundation/app_utils.h"
 #include "foundation/constant.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "game/player/player.h"
 #include "level/hazards/hazard_context.h"
 
@@ -21,7 +22,7 @@ GAME_DEFINE_BEHAVIOUR(Snowflake)
 GAME_DEFINE_BEHAVIOUR(SnowflakeBox)
 
 namespace {
-bool IsPlayerOrEnemy(const eng::GameObject& o) { return o.CompareTag("Player") || o.CompareTag("Enemy"); }
+bool IsPlayerOrEnemy(const eng::GameObject& o) { return o.CompareTag(Tag::PLAYER) || o.CompareTag(Tag::ENEMY); }
 }  // namespace
 
 // --- Snowflake ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/routines/routine.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
 #include "game/game_scene.h"
 #include "level/hazards/enemy_calls.h"
 #include "level/hazards/hazard_context.h"
@@ -44,7 +45,7 @@ void Trap::OnTriggerEnter(eng::Collider& other) {
   if (!hazard::Playing()) return;
   if (Player* hero = hazard::HeroOf(other)) {
     hazard::HurtUnlessStar(*hero);
-  } else if (other.gameObject().CompareTag("Enemy") && enemyDie &&
+  } else if (other.gameObject().CompareTag(Tag::ENEMY) && enemyDie &&
              !ReadBoolField(other.gameObject(), "ignoreTrap")) {
     EnemyCalls::Kill(other.gameObject(), 1);
   }

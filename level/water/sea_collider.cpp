@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/tags_and_layers.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/hazards/enemy_calls.h"
@@ -60,7 +61,7 @@ void SeaCollider::OnTriggerEnter(eng::Collider& other) {
     } else {
       hero->PlayerInSea();
     }
-  } else if (o.CompareTag("Enemy") && !ReadBoolField(o, "notDieInSea")) {
+  } else if (o.CompareTag(Tag::ENEMY) && !ReadBoolField(o, "notDieInSea")) {
     EnemyCalls::Kill(o, 1);
   }
 }

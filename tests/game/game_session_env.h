@@ -117,7 +117,7 @@ class GameSessionTest : public ::testing::Test {
     ASSERT_EQ(game->state, GameState::PLAY);
     ASSERT_TRUE(player()->isGrounded());
   }
-  Player* player() const { return game->player; }
+  Player* player() const { return game->player.get(); }
   eng::Vec3 pos() const { return player()->gameObject().position(); }
 
   std::unique_ptr<eng::Engine> engine;

@@ -62,7 +62,7 @@ class TutorialPanel : public ::testing::Test {
   }
   bool Shown() const { return Trigger() && Trigger()->panelShown(); }
   GameScene* game() const { return GameManager::game; }
-  Player* hero() const { return game() ? game()->player : nullptr; }
+  Player* hero() const { return game() ? game()->player.get() : nullptr; }
 
   autopilot_test::LevelRun run;
 };

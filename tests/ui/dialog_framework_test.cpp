@@ -301,7 +301,7 @@ TEST_F(DialogFrameworkTest, BackGoesToTheTopDialogOnly) {
   View()->Close();
   Frames(1);
   PressKey(eng::Key::Escape);
-  EXPECT_EQ(codes, std::vector<int>{DialogGamePause::ACTION_RESUME});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogGamePause::ACTION_RESUME)});
 }
 
 // --- toasts ---------------------------------------------------------------------

@@ -60,11 +60,11 @@ TEST_P(PauseButtonTest, ReportsItsCodeOnceAndClosesOnlyOnResume) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PauseButtonTest,
-    ::testing::Values(ButtonCase{"BtnResume", DialogGamePause::ACTION_RESUME, true, "ButtonResume",
+    ::testing::Values(ButtonCase{"BtnResume", AnswerCode(DialogGamePause::ACTION_RESUME), true, "ButtonResume",
                                  "Inter_DialogGamePause_Resume"},
-                      ButtonCase{"BtnRestart", DialogGamePause::ACTION_RESTART, false, "ButtonRestart",
+                      ButtonCase{"BtnRestart", AnswerCode(DialogGamePause::ACTION_RESTART), false, "ButtonRestart",
                                  "Inter_DialogGamePause_Restart"},
-                      ButtonCase{"BtnSelectLevel", DialogGamePause::ACTION_HOME, false, "ButtonSelectLevel",
+                      ButtonCase{"BtnSelectLevel", AnswerCode(DialogGamePause::ACTION_HOME), false, "ButtonSelectLevel",
                                  "Inter_DialogGamePause_Home"}));
 
 TEST_F(DialogGamePauseTest, OpensFromItsTemplateWithEveryWidgetAndTheLevelTitle) {
@@ -92,7 +92,7 @@ TEST_F(DialogGamePauseTest, TheTitleIsTranslated) {
 TEST_F(DialogGamePauseTest, BackActsAsResume) {
   Open();
   PressKey(eng::Key::Escape);
-  EXPECT_EQ(codes, std::vector<int>{DialogGamePause::ACTION_RESUME});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogGamePause::ACTION_RESUME)});
   Seconds(0.3f);
   EXPECT_FALSE(DialogGamePauseView::IsAwake());
   EXPECT_FALSE(DialogManager::showingDialog);
@@ -144,7 +144,7 @@ TEST_F(DialogGamePauseTest, WithTheCheatPlacementTheInterstitialComesAtOpeningNo
   EXPECT_EQ(ads->interstitials, std::vector<std::string>{"Inter_DialogGamePause_Cheat"});
   Click(view->btnRestart.get());
   EXPECT_EQ(ads->interstitials.size(), 1u);
-  EXPECT_EQ(codes, std::vector<int>{DialogGamePause::ACTION_RESTART});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogGamePause::ACTION_RESTART)});
 }
 
 TEST_F(DialogGamePauseTest, ItCoversTheGameAndBlocksWidgetsUnderIt) {

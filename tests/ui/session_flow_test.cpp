@@ -66,7 +66,7 @@ class SessionFlow : public ::testing::Test {
     ASSERT_EQ(game()->state, GameState::PLAY);
   }
   GameScene* game() const { return GameManager::game; }
-  Player* hero() const { return game() ? game()->player : nullptr; }
+  Player* hero() const { return game() ? game()->player.get() : nullptr; }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Step();
   }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 /// The result callback: one of the dialog's action codes (none for dialogs
 /// without codes).
@@ -73,6 +74,12 @@ class AbstractDialogData : public IAbstractDialogData, public std::enable_shared
   /// Reports `code` through callbackAction when one is set.
   void Report(std::optional<int> code) const {
     if (callbackAction) callbackAction(code);
+  }
+  /// Reports a dialog's named answer as its integer code.
+  template <class Answer>
+    requires std::is_enum_v<Answer>
+  void Report(Answer answer) const {
+    Report(static_cast<int>(answer));
   }
 
  protected:

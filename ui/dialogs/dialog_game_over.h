@@ -1,8 +1,8 @@
 // The game-over dialog: shown by the session when the player dies without a
 // revive or the level's time runs out (isTimeout). Its title says which; it
 // offers a revive for a rewarded video, the shop, restart and back to the
-// level map, and answers with ACTION_RESTART, ACTION_REVIVE_COMPLETE or
-// ACTION_BACK. Restart and Back leave it open with every button disabled: the
+// level map, and answers with a GameOverAnswer (ACTION_RESTART,
+// ACTION_REVIVE_COMPLETE or ACTION_BACK). Restart and Back leave it open with every button disabled: the
 // session closes it with ForceClose at the end of its closing transition. A
 // failed video shows the "get_reward_fail" toast and leaves it usable. Back
 // acts as Select level (and, like that button, does nothing while disabled).
@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/session_dialogs.h"
 #include "ui/dialog/abstract_dialog_data.h"
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/template_attribute.h"
@@ -24,9 +25,8 @@ class HandlerList;
 
 class DialogGameOver : public AbstractDialogData {
  public:
-  static constexpr int ACTION_RESTART = 0;
-  static constexpr int ACTION_REVIVE_COMPLETE = 1;
-  static constexpr int ACTION_BACK = 2;
+  using Answer = GameOverAnswer;
+  using enum GameOverAnswer;
 
   /// The level ran out of time (else the player died).
   bool isTimeout = false;

@@ -1,8 +1,8 @@
 // The pause dialog: shown by the session when the player pauses (the game is
 // already paused then). It offers resume, restart and back to the level map,
 // the sound and music switches, the store page, the leaderboard and the shop,
-// and answers through its callback with ACTION_RESUME, ACTION_RESTART or
-// ACTION_HOME. Restart and Home leave it open: the session closes it with
+// and answers through its callback with a PauseAnswer (ACTION_RESUME,
+// ACTION_RESTART or ACTION_HOME). Restart and Home leave it open: the session closes it with
 // ForceClose at the end of its closing transition. Back acts as Resume.
 //
 //   DialogGamePause::Create([&](std::optional<int> code) { game.OnPauseDialogResult(code); })->Show();
@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "game/session_dialogs.h"
 #include "ui/dialog/abstract_dialog_data.h"
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/template_attribute.h"
 
 class DialogGamePause : public AbstractDialogData {
  public:
-  static constexpr int ACTION_RESUME = 0;
-  static constexpr int ACTION_RESTART = 1;
-  static constexpr int ACTION_HOME = 2;
+  using Answer = PauseAnswer;
+  using enum PauseAnswer;
 
   /// The last request created.
   static inline std::shared_ptr<DialogGamePause> instance;

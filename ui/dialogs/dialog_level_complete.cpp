@@ -45,16 +45,12 @@ void SetText(const WidgetRef& widget, const std::string& text) {
 
 // --- request ------------------------------------------------------------------------
 
-DialogLevelComplete::DialogLevelComplete(const Inputs& in, DialogCallback callback)
-    : score(in.score),
-      oldHighScore(in.oldHighScore),
-      highScore(in.highScore),
-      numStar(in.numStar),
-      collectedCoin(in.collectedCoin) {
+DialogLevelComplete::DialogLevelComplete(const LevelCompleteInputs& in, DialogCallback callback) : inputs(in) {
   callbackAction = std::move(callback);
 }
 
-std::shared_ptr<DialogLevelComplete> DialogLevelComplete::Create(const Inputs& in, DialogCallback callback) {
+std::shared_ptr<DialogLevelComplete> DialogLevelComplete::Create(const LevelCompleteInputs& in,
+                                                                 DialogCallback callback) {
   instance = std::make_shared<DialogLevelComplete>(in, std::move(callback));
   return instance;
 }
@@ -126,7 +122,7 @@ void DialogLevelCompleteView::OnViewCreate() {
 void DialogLevelCompleteView::Prepare() {
   watchedVideo = false;
   EnableAllButtons(true);
-  bonusCoin = kBonusFactor * data->collectedCoin;
+  bonusCoin = kBonusFactor * data->inputs.collectedCoin;
   StopAllRoutines();
   StopCountDown();
   highScorePulse_.Kill();
@@ -135,8 +131,8 @@ void DialogLevelCompleteView::Prepare() {
     if (eng::GameObject* o = pulsed->get()) o->SetLocalScale({1, 1, 1});
 
   SetText(textScore, "0");
-  SetText(textHighScore, AppUtils::FormatNumber(data->oldHighScore));
-  SetText(textCoin, AppUtils::FormatNumber(data->collectedCoin));
+  SetText(textHighScore, AppUtils::FormatNumber(data->inputs.oldHighScore));
+  SetText(textCoin, AppUtils::FormatNumber(data->inputs.collectedCoin));
   SetText(textCoinBonus, "+" + AppUtils::FormatNumber(bonusCoin));
 
   if (auto* stars = view3Star.As<View3Star>()) stars->SetStar(0, false);
@@ -161,7 +157,7 @@ void DialogLevelCompleteView::Prepare() {
 void DialogLevelCompleteView::Init() {
   runScore = 0;
   StartRoutine(ScoreCountUp());
-  if (auto* stars = view3Star.As<View3Star>()) stars->SetStar(data->numStar, true);
+  if (auto* stars = view3Star.As<View3Star>()) stars->SetStar(data->inputs.numStar, true);
 
   const int countDownSeconds = RemoteAppConfig::CONFIG.timeCountDownDialogWin;
   auto* countDown = timeCountDown.As<TimeCountDown>();
@@ -183,15 +179,15 @@ void DialogLevelCompleteView::Init() {
 
 eng::Routine DialogLevelCompleteView::ScoreCountUp() {
   for (;;) {
-    if (runScore >= data->score) {
-      if (data->oldHighScore < data->highScore) {
-        const int high = data->highScore;
+    if (runScore >= data->inputs.score) {
+      if (data->inputs.oldHighScore < data->inputs.highScore) {
+        const int high = data->inputs.highScore;
         PulseText(textHighScore, eng::Ease::OutQuad,
                   [this, high] { SetText(textHighScore, AppUtils::FormatNumber(high)); });
       }
       co_return;
     }
-    runScore = std::min(runScore + kScoreStep, data->score);
+    runScore = std::min(runScore + kScoreStep, data->inputs.score);
     SetText(textScore, AppUtils::FormatNumber(runScore));
     co_await eng::WaitSeconds(kScoreStepSeconds);
   }
@@ -298,12 +294,13 @@ void DialogLevelCompleteView::OnShopClick() {
   if (openShop) openShop();
 }
 
-void DialogLevelCompleteView::LeavingChoice(const char* buttonName, const char* placement, int code) {
+void DialogLevelCompleteView::LeavingChoice(const char* buttonName, const char* placement,
+                                            DialogLevelComplete::Answer answer) {
   DialogServices::ServerLog().LogClick(kViewName, buttonName);
   if (!RemoteAppConfig::CONFIG.enableCheatInter) DialogServices::Ads().ShowInterstitial(placement);
   EnableAllButtons(false);
   // Keep the request: the callback may show or force-close dialogs.
-  if (std::shared_ptr<DialogLevelComplete> request = data) request->Report(code);
+  if (std::shared_ptr<DialogLevelComplete> request = data) request->Report(answer);
 }
 
 void DialogLevelCompleteView::OnRestartClick() {

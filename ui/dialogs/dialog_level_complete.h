@@ -2,8 +2,8 @@
 // counts the score up, fills the level's stars one by one, shows the coins
 // collected with a bonus of three times that amount that a rewarded video
 // pays out (once per dialog), shows the player's star rank when the server
-// is there, and answers through its callback with ACTION_RESTART,
-// ACTION_SELECT_LEVEL or ACTION_NEXT_LEVEL. It never closes itself: the
+// is there, and answers through its callback with a LevelCompleteAnswer
+// (ACTION_RESTART, ACTION_SELECT_LEVEL or ACTION_NEXT_LEVEL). It never closes itself: the
 // session closes it with ForceClose at the end of its closing transition.
 //
 // With the remote setting timeCountDownDialogWin > 0 and a video ready, only
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/tween/tween.h"
+#include "game/session_dialogs.h"
 #include "ui/dialog/abstract_dialog_data.h"
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/template_attribute.h"
@@ -29,31 +30,18 @@ class HandlerList;
 
 class DialogLevelComplete : public AbstractDialogData {
  public:
-  static constexpr int ACTION_RESTART = 0;
-  static constexpr int ACTION_SELECT_LEVEL = 1;
-  static constexpr int ACTION_NEXT_LEVEL = 2;
+  using Answer = LevelCompleteAnswer;
+  using enum LevelCompleteAnswer;
 
-  /// What the dialog shows.
-  struct Inputs {
-    int score = 0;         ///< the level's final score
-    int oldHighScore = 0;  ///< the level's high score before this play
-    int highScore = 0;     ///< after it
-    int numStar = 0;       ///< 0..3
-    int collectedCoin = 0;
-  };
-
-  int score = 0;
-  int oldHighScore = 0;
-  int highScore = 0;
-  int numStar = 0;
-  int collectedCoin = 0;
+  /// What the dialog shows, as the session filled it in.
+  LevelCompleteInputs inputs;
 
   /// The last request created.
   static inline std::shared_ptr<DialogLevelComplete> instance;
 
-  DialogLevelComplete(const Inputs& in, DialogCallback callback);
+  DialogLevelComplete(const LevelCompleteInputs& in, DialogCallback callback);
   /// A new request, remembered in `instance`.
-  static std::shared_ptr<DialogLevelComplete> Create(const Inputs& in, DialogCallback callback);
+  static std::shared_ptr<DialogLevelComplete> Create(const LevelCompleteInputs& in, DialogCallback callback);
   /// Closes the view of `instance` when that request is showing.
   static void ForceClose();
   /// Clears ignoreClose on the request the view holds, then closes the view.
@@ -167,7 +155,7 @@ class DialogLevelCompleteView : public DialogLevelCompleteViewBase {
   void StopCountDown();
   /// Ends the win countdown: every button usable, countdown hidden.
   void EndCountDown();
-  void LeavingChoice(const char* buttonName, const char* placement, int code);
+  void LeavingChoice(const char* buttonName, const char* placement, DialogLevelComplete::Answer answer);
   void OnBonusVideoSuccess();
   void OnBonusVideoFailure();
   /// Scales a text to kPulseScale and back, then runs `then`.

@@ -110,14 +110,14 @@ void DialogReviveView::StopCountDown() {
   if (auto* timer = timeCountDown.As<TimeCountDown>()) timer->running = false;
 }
 
-void DialogReviveView::Finish(int code) {
+void DialogReviveView::Finish(DialogRevive::Answer answer) {
   if (reported_ || !data) return;
   reported_ = true;
   StopCountDown();
   StopRoutine(enableCancel_);
   // Keep the request: the callback may show other dialogs.
   std::shared_ptr<DialogRevive> request = data;
-  request->Report(code);
+  request->Report(answer);
   Close();
 }
 

@@ -2,7 +2,7 @@
 // is allowed. With a heart the player spends it; with none the offer is one
 // rewarded video. A countdown (the remote timeCountDownRevive, seconds) runs
 // meanwhile; Cancel wakes up 3 s in, while the Back key cancels at any time.
-// The dialog always closes itself after reporting exactly one code:
+// The dialog always closes itself after reporting exactly one ReviveAnswer:
 // ACTION_REVIVE_COMPLETE (a heart spent or a video watched) or ACTION_CANCEL
 // (Cancel, Back, a failed video, the countdown's end).
 //
@@ -17,6 +17,7 @@
 
 #include "engine/routines/routine.h"
 #include "foundation/constant.h"
+#include "game/session_dialogs.h"
 #include "ui/dialog/abstract_dialog_data.h"
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/template_attribute.h"
@@ -28,8 +29,8 @@ class HandlerList;
 
 class DialogRevive : public AbstractDialogData {
  public:
-  static constexpr int ACTION_CANCEL = 0;
-  static constexpr int ACTION_REVIVE_COMPLETE = 1;
+  using Answer = ReviveAnswer;
+  using enum ReviveAnswer;
 
   explicit DialogRevive(DialogCallback callback) { callbackAction = std::move(callback); }
   static std::shared_ptr<DialogRevive> Create(DialogCallback callback);
@@ -93,8 +94,8 @@ class DialogReviveView : public DialogReviveViewBase {
   void OnUpdateBuy(const UpdateBuyEvent& e);
   void ShowHearts();
   void StopCountDown();
-  /// Reports `code` once per opening, then closes.
-  void Finish(int code);
+  /// Reports `answer` once per opening, then closes.
+  void Finish(DialogRevive::Answer answer);
   /// Asked by the heart offer's answer: spend a heart now if one is there.
   void TryHeartAgain(const std::shared_ptr<DialogRevive>& request);
   eng::Routine EnableCancelAfter(float seconds);

@@ -34,7 +34,7 @@ class GameHudTest : public GameSessionTest {
     ObjectPool::Ensure(*engine);
     game->levelSource = nullptr;  // the shipped level 1
     PlayUntilReady();
-    hud = game->hud;
+    hud = game->hud.get();
     ASSERT_NE(hud, nullptr);
   }
   std::string Text(const char* path) const {

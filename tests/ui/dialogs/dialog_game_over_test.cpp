@@ -91,11 +91,11 @@ TEST_P(GameOverLeaveTest, ReportsOnceDisablesEverythingAndStaysForTheSession) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, GameOverLeaveTest,
-    ::testing::Values(LeaveCase{"BtnRestart", DialogGameOver::ACTION_RESTART, "ButtonRestart",
+    ::testing::Values(LeaveCase{"BtnRestart", AnswerCode(DialogGameOver::ACTION_RESTART), "ButtonRestart",
                                 "Inter_DialogGameOver_Restart"},
-                      LeaveCase{"BtnSelectLevel", DialogGameOver::ACTION_BACK, "ButtonSelectLevel",
+                      LeaveCase{"BtnSelectLevel", AnswerCode(DialogGameOver::ACTION_BACK), "ButtonSelectLevel",
                                 "Inter_DialogGameOver_Home"},
-                      LeaveCase{"", DialogGameOver::ACTION_BACK, "ButtonSelectLevel", "Inter_DialogGameOver_Home"}));
+                      LeaveCase{"", AnswerCode(DialogGameOver::ACTION_BACK), "ButtonSelectLevel", "Inter_DialogGameOver_Home"}));
 
 TEST_F(DialogGameOverTest, WithTheCheatPlacementTheInterstitialComesAtOpeningNotOnButtons) {
   RemoteAppConfig::CONFIG.enableCheatInter = true;
@@ -103,7 +103,7 @@ TEST_F(DialogGameOverTest, WithTheCheatPlacementTheInterstitialComesAtOpeningNot
   EXPECT_EQ(videoAds->interstitials, std::vector<std::string>{"Inter_DialogGameOver_Cheat"});
   Click(view->btnSelectLevel.get());
   EXPECT_EQ(videoAds->interstitials.size(), 1u);
-  EXPECT_EQ(codes, std::vector<int>{DialogGameOver::ACTION_BACK});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogGameOver::ACTION_BACK)});
 }
 
 TEST_F(DialogGameOverTest, ThePaidReviveVideoReportsAndCloses) {
@@ -113,7 +113,7 @@ TEST_F(DialogGameOverTest, ThePaidReviveVideoReportsAndCloses) {
   ASSERT_EQ(videoAds->requests.size(), 1u);
   EXPECT_EQ(videoAds->requests[0].placement, "ReviveGameOver");
   EXPECT_EQ(videoAds->requests[0].description, "Level_12,Pos_0");
-  EXPECT_EQ(codes, std::vector<int>{DialogGameOver::ACTION_REVIVE_COMPLETE});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogGameOver::ACTION_REVIVE_COMPLETE)});
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoReviveInGameOver", " Level=12", "TotalWatchVideoReward"}));
   EXPECT_EQ(serverLog->clicks, std::vector<std::string>{"DialogGameOver/ButtonRevive"});
   Seconds(0.3f);
@@ -127,7 +127,7 @@ TEST_F(DialogGameOverTest, AFailedReviveVideoShowsTheToastAndLeavesTheDialogUsab
   EXPECT_TRUE(ToastView::IsAwake());
   EXPECT_TRUE(view->enableButton);
   Click(view->btnRestart.get());
-  EXPECT_EQ(codes, std::vector<int>{DialogGameOver::ACTION_RESTART});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogGameOver::ACTION_RESTART)});
 }
 
 // Every button that shows, at 1080 pixels high from 4:3 to 21:9: on screen,

@@ -91,7 +91,7 @@ class LevelCompleteTest : public dialog_test::DialogTest {
   }
 
   /// Shows the dialog; with `waitOpen`, also waits for its open effect.
-  DialogLevelCompleteView* Open(DialogLevelComplete::Inputs in, bool waitOpen = true) {
+  DialogLevelCompleteView* Open(LevelCompleteInputs in, bool waitOpen = true) {
     request = DialogLevelComplete::Create(in, [this](std::optional<int> code) { codes.push_back(code.value_or(-1)); });
     request->Show();
     if (waitOpen) Seconds(0.35f);
@@ -237,7 +237,7 @@ TEST_F(LevelCompleteTest, WinCountdownLeavesOnlyTheVideoUntilItEndsAndBackSkipsI
   ExpectOthersEnabled(view, true);
   EXPECT_TRUE(codes.empty()) << "the first Back only skips the wait";
   PressKey(eng::Key::Escape);
-  EXPECT_EQ(codes, std::vector<int>{DialogLevelComplete::ACTION_SELECT_LEVEL});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogLevelComplete::ACTION_SELECT_LEVEL)});
   PressKey(eng::Key::Escape);
   EXPECT_EQ(codes.size(), 1u) << "a reported choice is not reported again";
 }
@@ -347,7 +347,7 @@ TEST_F(LevelCompleteTest, CheatPlacementShowsItsInterstitialOnOpeningInsteadOfOn
   DialogLevelCompleteView* view = Open({0, 0, 0, 0, 0});
   EXPECT_EQ(fakeAds->interstitials, std::vector<std::string>{"Inter_DialogLevelComplete_Cheat"});
   Click(view->btnNextLevel.get());
-  EXPECT_EQ(codes, std::vector<int>{DialogLevelComplete::ACTION_NEXT_LEVEL});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogLevelComplete::ACTION_NEXT_LEVEL)});
   EXPECT_EQ(fakeAds->interstitials.size(), 1u);
 }
 

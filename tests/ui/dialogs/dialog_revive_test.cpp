@@ -46,7 +46,7 @@ TEST_F(DialogReviveTest, WithOneHeartOffersOnlyTheHeartAndSpendsIt) {
   EXPECT_EQ(serverLog->views, std::vector<std::string>{"DialogRevive"});
 
   Click(view->btnRevive.get());
-  EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_REVIVE_COMPLETE});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_REVIVE_COMPLETE)});
   EXPECT_EQ(GameManager::me.heart, 0);
   EXPECT_EQ(serverLog->clicks, std::vector<std::string>{"DialogRevive/ButtonUseHeart"});
   EXPECT_FALSE(DialogReviveView::IsAwake()) << "closed at once: shown without its close effect";
@@ -69,7 +69,7 @@ TEST_F(DialogReviveTest, WithNoHeartOffersOnlyTheVideoAndTheCountdownEndCancels)
   EXPECT_EQ(Text(view->timeCountDown), "1") << "whole seconds counted down to 1";
   EXPECT_TRUE(codes.empty());
   Seconds(0.2f);
-  EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_CANCEL});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_CANCEL)});
   EXPECT_TRUE(serverLog->clicks.empty());
   Frames(1);
   EXPECT_FALSE(DialogReviveView::IsAwake());
@@ -81,7 +81,7 @@ TEST_F(DialogReviveTest, BackCancelsInTheFirstSecondsWhileTheCancelButtonIgnores
   Click(view->btnCancel.get());
   EXPECT_TRUE(codes.empty()) << "a disabled Cancel ignores clicks";
   PressKey(eng::Key::Escape);
-  EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_CANCEL});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_CANCEL)});
   EXPECT_EQ(GameManager::me.heart, 1);
   EXPECT_FALSE(DialogReviveView::IsAwake());
 }
@@ -92,8 +92,8 @@ TEST_F(DialogReviveTest, TheVideoRevivesWhenItPaysAndCancelsWhenItFails) {
     int code;
     std::vector<std::string> analytics;
   };
-  for (const Case& c : {Case{true, DialogRevive::ACTION_REVIVE_COMPLETE, {"ZumoWatchVideoRevive", " Level=12", "TotalWatchVideoReward"}},
-                        Case{false, DialogRevive::ACTION_CANCEL, {}}}) {
+  for (const Case& c : {Case{true, AnswerCode(DialogRevive::ACTION_REVIVE_COMPLETE), {"ZumoWatchVideoRevive", " Level=12", "TotalWatchVideoReward"}},
+                        Case{false, AnswerCode(DialogRevive::ACTION_CANCEL), {}}}) {
     SCOPED_TRACE(c.pays ? "pays" : "fails");
     codes.clear();
     analytics->events.clear();
@@ -125,7 +125,7 @@ TEST_F(DialogReviveTest, WhileTheVideoPlaysTheCountdownAndCancelStayStopped) {
   Frames(2);
   EXPECT_FALSE(Enabled(view->btnWatchVideo)) << "no second request while the first is playing";
   videoAds->pendingSuccess();
-  EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_REVIVE_COMPLETE});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_REVIVE_COMPLETE)});
   videoAds->pendingFailure();
   EXPECT_EQ(codes.size(), 1u) << "exactly one code per opening";
 }
@@ -147,7 +147,7 @@ TEST_F(DialogReviveTest, AHeartGoneBeforeTheClickOpensTheOfferAndItsFreeHeartIsS
   Click(offer->btnWatchVideo.get());
   ASSERT_EQ(videoAds->requests.size(), 1u);
   EXPECT_EQ(videoAds->requests[0].placement, "FreeHeart");
-  EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_REVIVE_COMPLETE});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_REVIVE_COMPLETE)});
   EXPECT_EQ(GameManager::me.heart, 0) << "one heart given, one spent";
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoFreeHeart", " Level=12", "TotalWatchVideoReward"}));
   Seconds(0.3f);
@@ -169,7 +169,7 @@ TEST_F(DialogReviveTest, ClosingTheOfferWithoutAHeartLeavesTheReviveDialogWaitin
   GameManager::me.BuyHeart(2);
   EXPECT_EQ(Text(view->textNumHeart), "2") << "UPDATE_BUY refreshes the count";
   PressKey(eng::Key::Escape);
-  EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_CANCEL});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_CANCEL)});
 }
 
 TEST_F(DialogReviveTest, ShortOrNoCountdownSettings) {
@@ -228,7 +228,7 @@ TEST_F(DialogReviveTest, ATemplateWithoutTheTimerLogsOneErrorAndStillWorks) {
   EXPECT_NE(errors.lines[0].find("timeCountDown, viewTimer"), std::string::npos) << errors.lines[0];
   EXPECT_TRUE(view->IsOpen());
   view->OnUseHeartClick();
-  EXPECT_EQ(codes, std::vector<int>{DialogRevive::ACTION_REVIVE_COMPLETE});
+  EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_REVIVE_COMPLETE)});
 }
 
 }  // namespace
