@@ -375,7 +375,7 @@ eng::Routine GameScene::ReadyRoutine() {
 
 void GameScene::CheckPlayerStateWhenResumeGame() {
   if (!player) return;
-  if (!player->isBig && (GameManager::isBig || GameManager::me.UsePower()))
+  if (!player->powerUps.isBig && (GameManager::isBig || GameManager::me.UsePower()))
     player->EatSkill(SkillType::BIG, false, false);
   if (!useBuyHiddenBlock && GameManager::me.UseShowHiddenBlock()) {
     useBuyHiddenBlock = true;

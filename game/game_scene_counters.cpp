@@ -62,7 +62,7 @@ void GameScene::UpdateDisplayButtonFire() {
   // The fire buttons swap only when the scene has the paid one.
   const bool swapButtons = btnFireForCoin != nullptr;
   if (numBullet <= 0) {
-    if (player) player->isBullet = canPayFire;
+    if (player) player->powerUps.isBullet = canPayFire;
     if (swapButtons) {
       if (btnFire) btnFire->gameObject().SetActive(false);
       btnFireForCoin->gameObject().SetActive(true);
@@ -71,7 +71,7 @@ void GameScene::UpdateDisplayButtonFire() {
     if (hud) hud->ShowBullets(0, false);
     return;
   }
-  if (player) player->isBullet = true;
+  if (player) player->powerUps.isBullet = true;
   if (swapButtons) {
     if (btnFire) btnFire->gameObject().SetActive(true);
     btnFireForCoin->gameObject().SetActive(false);

@@ -206,8 +206,8 @@ void GameScene::NextLevel() {
     BackToSelectLevel();
     return;
   }
-  GameManager::isBig = player && player->isBig;
-  GameManager::isBullet = player && player->isBullet;
+  GameManager::isBig = player && player->powerUps.isBig;
+  GameManager::isBullet = player && player->powerUps.isBullet;
   GameManager::isStar = false;
   GameManager::selectedLevel = level + 1;
   level = GameManager::selectedLevel;
@@ -215,8 +215,8 @@ void GameScene::NextLevel() {
 }
 
 void GameScene::CompleteThisLevelAndPlayNewLevel(int targetLevel) {
-  GameManager::isBig = player && player->isBig;
-  GameManager::isBullet = player && player->isBullet;
+  GameManager::isBig = player && player->powerUps.isBig;
+  GameManager::isBullet = player && player->powerUps.isBullet;
   GameManager::isStar = false;
   UpdateParamCompleteLevel();
   GameManager::selectedLevel = targetLevel;

@@ -72,8 +72,8 @@ bool IsHazard(const eng::GameObject& o) {
 HeroTuning TuningOf(const GameScene& game, const Player& hero) {
   HeroTuning t;
   t.maxVelocityX = hero.maxVelocityX;
-  t.runUp = hero.inIce ? hero.accelerationUpSpeedXIce : hero.accelerationUpSpeedX;
-  t.brake = hero.inIce ? hero.accelerationBrakeXIce : hero.accelerationBrakeX;
+  t.runUp = hero.surroundings.inIce ? hero.accelerationUpSpeedXIce : hero.accelerationUpSpeedX;
+  t.brake = hero.surroundings.inIce ? hero.accelerationBrakeXIce : hero.accelerationBrakeX;
   t.jumpStanding = hero.velocityY;
   t.jumpRunning = hero.velocityYWhenRun;
   t.ratioTouchJump = hero.ratioTouchJump;
@@ -122,7 +122,7 @@ void Autopilot::LateUpdate() {
     plan_.reset();
     return;
   }
-  if (hero->inSea) {
+  if (hero->surroundings.inSea) {
     plan_.reset();
     Swim(*game, *hero);
     return;
@@ -173,9 +173,9 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
   s.box = hero.box()->bounds();
   s.velocity = {hero.velocity.x, hero.velocity.y};
   s.grounded = hero.isGrounded();
-  s.touchJump = hero.isTouchJump;
-  s.liftSteps = hero.numFrameUpSpeedJump;
-  s.jumpVelocity = hero.jumpVelocityY;
+  s.touchJump = hero.jump.isTouchJump;
+  s.liftSteps = hero.jump.numFrameUpSpeedJump;
+  s.jumpVelocity = hero.jump.jumpVelocityY;
   s.jumpHeldBefore = engine().input().Held(eng::Key::Up);
   s.releasePending = engine().input().ReleasedSinceStep(eng::Key::Up);
   s.time = engine().clock().time();

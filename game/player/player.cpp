@@ -77,9 +77,9 @@ void Player::ResetPlayer() {
   StopAllRoutines();
   if (controller_) controller_->SetEnabled(true);
   if (box_) box_->SetEnabled(true);
-  isJump = isTouchJump = playing = isMagnet = false;
-  numFrameUpSpeedJump = 0;
-  numCling = 0;
+  jump.isJump = jump.isTouchJump = playing = powerUps.isMagnet = false;
+  jump.numFrameUpSpeedJump = 0;
+  surroundings.numCling = 0;
   ShowObject(magnetCollect, false);
   ChangeState(PlayerState::IDLE);
   footstepRoutine_ = StartRoutine(FootstepRoutine());
@@ -171,7 +171,7 @@ void Player::EatPineal(int n) {
 }
 
 void Player::EatMagnet() {
-  isMagnet = true;
+  powerUps.isMagnet = true;
   ShowObject(magnetCollect, true);
   // Each magnet runs its own timer; the first to end switches the magnet off.
   StartRoutine(MagnetRoutine());
@@ -179,6 +179,6 @@ void Player::EatMagnet() {
 
 eng::Routine Player::MagnetRoutine() {
   co_await eng::WaitSeconds(timeMagnet);
-  isMagnet = false;
+  powerUps.isMagnet = false;
   ShowObject(magnetCollect, false);
 }

@@ -19,6 +19,7 @@
 #include "engine/routines/routine.h"
 #include "foundation/base_behaviour.h"
 #include "game/player/player_action_type.h"
+#include "game/player/player_status.h"
 #include "game/player/skill_type.h"
 
 namespace eng {
@@ -81,31 +82,17 @@ class Player : public BaseBehaviour {
 
   // --- motion state -------------------------------------------------------------
   eng::Vec3 velocity{};               ///< units/s; z stays 0
-  float jumpVelocityY = 0;            ///< jump speed of the current jump
-  bool isJump = false;
-  bool isTouchJump = false;           ///< jump or swim button still held since the jump began
-  bool isFall = false;
-  int64_t timeStartFall = 0;          ///< wall-clock ms
-  int64_t lastTimeInGround = 0;       ///< wall-clock ms of the last landing after a fall
-  float lastPosYInGround = 0;
-  int numFrameUpSpeedJump = 0;        ///< physics steps the held jump has lasted
+  PlayerJump jump;                    ///< the jump in progress and the fall after it
+  PlayerSurroundings surroundings;    ///< walls, water, ice, ladders, scripted zones
   int direct = 1;                     ///< facing: 1 right, -1 left
   eng::Vec3 normalScale{1, 1, 1};     ///< local scale at creation
   eng::Vec3 currentScale{1, 1, 1};    ///< base scale; the facing sign goes on top
-  int numCling = 0;
-  bool clingInLeft = false;
-  bool inSea = false, inHeadSea = false, inIce = false, inLadder = false;
   bool playing = false;               ///< a move key has been pressed since the reset
-  int numPlayerActionRun = 0;         ///< scripted-action zones the player is inside
   int indexRunSoundSwim = 0, indexRunSoundWalk = 0;
 
   // --- state and power-ups --------------------------------------------------------
   PlayerState state = PlayerState::IDLE;
-  bool isBig = false;
-  bool isBullet = false;
-  bool isStar = false;
-  bool isNotDie = false;
-  bool isMagnet = false;
+  PlayerPowerUps powerUps;
   int indexFxJumpInEnemy = 0;
 
   // --- presentation (character template) -------------------------------------------
@@ -121,6 +108,9 @@ class Player : public BaseBehaviour {
   eng::ObjectRef bubbleRevive, bubbleBox, magnetCollect, swimBubble, weapon;
 
   // --- states and animations (player_states.cpp) -------------------------------------
+  /// Enters `newState` and performs its entry actions: the one place the
+  /// state changes. Re-entering the current state does nothing unless forced,
+  /// and then only replays its animation, so that a newly shown form plays it.
   void ChangeState(PlayerState newState, bool force = false);
   /// The animator of the active form, or nullptr.
   eng::SpriteAnimator* currentAnim() const { return currentAnim_; }
@@ -139,7 +129,7 @@ class Player : public BaseBehaviour {
   void Revive();
   void PlayerInFlag();
   void MoveToCastle();
-  void SetNotDie(bool notDie) { isNotDie = notDie; }
+  void SetNotDie(bool notDie) { powerUps.isNotDie = notDie; }
   void StopJump();
   void MoveStop() { velocity.x = 0; }
   bool IsFall() const { return velocity.y <= 0; }
@@ -156,7 +146,7 @@ class Player : public BaseBehaviour {
   /// The player is falling or landed from a fall less than 30 ms ago.
   bool isCollisionBottom() const;
   void ClingWall(bool cling, bool inLeft);
-  void InIce(bool in) { inIce = in; }
+  void InIce(bool in) { surroundings.inIce = in; }
   void InLadder(bool in, eng::GameObject* ladder, bool changeParent);
   void PlayerInSea();
   void PlayerOutSea();
@@ -212,7 +202,26 @@ class Player : public BaseBehaviour {
   void Fire();
   eng::Routine FootstepRoutine();
   // player_states.cpp
+  /// What set a state change off, where the cause has entry actions of its
+  /// own beyond the state's: a jump from the ground sounds and starts the
+  /// lift, a rebound off an enemy puffs, while a slide off a wall does neither.
+  enum class StateCause {
+    NONE,
+    TAKE_OFF,       ///< the jump button, standing or at a cling wall
+    STOMP_REBOUND,  ///< landed on an enemy
+    REVIVE,         ///< out of the revive bubble
+    FLAG_BOTTOM,    ///< reached the foot of the pole: IDLE, but still hanging there
+  };
+  /// In this order: the cause's actions, which run even when the state stays
+  /// the same (a second take-off in the air at a wall still jumps); then, on
+  /// a change or when forced, the state and its presentation; then, on a
+  /// change only, the state's own entry actions.
+  void ChangeState(PlayerState newState, StateCause cause, bool force = false);
+  void ApplyCause(StateCause cause);
+  /// The animation, the run dust and the sea collider of the state entered.
+  void PresentState(PlayerState s);
   void PlayStateAnimation(PlayerState s);
+  void EnterState(PlayerState s);
   eng::Routine GrowRoutine();
   eng::Routine ShrinkRoutine();
   eng::Routine NotDieRoutine();
@@ -231,7 +240,6 @@ class Player : public BaseBehaviour {
   eng::ObjectHandle parent_;
   PlayerControls controls_;
   int fireRequests_ = 0;
-  bool flagLanded_ = false;
   eng::RoutineId footstepRoutine_, growRoutine_, notDieRoutine_, starRoutine_;
   eng::RoutineId dieRoutine_, reviveRoutine_, flagRoutine_, swimBubbleRoutine_;
 };

@@ -41,12 +41,12 @@ T* FindTarget(const eng::GameObject& object) {
 }  // namespace
 
 bool Player::isCollisionTop(const eng::GameObject& other) const {
-  if (isFall && AppUtils::CurrentTimeMiliseconds() - timeStartFall > kHeadHitFallWindowMs) return false;
+  if (jump.isFall && AppUtils::CurrentTimeMiliseconds() - jump.timeStartFall > kHeadHitFallWindowMs) return false;
   return other.position().y > gameObject().position().y;
 }
 
 bool Player::isCollisionBottom() const {
-  return isFall || AppUtils::CurrentTimeMiliseconds() - lastTimeInGround < kStompLandWindowMs;
+  return jump.isFall || AppUtils::CurrentTimeMiliseconds() - jump.lastTimeInGround < kStompLandWindowMs;
 }
 
 void Player::OnTriggerEnter(eng::Collider& other) {
@@ -61,7 +61,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     if (!brick) return;
     if (isCollisionTop(ob)) {
       if (brick->IsCollisionAblePlayer(*this)) {
-        isTouchJump = false;
+        jump.isTouchJump = false;
         velocity.y = 0;
         brick->PlayerHeadCollision(*this);
       }
@@ -74,7 +74,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     const eng::Aabb& zone = other.bounds();
     if (cx > zone.min.x && cx < zone.max.x) {
       if (auto* brick = FindTarget<PlayerBrickTarget>(*ob.parent())) {
-        isTouchJump = false;
+        jump.isTouchJump = false;
         velocity.y = 0;
         brick->PlayerHeadCollision(*this);
       }
@@ -120,16 +120,16 @@ void Player::OnTriggerExit(eng::Collider& other) {
 
 void Player::ClingWall(bool cling, bool inLeft) {
   if (cling) {
-    ++numCling;
-    clingInLeft = inLeft;
+    ++surroundings.numCling;
+    surroundings.clingInLeft = inLeft;
   } else {
-    numCling = std::max(0, numCling - 1);
+    surroundings.numCling = std::max(0, surroundings.numCling - 1);
   }
 }
 
 void Player::InLadder(bool in, eng::GameObject* ladder, bool changeParent) {
-  if (inLadder == in || !ladder) return;
-  inLadder = in;
+  if (surroundings.inLadder == in || !ladder) return;
+  surroundings.inLadder = in;
   const eng::Vec3 s = ladder->localScale();
   if (in) {
     StopJump();
@@ -143,25 +143,25 @@ void Player::InLadder(bool in, eng::GameObject* ladder, bool changeParent) {
 }
 
 void Player::PlayerInSea() {
-  if (inSea) return;
-  inSea = true;
+  if (surroundings.inSea) return;
+  surroundings.inSea = true;
   if (controller_) controller_->totalHorizontalRays = kSeaHorizontalRays;
   ChangeCollider();
-  if (isFall) velocity.y *= kSeaEntryFallDamping;
+  if (jump.isFall) velocity.y *= kSeaEntryFallDamping;
   StopRoutine(swimBubbleRoutine_);
   swimBubbleRoutine_ = StartRoutine(SwimBubbleRoutine());
 }
 
 void Player::PlayerOutSea() {
-  inSea = false;
+  surroundings.inSea = false;
   if (controller_) controller_->totalHorizontalRays = kLandHorizontalRays;
   ChangeCollider();
-  isJump = isTouchJump = false;
+  jump.isJump = jump.isTouchJump = false;
   ShowObject(bubbleBox, false);
   StopRoutine(swimBubbleRoutine_);
 }
 
 eng::Routine Player::SwimBubbleRoutine() {
   co_await eng::WaitSeconds(kSwimBubbleDelay);
-  if (inSea) ShowObject(bubbleBox, true);
+  if (surroundings.inSea) ShowObject(bubbleBox, true);
 }

@@ -10,7 +10,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sprite_animator.h"
 #include "foundation/app_utils.h"
 #include "game/controls/base_button.h"
 #include "game/game_audio.h"
@@ -58,14 +57,14 @@ void Player::Update() {
 
 void Player::TickPlay(float dt) {
   if (state == PlayerState::DIE || state == PlayerState::JOIN_PIPE || state == PlayerState::IN_REVIVE) return;
-  if (numPlayerActionRun > 0) return;  // the zone moves the player
+  if (surroundings.numPlayerActionRun > 0) return;  // the zone moves the player
   const bool grounded = isGrounded();
   if (controls_.rightDown || controls_.leftDown) {
     playing = true;
     if (grounded) ChangeState(PlayerState::RUN);
   }
   TickHorizontal();
-  if (inSea) TickSea(dt);
+  if (surroundings.inSea) TickSea(dt);
   else TickLand(dt);
   if (controller_) controller_->Move(velocity * dt);
   AfterMove();
@@ -74,14 +73,14 @@ void Player::TickPlay(float dt) {
 }
 
 void Player::TickHorizontal() {
-  const float runUp = inIce ? accelerationUpSpeedXIce : accelerationUpSpeedX;
-  const float brake = inIce ? accelerationBrakeXIce : accelerationBrakeX;
+  const float runUp = surroundings.inIce ? accelerationUpSpeedXIce : accelerationUpSpeedX;
+  const float brake = surroundings.inIce ? accelerationBrakeXIce : accelerationBrakeX;
   const bool grounded = isGrounded();
   float v = velocity.x;
   if (controls_.rightHeld) {
     v += v < 0 ? brake : runUp;
     v = std::min(v, maxVelocityX);
-    if (inSea && grounded) v = maxVelocityX * kSeaWalkRatio;
+    if (surroundings.inSea && grounded) v = maxVelocityX * kSeaWalkRatio;
     if (direct == -1) Face(1);
   } else if (controls_.leftHeld) {
     if (gameObject().position().x < kLevelLeftEdgeX) {
@@ -90,7 +89,7 @@ void Player::TickHorizontal() {
     } else {
       v -= v < 0 ? runUp : brake;
       v = std::max(v, -maxVelocityX);
-      if (inSea && grounded) v = -maxVelocityX * kSeaWalkRatio;
+      if (surroundings.inSea && grounded) v = -maxVelocityX * kSeaWalkRatio;
     }
     if (direct == 1) Face(-1);
   } else if (direct == -1) {
@@ -106,44 +105,37 @@ void Player::TickHorizontal() {
 void Player::TickSea(float dt) {
   GameScene& game = *session();
   if (controls_.jumpHeld) {
-    if (!isTouchJump) {
+    if (!jump.isTouchJump) {
       static const char* const kSwimSounds[] = {"PLAYER_SWIM", "PLAYER_SWIM2", "PLAYER_SWIM3"};
       PlayGameSound(kSwimSounds[indexRunSoundSwim % 3]);
       ++indexRunSoundSwim;
     }
-    isTouchJump = true;
-    isFall = false;
-    velocity.y = inHeadSea ? velocityY : velocityYSwim;
+    jump.isTouchJump = true;
+    jump.isFall = false;
+    velocity.y = surroundings.inHeadSea ? velocityY : velocityYSwim;
   }
-  if (controls_.jumpUp) isTouchJump = false;
+  if (controls_.jumpUp) jump.isTouchJump = false;
   velocity.y = std::max(velocity.y + game.gravitySea * dt, game.minVelocityYSwin);
-  if (!isGrounded() && AppUtils::CurrentTimeMiliseconds() - lastTimeInGround > kSwimAfterMs)
+  if (!isGrounded() && AppUtils::CurrentTimeMiliseconds() - jump.lastTimeInGround > kSwimAfterMs)
     ChangeState(PlayerState::SWIM);
 }
 
 void Player::TickLand(float dt) {
   GameScene& game = *session();
   const bool grounded = isGrounded();
-  if (controls_.jumpDown && (grounded || numCling > 0)) {
-    PlayGameSound("JUMP");
-    PlayFx(fxJump);
-    isJump = true;
-    isFall = false;
-    ChangeState(PlayerState::JUMP);
-    isTouchJump = true;
-    numFrameUpSpeedJump = 0;
-    jumpVelocityY = velocity.x != 0 ? velocityYWhenRun : velocityY;
-    velocity.y = jumpVelocityY;
+  if (controls_.jumpDown && (grounded || surroundings.numCling > 0)) {
+    ChangeState(PlayerState::JUMP, StateCause::TAKE_OFF);
+    velocity.y = jump.jumpVelocityY;
     const auto& touched = controller_->collisionState;
-    if (!grounded && (touched.left || touched.right)) velocity.y = jumpVelocityY * kWallJumpRatio;
+    if (!grounded && (touched.left || touched.right)) velocity.y = jump.jumpVelocityY * kWallJumpRatio;
   }
   float g = game.gravity;
-  if (isTouchJump) {
+  if (jump.isTouchJump) {
     g = game.gravityTouchJump;
-  } else if (numCling <= 0 || grounded) {
+  } else if (surroundings.numCling <= 0 || grounded) {
     if (state == PlayerState::CLING) ChangeState(grounded ? PlayerState::IDLE : PlayerState::JUMP);
   } else {
-    const bool facingWall = direct == (clingInLeft ? -1 : 1);
+    const bool facingWall = direct == (surroundings.clingInLeft ? -1 : 1);
     ChangeState(facingWall ? PlayerState::CLING : PlayerState::JUMP);
     g = velocity.y < 0 ? game.gravityClingWall : game.gravity;
   }
@@ -153,13 +145,13 @@ void Player::TickLand(float dt) {
 void Player::AfterMove() {
   const int64_t now = AppUtils::CurrentTimeMiliseconds();
   if (isGrounded()) {
-    lastPosYInGround = gameObject().position().y;
-    if (isFall) {
-      isFall = false;
-      lastTimeInGround = now;
+    jump.lastPosYInGround = gameObject().position().y;
+    if (jump.isFall) {
+      jump.isFall = false;
+      jump.lastTimeInGround = now;
     }
-    if (isJump) {
-      isJump = false;
+    if (jump.isJump) {
+      jump.isJump = false;
       PlayFx(fxJump);  // landing dust
     }
     if (velocity.y < 0) velocity.y = 0;
@@ -167,12 +159,12 @@ void Player::AfterMove() {
   } else {
     StopFx(fxRun);
   }
-  if (velocity.y < 0 && !isFall) {
-    isFall = true;
-    timeStartFall = now;
+  if (velocity.y < 0 && !jump.isFall) {
+    jump.isFall = true;
+    jump.timeStartFall = now;
   }
   if (controller_ && controller_->collisionState.above) {
-    if (!inSea) isTouchJump = false;
+    if (!surroundings.inSea) jump.isTouchJump = false;
     velocity.y = 0;
   }
 }
@@ -184,12 +176,12 @@ void Player::Fire() {
 
 void Player::FixedUpdate() {
   GameScene* game = session();
-  if (!game || !game->IsPlaying() || state == PlayerState::JOIN_PIPE || inSea || !isTouchJump) return;
-  if (numFrameUpSpeedJump > maxFrameUpSpeedJump) {
-    isTouchJump = false;
+  if (!game || !game->IsPlaying() || state == PlayerState::JOIN_PIPE || surroundings.inSea || !jump.isTouchJump) return;
+  if (jump.numFrameUpSpeedJump > maxFrameUpSpeedJump) {
+    jump.isTouchJump = false;
   } else {
-    ++numFrameUpSpeedJump;
-    const float lift = jumpVelocityY / ratioTouchJump;
+    ++jump.numFrameUpSpeedJump;
+    const float lift = jump.jumpVelocityY / ratioTouchJump;
     if (velocity.y < lift) velocity.y = lift;
   }
   // Releases are read as latched for the step: one in a frame without a step
@@ -202,7 +194,7 @@ void Player::FixedUpdate() {
     released |= b->ReleasedSinceStep();
     held |= b->GetKeyPress();
   }
-  if (released && !held) isTouchJump = false;
+  if (released && !held) jump.isTouchJump = false;
 }
 
 void Player::TickReady(float dt) {
@@ -215,8 +207,7 @@ void Player::TickWin(float dt) {
   GameScene& game = *session();
   switch (state) {
     case PlayerState::FALL_IN_FLAG: {
-      if (flagLanded_) return;
-      const float g = inSea ? game.gravitySea * kFlagSlideSeaGravityRatio : game.gravity * kFlagSlideGravityRatio;
+      const float g = surroundings.inSea ? game.gravitySea * kFlagSlideSeaGravityRatio : game.gravity * kFlagSlideGravityRatio;
       velocity.y = std::max(velocity.y + g * dt, game.minVelocityY * kFlagSlideMinVelocityRatio);
       if (controller_) controller_->Move(velocity * dt);
       if (const eng::GameObject* flagObject = game.FlagObject()) {
@@ -229,7 +220,7 @@ void Player::TickWin(float dt) {
       break;
     }
     case PlayerState::JUMP_FROM_FLAG: {
-      const float g = inSea ? game.gravitySea : game.gravity;
+      const float g = surroundings.inSea ? game.gravitySea : game.gravity;
       velocity.y = std::max(velocity.y + g * dt, game.minVelocityY);
       if (controller_) controller_->Move(velocity * dt);
       if (isGrounded() && velocity.y <= 0) {
@@ -252,11 +243,8 @@ void Player::TickWin(float dt) {
 }
 
 void Player::LandedAtFlagBottom() {
-  flagLanded_ = true;
-  GameScene& game = *session();
-  game.FlagFreeWaving(velocity.y);
-  state = PlayerState::IDLE;  // no animation change: the hero keeps hanging until the jump
-  if (currentAnim_) currentAnim_->SetBool("InGround", true);
+  session()->FlagFreeWaving(velocity.y);
+  ChangeState(PlayerState::IDLE, StateCause::FLAG_BOTTOM);
   gameObject().Translate({-kFlagLandStepBack, 0, 0});
   velocity.y = 0;
   flagRoutine_ = StartRoutine(JumpFromFlagRoutine());
@@ -271,7 +259,7 @@ void Player::TickGameOver(float dt) {
 // --- scripted-action zones ----------------------------------------------------------
 
 void Player::PlayerAction(PlayerActionType type, float forceJump) {
-  ++numPlayerActionRun;
+  ++surroundings.numPlayerActionRun;
   switch (type) {
     case PlayerActionType::RUN: ChangeState(PlayerState::RUN); break;
     case PlayerActionType::JUMP:
@@ -302,8 +290,8 @@ void Player::PlayerUpdateAction(PlayerActionType type) {
 }
 
 void Player::PlayerFinishAction(PlayerActionType type) {
-  const int before = numPlayerActionRun;
-  numPlayerActionRun = std::max(0, numPlayerActionRun - 1);
+  const int before = surroundings.numPlayerActionRun;
+  surroundings.numPlayerActionRun = std::max(0, surroundings.numPlayerActionRun - 1);
   if (type != PlayerActionType::JUMP) velocity.x = 0;
   if (before == 1)
     if (GameScene* game = session(); game && game->viewButton) game->viewButton->SetActive(true);
@@ -313,8 +301,8 @@ void Player::PlayerFinishAction(PlayerActionType type) {
 
 eng::Routine Player::FootstepRoutine() {
   for (;;) {
-    co_await eng::WaitSeconds(inSea ? kFootstepSea : kFootstepLand);
-    const bool walking = state == PlayerState::RUN || (state == PlayerState::RUN_TO_CASTLE && !inSea);
+    co_await eng::WaitSeconds(surroundings.inSea ? kFootstepSea : kFootstepLand);
+    const bool walking = state == PlayerState::RUN || (state == PlayerState::RUN_TO_CASTLE && !surroundings.inSea);
     if (walking) {
       PlayGameSound(indexRunSoundWalk % 2 == 0 ? "PLAYER_FOOT_LEFT" : "PLAYER_FOOT_RIGHT");
       ++indexRunSoundWalk;

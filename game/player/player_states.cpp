@@ -51,10 +51,66 @@ constexpr float kCastleSwimDivisor = 3;
 }  // namespace
 
 // --- states ----------------------------------------------------------------------------
+//
+// ChangeState does what comes with a state: sounds, effects, shown objects,
+// the jump flags and counters. The hero's body (velocity, position, the
+// collider and controller switches) and the timed sequences that follow stay
+// with the operations that call it: they depend on those operations'
+// arguments, and on an order against the physics world that must not move.
 
-void Player::ChangeState(PlayerState newState, bool force) {
-  if (!force && newState == state) return;
+void Player::ChangeState(PlayerState newState, bool force) { ChangeState(newState, StateCause::NONE, force); }
+
+void Player::ChangeState(PlayerState newState, StateCause cause, bool force) {
+  const PlayerState previous = state;
+  ApplyCause(cause);
+  if (!force && newState == previous) return;
   state = newState;
+  // At the foot of the pole the hero hangs on as it is until the jump off.
+  if (cause != StateCause::FLAG_BOTTOM) PresentState(newState);
+  if (newState != previous) EnterState(newState);
+}
+
+void Player::ApplyCause(StateCause cause) {
+  switch (cause) {
+    case StateCause::NONE: break;
+    case StateCause::TAKE_OFF:
+      PlayGameSound("JUMP");
+      PlayFx(fxJump);
+      jump.isJump = true;
+      jump.isFall = false;
+      jump.isTouchJump = true;
+      jump.numFrameUpSpeedJump = 0;
+      jump.jumpVelocityY = velocity.x != 0 ? velocityYWhenRun : velocityY;
+      break;
+    case StateCause::STOMP_REBOUND:
+      PlayFx(indexFxJumpInEnemy % 2 == 1 ? fxJumpInEnemy2 : fxJumpInEnemy);
+      ++indexFxJumpInEnemy;
+      break;
+    case StateCause::REVIVE:
+      PlayFx(fxBubbleExplosive);
+      ShowObject(bubbleRevive, false);
+      jump.isFall = jump.isJump = jump.isTouchJump = false;
+      break;
+    case StateCause::FLAG_BOTTOM:
+      if (currentAnim_) currentAnim_->SetBool("InGround", true);
+      break;
+  }
+}
+
+void Player::EnterState(PlayerState s) {
+  switch (s) {
+    case PlayerState::DIE: PlayGameSound("PLAYER_DIE"); break;
+    case PlayerState::IN_REVIVE:
+      ShowObject(bubbleRevive, true);
+      if (direct == -1) Face(1);
+      break;
+    case PlayerState::FALL_IN_FLAG: jump.isTouchJump = false; break;
+    case PlayerState::JUMP_FROM_FLAG: PlayGameSound(surroundings.inSea ? "PLAYER_SWIM" : "JUMP"); break;
+    default: break;
+  }
+}
+
+void Player::PresentState(PlayerState newState) {
   PlayStateAnimation(newState);
   if (newState == PlayerState::RUN) {
     if (fxRun)
@@ -62,7 +118,7 @@ void Player::ChangeState(PlayerState newState, bool force) {
   } else {
     StopFx(fxRun);
   }
-  if (inSea) ChangeCollider();
+  if (surroundings.inSea) ChangeCollider();
 }
 
 void Player::PlayStateAnimation(PlayerState s) {
@@ -83,7 +139,7 @@ void Player::PlayStateAnimation(PlayerState s) {
     }
     case PlayerState::DIE: clip = "Die"; break;
     case PlayerState::FALL_IN_FLAG: clip = "Final"; break;
-    case PlayerState::RUN_TO_CASTLE: clip = inSea ? "Swim" : "Run"; break;
+    case PlayerState::RUN_TO_CASTLE: clip = surroundings.inSea ? "Swim" : "Run"; break;
     case PlayerState::FINISH: clip = "Win"; break;
     case PlayerState::SWIM: clip = "Swim"; break;
     case PlayerState::CLING: clip = "Jump"; break;
@@ -97,15 +153,15 @@ void Player::PlayStateAnimation(PlayerState s) {
   if (!currentAnim_->HasState(clip) && clip.rfind("Jump", 0) == 0) clip = currentAnim_->HasState("Jump1") ? "Jump1" : "Jump";
   if (!currentAnim_->HasState(clip)) return;
   const bool slowInSea = clip == "Final" || clip == "Run" || (s == PlayerState::RUN_TO_CASTLE && clip == "Swim");
-  currentAnim_->speed = inSea && slowInSea ? kSeaAnimationSpeed : 1;
+  currentAnim_->speed = surroundings.inSea && slowInSea ? kSeaAnimationSpeed : 1;
   currentAnim_->Play(clip, true);
 }
 
 void Player::ChangeCollider() {
   if (!box_) return;
   const float oldBottom = box_->bounds().min.y;
-  const bool swim = inSea && state == PlayerState::SWIM;
-  if (isBig) {
+  const bool swim = surroundings.inSea && state == PlayerState::SWIM;
+  if (powerUps.isBig) {
     box_->SetSize(swim ? colider2DSizeBigSwim : colider2DSizeBig);
     box_->SetOffset(swim ? collider2DPosBigSwim : collider2DPosBig);
   } else {
@@ -175,15 +231,15 @@ void Player::StartNotDieWindow() {
 }
 
 eng::Routine Player::NotDieRoutine() {
-  isNotDie = true;
+  powerUps.isNotDie = true;
   co_await eng::WaitSeconds(kNotDieSeconds);
-  isNotDie = false;
+  powerUps.isNotDie = false;
 }
 
 eng::Routine Player::StarRoutine() {
-  isStar = true;
+  powerUps.isStar = true;
   co_await eng::WaitSeconds(kStarSeconds);
-  isStar = false;
+  powerUps.isStar = false;
 }
 
 // --- skills and hits ------------------------------------------------------------------------
@@ -191,22 +247,22 @@ eng::Routine Player::StarRoutine() {
 void Player::EatSkill(SkillType type, bool runEffect, bool eatFromSkill) {
   switch (type) {
     case SkillType::BIG:
-      if (isBig) {
+      if (powerUps.isBig) {
         EatSkill(SkillType::BULLET, eatFromSkill, false);
         return;
       }
-      isBig = true;
+      powerUps.isBig = true;
       StopRoutine(growRoutine_);
       if (runEffect) growRoutine_ = StartRoutine(GrowRoutine());
       else ToBig();
       break;
     case SkillType::BULLET:
       PlayGameSound("EAT_SKILL");
-      if (!isBig) {
+      if (!powerUps.isBig) {
         EatSkill(SkillType::BIG, eatFromSkill, false);
         return;
       }
-      isBullet = true;
+      powerUps.isBullet = true;
       if (eatFromSkill)
         if (GameScene* game = session()) game->UpdateBullet(game->numBulletEatSkill);
       break;
@@ -224,10 +280,10 @@ void Player::EatSkill(SkillType type, bool runEffect, bool eatFromSkill) {
 
 void Player::HitByEnemy() {
   GameScene* game = session();
-  if (!game || isNotDie) return;
-  if (isBig) {
-    isNotDie = true;
-    isBig = false;
+  if (!game || powerUps.isNotDie) return;
+  if (powerUps.isBig) {
+    powerUps.isNotDie = true;
+    powerUps.isBig = false;
     game->addedAngel = false;
     StopRoutine(growRoutine_);
     growRoutine_ = StartRoutine(ShrinkRoutine());
@@ -237,16 +293,14 @@ void Player::HitByEnemy() {
 }
 
 void Player::StopJump() {
-  isTouchJump = false;
+  jump.isTouchJump = false;
   velocity.y = 0;
 }
 
 void Player::PlayerJumpAfterCollisionEnemy() {
   GameScene* game = session();
   if (!game || game->state != GameState::PLAY) return;
-  PlayFx(indexFxJumpInEnemy % 2 == 1 ? fxJumpInEnemy2 : fxJumpInEnemy);
-  ++indexFxJumpInEnemy;
-  ChangeState(PlayerState::JUMP, true);
+  ChangeState(PlayerState::JUMP, StateCause::STOMP_REBOUND, true);
   velocity.y = velocityY * kStompReboundRatio;
 }
 
@@ -259,7 +313,6 @@ void Player::PlayerJumpInTrampoline(float verticalSpeed) {
 
 void Player::PlayerDie() {
   if (state == PlayerState::DIE) return;
-  PlayGameSound("PLAYER_DIE");
   ChangeState(PlayerState::DIE);
   velocity = {};
   if (box_) box_->SetEnabled(false);
@@ -278,8 +331,6 @@ void Player::InReviveMode(eng::Vec3 position) {
   if (state == PlayerState::IN_REVIVE) return;
   StopRoutine(dieRoutine_);
   ChangeState(PlayerState::IN_REVIVE);
-  ShowObject(bubbleRevive, true);
-  if (direct == -1) Face(1);
   velocity = {};
   eng::Vec3 start = gameObject().position();
   start.y = kReviveStartY;
@@ -307,11 +358,8 @@ eng::Routine Player::ReviveJumpRoutine(eng::Vec3 from, eng::Vec3 to) {
 
 void Player::Revive() {
   StartNotDieWindow();
-  ChangeState(PlayerState::IDLE);
-  PlayFx(fxBubbleExplosive);
-  ShowObject(bubbleRevive, false);
+  ChangeState(PlayerState::IDLE, StateCause::REVIVE);
   velocity = {};
-  isFall = isJump = isTouchJump = false;
   if (box_) box_->SetEnabled(true);
   if (controller_) controller_->SetEnabled(true);
 }
@@ -319,8 +367,6 @@ void Player::Revive() {
 // --- flag and castle ----------------------------------------------------------------------------------
 
 void Player::PlayerInFlag() {
-  flagLanded_ = false;
-  isTouchJump = false;
   ChangeState(PlayerState::FALL_IN_FLAG);
   velocity = {};
 }
@@ -328,12 +374,11 @@ void Player::PlayerInFlag() {
 eng::Routine Player::JumpFromFlagRoutine() {
   co_await eng::WaitSeconds(kFlagJumpDelay);
   ChangeState(PlayerState::JUMP_FROM_FLAG);
-  PlayGameSound(inSea ? "PLAYER_SWIM" : "JUMP");
   velocity = {maxVelocityX * kFlagJumpRatio, velocityY * kFlagJumpRatio, 0};
-  if (inSea) velocity = velocity * (1 / kFlagJumpSeaDivisor);
+  if (surroundings.inSea) velocity = velocity * (1 / kFlagJumpSeaDivisor);
 }
 
 void Player::MoveToCastle() {
   ChangeState(PlayerState::RUN_TO_CASTLE);
-  velocity.x = inSea ? maxVelocityX / kCastleSwimDivisor : maxVelocityX * kCastleWalkRatio;
+  velocity.x = surroundings.inSea ? maxVelocityX / kCastleSwimDivisor : maxVelocityX * kCastleWalkRatio;
 }

@@ -43,7 +43,7 @@ bool BelowScreen(eng::Engine& engine, eng::Vec3 world, float marginPx) {
 }
 
 bool HurtUnlessStar(Player& hero) {
-  if (hero.isStar) return false;
+  if (hero.powerUps.isStar) return false;
   hero.HitByEnemy();
   return true;
 }

@@ -55,14 +55,14 @@ TEST_F(GameSessionTest, ABrickIsHitFromBelowOnlyWhileRisingOrJustFalling) {
   int frames = 0;
   while (b->heads == 0 && frames++ < 60) Frame({eng::Key::Up});
   EXPECT_EQ(b->heads, 1);
-  EXPECT_FALSE(player()->isTouchJump);  // the jump stops at once
+  EXPECT_FALSE(player()->jump.isTouchJump);  // the jump stops at once
   EXPECT_LE(player()->velocity.y, 0);  // zeroed by the hit, then one frame of gravity
 
   // Falling for more than 100 ms: not a hit from below.
-  player()->isFall = true;
-  player()->timeStartFall = AppUtils::CurrentTimeMiliseconds() - 150;
+  player()->jump.isFall = true;
+  player()->jump.timeStartFall = AppUtils::CurrentTimeMiliseconds() - 150;
   EXPECT_FALSE(player()->isCollisionTop(*brick));
-  player()->timeStartFall = AppUtils::CurrentTimeMiliseconds() - 50;
+  player()->jump.timeStartFall = AppUtils::CurrentTimeMiliseconds() - 50;
   EXPECT_TRUE(player()->isCollisionTop(*brick));
 }
 
@@ -71,11 +71,11 @@ TEST_F(GameSessionTest, ClingZonesCountAndNeverGoBelowZero) {
   player()->ClingWall(true, true);
   player()->ClingWall(true, true);
   player()->ClingWall(false, true);
-  EXPECT_EQ(player()->numCling, 1);
-  EXPECT_TRUE(player()->clingInLeft);
+  EXPECT_EQ(player()->surroundings.numCling, 1);
+  EXPECT_TRUE(player()->surroundings.clingInLeft);
   player()->ClingWall(false, true);
   player()->ClingWall(false, true);
-  EXPECT_EQ(player()->numCling, 0);
+  EXPECT_EQ(player()->surroundings.numCling, 0);
 }
 
 TEST_F(GameSessionTest, RidingAScaledLadderKeepsTheHeroSizeAndLeavingRestoresIt) {

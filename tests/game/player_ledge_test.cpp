@@ -17,7 +17,7 @@ class PlayerLedgeTest : public GameSessionTest, public ::testing::WithParamInter
  protected:
   /// Where the drawn picture's back edge is (world x), walking right.
   float PictureBackEdge() {
-    eng::GameObject* form = player()->isBig ? player()->animBig.get() : player()->animSmall.get();
+    eng::GameObject* form = player()->powerUps.isBig ? player()->animBig.get() : player()->animSmall.get();
     const auto* sprite = form->GetBehaviour<eng::SpriteRenderer>();
     auto it = reach_.find(sprite->sprite);
     if (it == reach_.end()) {
@@ -41,7 +41,7 @@ TEST_P(PlayerLedgeTest, FallsOnceHisPictureIsPastTheLedge) {
     player()->EatSkill(SkillType::BIG, false, false);
     Frames(10);
   }
-  ASSERT_EQ(player()->isBig, big);
+  ASSERT_EQ(player()->powerUps.isBig, big);
   ASSERT_TRUE(player()->isGrounded());
   int airborne = 0;
   for (int frame = 0; frame < 240 && airborne < 5; ++frame) {

@@ -65,13 +65,13 @@ TEST_F(GameSessionTest, JumpSpeedsStandingAndRunning) {
   PlayUntilReady();
   Frame({Key::Up});
   EXPECT_EQ(player()->state, S::JUMP);
-  EXPECT_FLOAT_EQ(player()->jumpVelocityY, 8);
-  EXPECT_TRUE(player()->isTouchJump);
+  EXPECT_FLOAT_EQ(player()->jump.jumpVelocityY, 8);
+  EXPECT_TRUE(player()->jump.isTouchJump);
   Frames(120);
   ASSERT_TRUE(player()->isGrounded());
   Frames(3, {Key::Right});
   Frame({Key::Right, Key::Up});
-  EXPECT_FLOAT_EQ(player()->jumpVelocityY, 12);
+  EXPECT_FLOAT_EQ(player()->jump.jumpVelocityY, 12);
 }
 
 TEST_F(GameSessionTest, FirstFrameOfAJumpIsTheJumpSpeedLessOneFrameOfGravity) {
@@ -94,7 +94,7 @@ TEST_F(GameSessionTest, WallJumpStartsAtSixtyPercent) {
   Frame({Key::Right});  // a wall touch needs a move into it this frame
   ASSERT_TRUE(player()->controller()->collisionState.right);
   Frame({Key::Right, Key::Up});
-  EXPECT_FLOAT_EQ(player()->jumpVelocityY, 12);
+  EXPECT_FLOAT_EQ(player()->jump.jumpVelocityY, 12);
   EXPECT_NEAR(player()->velocity.y, 12 * 0.6f - 80 * kFrame, 1e-4);
 }
 
@@ -103,7 +103,7 @@ TEST_F(GameSessionTest, ATapStillHopsAndHoldingLiftsLongerUpTo31Steps) {
   const float y0 = pos().y;
   Frame({Key::Up});
   Frame();  // released at once
-  EXPECT_FALSE(player()->isTouchJump);
+  EXPECT_FALSE(player()->jump.isTouchJump);
   float tapPeak = y0;
   for (int i = 0; i < 90; ++i, Frame()) tapPeak = std::max(tapPeak, pos().y);
   EXPECT_GT(tapPeak - y0, 0.3f);  // 8 units/s against 80 units/s^2: about 0.4
@@ -112,12 +112,12 @@ TEST_F(GameSessionTest, ATapStillHopsAndHoldingLiftsLongerUpTo31Steps) {
   Frame({Key::Up});
   float heldPeak = y0;
   int framesHeld = 0;
-  while (player()->isTouchJump && framesHeld < 120) {
+  while (player()->jump.isTouchJump && framesHeld < 120) {
     Frame({Key::Up});
     ++framesHeld;
     heldPeak = std::max(heldPeak, pos().y);
   }
-  EXPECT_EQ(player()->numFrameUpSpeedJump, 31);
+  EXPECT_EQ(player()->jump.numFrameUpSpeedJump, 31);
   // 31 physics steps are 0.62 s, 37 or 38 frames at 60 per second.
   EXPECT_NEAR(framesHeld, 38, 2);
   for (int i = 0; i < 90; ++i, Frame({Key::Up})) heldPeak = std::max(heldPeak, pos().y);
@@ -169,7 +169,7 @@ TEST_F(GameSessionTest, ACeilingStopsTheRiseAtOnce) {
   while (!player()->controller()->collisionState.above && frames++ < 60) Frame({Key::Up});
   ASSERT_TRUE(player()->controller()->collisionState.above);
   EXPECT_FLOAT_EQ(player()->velocity.y, 0);
-  EXPECT_FALSE(player()->isTouchJump);
+  EXPECT_FALSE(player()->jump.isTouchJump);
 }
 
 TEST_F(GameSessionTest, WaterStrokesRiseSteadilyAndSinkingIsCappedAtFive) {
@@ -201,7 +201,7 @@ TEST_F(GameSessionTest, EnteringWaterWhileFallingDampsTheFall) {
   PlayUntilReady();
   Frames(30, {Key::Up});  // a held jump falls fast enough (a tap lands at about -5.3)
   while (player()->velocity.y > -6 && !player()->isGrounded()) Frame();
-  ASSERT_TRUE(player()->isFall);
+  ASSERT_TRUE(player()->jump.isFall);
   const float vy = player()->velocity.y;
   player()->PlayerInSea();
   EXPECT_FLOAT_EQ(player()->velocity.y, vy * 0.1f);
@@ -222,12 +222,12 @@ TEST_F(GameSessionTest, AFallStartsTheFrameVerticalSpeedTurnsNegative) {
   Frame({Key::Up});
   Frame();
   while (player()->velocity.y >= 0) {
-    EXPECT_FALSE(player()->isFall);
+    EXPECT_FALSE(player()->jump.isFall);
     Frame();
   }
-  EXPECT_TRUE(player()->isFall);
+  EXPECT_TRUE(player()->jump.isFall);
   while (!player()->isGrounded()) Frame();
-  EXPECT_FALSE(player()->isFall);
+  EXPECT_FALSE(player()->jump.isFall);
   EXPECT_TRUE(player()->isCollisionBottom());  // landed less than 30 ms ago
   Frames(3);
   EXPECT_FALSE(player()->isCollisionBottom());

@@ -16,8 +16,8 @@ TEST_F(GameSessionTest, GrowthEndsHalfAUnitHigherAtNormalScaleWithTheBigCollider
   PlayUntilReady();
   const float y0 = pos().y;
   player()->EatSkill(SkillType::BIG, true, true);
-  EXPECT_TRUE(player()->isBig);
-  EXPECT_TRUE(player()->isNotDie);
+  EXPECT_TRUE(player()->powerUps.isBig);
+  EXPECT_TRUE(player()->powerUps.isNotDie);
   Frames(40);
   EXPECT_NEAR(pos().y, y0 + 0.5f, 0.02f);
   EXPECT_FLOAT_EQ(player()->gameObject().localScale().y, player()->normalScale.y);
@@ -38,13 +38,13 @@ TEST_F(GameSessionTest, SkillTable) {
       {true, SkillType::BULLET, true, true, 5},   // big + BULLET: bullet mode and 5 bullets
   };
   for (const Case& c : cases) {
-    player()->isBig = c.big;
-    player()->isBullet = false;
+    player()->powerUps.isBig = c.big;
+    player()->powerUps.isBullet = false;
     game->numBullet = 0;
     GameManager::me.coin = 0;  // the fire display must not turn bullet mode on by itself
     player()->EatSkill(c.type, true, true);
-    EXPECT_EQ(player()->isBig, c.bigAfter);
-    EXPECT_EQ(player()->isBullet, c.bulletAfter);
+    EXPECT_EQ(player()->powerUps.isBig, c.bigAfter);
+    EXPECT_EQ(player()->powerUps.isBullet, c.bulletAfter);
     EXPECT_EQ(game->numBullet, c.bulletsAdded);
     Frames(40);
   }
@@ -54,15 +54,15 @@ TEST_F(GameSessionTest, ABigPlayerHitTwiceWithinTwoSecondsShrinksOnceAndSurvives
   PlayUntilReady();
   player()->EatSkill(SkillType::BIG, false, false);
   Frames(150);  // let the not-die window of nothing run out
-  ASSERT_FALSE(player()->isNotDie);
+  ASSERT_FALSE(player()->powerUps.isNotDie);
   player()->HitByEnemy();
-  EXPECT_FALSE(player()->isBig);
+  EXPECT_FALSE(player()->powerUps.isBig);
   Frames(60);
   player()->HitByEnemy();
   EXPECT_EQ(game->state, GameState::PLAY);
   EXPECT_NE(player()->state, S::DIE);
   Frames(70);  // past 2 s: the window is over and a small player dies
-  EXPECT_FALSE(player()->isNotDie);
+  EXPECT_FALSE(player()->powerUps.isNotDie);
   EXPECT_EQ(player()->box()->size(), player()->colider2DSizeSmall);
   player()->HitByEnemy();
   EXPECT_EQ(game->state, GameState::GAME_OVER);
@@ -72,12 +72,12 @@ TEST_F(GameSessionTest, ASecondStarRestartsTheTwentySecondTimer) {
   PlayUntilReady();
   player()->EatSkill(SkillType::STAR, true, true);
   Frames(15 * 60);
-  EXPECT_TRUE(player()->isStar);
+  EXPECT_TRUE(player()->powerUps.isStar);
   player()->EatSkill(SkillType::STAR, true, true);
   Frames(10 * 60);
-  EXPECT_TRUE(player()->isStar);  // 25 s after the first star
+  EXPECT_TRUE(player()->powerUps.isStar);  // 25 s after the first star
   Frames(10 * 60 + 5);
-  EXPECT_FALSE(player()->isStar);
+  EXPECT_FALSE(player()->powerUps.isStar);
 }
 
 TEST_F(GameSessionTest, TheFirstMagnetTimerToEndSwitchesTheMagnetOff) {
@@ -86,7 +86,7 @@ TEST_F(GameSessionTest, TheFirstMagnetTimerToEndSwitchesTheMagnetOff) {
   Frames(4 * 60);
   player()->EatMagnet();
   Frames(4 * 60 + 5);
-  EXPECT_FALSE(player()->isMagnet);
+  EXPECT_FALSE(player()->powerUps.isMagnet);
 }
 
 TEST_F(GameSessionTest, DeathFreezesThenFallsThroughTheFloorAndRevivesAtTheMilestone) {
@@ -119,8 +119,8 @@ TEST_F(GameSessionTest, DeathFreezesThenFallsThroughTheFloorAndRevivesAtTheMiles
   while (game->state != GameState::PLAY && frames++ < 600) Frame();
   EXPECT_EQ(player()->state, S::IDLE);
   EXPECT_NEAR(pos().x, 10, 0.01f);
-  EXPECT_TRUE(player()->isBig);  // the form at death is kept
-  EXPECT_TRUE(player()->isNotDie);
+  EXPECT_TRUE(player()->powerUps.isBig);  // the form at death is kept
+  EXPECT_TRUE(player()->powerUps.isNotDie);
   Frames(30);
   EXPECT_TRUE(player()->isGrounded());
 }

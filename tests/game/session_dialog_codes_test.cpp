@@ -196,7 +196,7 @@ TEST_F(SessionDialogCodes, WinDialogGetsTheStoredResultAndNextLevelCarriesTheBig
   EXPECT_EQ(game->level, 2);
   EXPECT_EQ(GameManager::selectedLevel, 2);
   PlayUntilReady();
-  EXPECT_TRUE(player()->isBig);
+  EXPECT_TRUE(player()->powerUps.isBig);
 }
 
 }  // namespace

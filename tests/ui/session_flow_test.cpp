@@ -202,7 +202,7 @@ TEST_F(SessionFlow, TheFlagLeadsThroughLevelCompleteToTheNextLevelUnlocked) {
   EXPECT_FALSE(DialogLevelCompleteView::IsAwake());
   EXPECT_FALSE(DialogManager::showingDialog);
   ASSERT_TRUE(Until([&] { return hero() && hero()->isGrounded(); }, 200));
-  EXPECT_TRUE(hero()->isBig);
+  EXPECT_TRUE(hero()->powerUps.isBig);
 }
 
 // Leaving a level through a dialog. The level-select map is not built yet:

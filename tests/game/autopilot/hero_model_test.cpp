@@ -22,9 +22,9 @@ class HeroModelTest : public GameSessionTest {
     s.box = player()->box()->bounds();
     s.velocity = {player()->velocity.x, player()->velocity.y};
     s.grounded = player()->isGrounded();
-    s.touchJump = player()->isTouchJump;
-    s.liftSteps = player()->numFrameUpSpeedJump;
-    s.jumpVelocity = player()->jumpVelocityY;
+    s.touchJump = player()->jump.isTouchJump;
+    s.liftSteps = player()->jump.numFrameUpSpeedJump;
+    s.jumpVelocity = player()->jump.jumpVelocityY;
     s.jumpHeldBefore = engine->input().Held(eng::Key::Up);
     s.releasePending = engine->input().ReleasedSinceStep(eng::Key::Up);
     s.time = engine->clock().time();

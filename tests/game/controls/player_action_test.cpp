@@ -28,13 +28,13 @@ TEST_F(PlayerActionTest, OverlappingZonesKeepTheButtonsHiddenUntilBothAreLeft) {
   EXPECT_EQ(first->player(), hero);
   EXPECT_FALSE(buttons->activeSelf());
   second->OnTriggerEnter(*heroBox);
-  EXPECT_EQ(hero->numPlayerActionRun, 2);
+  EXPECT_EQ(hero->surroundings.numPlayerActionRun, 2);
   first->OnTriggerExit(*heroBox);
   EXPECT_EQ(first->player(), nullptr);
   EXPECT_FALSE(buttons->activeSelf()) << "still inside the second zone";
   second->OnTriggerExit(*heroBox);
   EXPECT_TRUE(buttons->activeSelf());
-  EXPECT_EQ(hero->numPlayerActionRun, 0);
+  EXPECT_EQ(hero->surroundings.numPlayerActionRun, 0);
 }
 
 TEST_F(PlayerActionTest, ARunZoneDrivesTheHeroEveryFrameWhilePlaying) {
@@ -56,7 +56,7 @@ TEST_F(PlayerActionTest, OnlyTheHeroEntersAZone) {
   PlayerAction* zone = Zone(PlayerActionType::JUMP);
   zone->OnTriggerEnter(Enemy("Walker"));
   EXPECT_EQ(zone->player(), nullptr);
-  EXPECT_EQ(hero->numPlayerActionRun, 0);
+  EXPECT_EQ(hero->surroundings.numPlayerActionRun, 0);
 }
 
 }  // namespace

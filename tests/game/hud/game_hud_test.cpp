@@ -151,10 +151,10 @@ TEST_F(GameHudTest, WithoutBulletsShootingWaitsForEnoughCoins) {
   game->numBullet = 0;
   GameManager::me.coin = game->coinFire - 1;
   game->UpdateDisplayButtonFire();
-  EXPECT_FALSE(player()->isBullet);
+  EXPECT_FALSE(player()->powerUps.isBullet);
   EXPECT_EQ(Text("ViewBullet/Text"), "0");
   game->UpdateCoin(1, "Test");
-  EXPECT_TRUE(player()->isBullet);
+  EXPECT_TRUE(player()->powerUps.isBullet);
 }
 
 TEST_F(GameHudTest, TheFirstFrameOfALevelShowsTheProfilesBullets) {

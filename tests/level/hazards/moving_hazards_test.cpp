@@ -109,7 +109,7 @@ TEST_F(MovingHazardsTest, FireballFreezesWhilePaused) {
 }
 
 TEST_F(MovingHazardsTest, FireballHurtsEvenAStarPoweredHero) {
-  hero->isStar = true;
+  hero->powerUps.isStar = true;
   Fire()->OnTriggerEnter(*heroBox);
   EXPECT_TRUE(HeroHurt()) << "the hero's own protections decide, and star is not one of them";
 }

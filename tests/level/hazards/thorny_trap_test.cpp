@@ -56,7 +56,7 @@ TEST_F(ThornyTrapTest, HurtsTheHeroUnlessStarPowered) {
   for (Case c : {Case{false, true}, Case{true, false}}) {
     game->state = GameState::PLAY;
     game->numDeath = 0;
-    hero->isStar = c.star;
+    hero->powerUps.isStar = c.star;
     Hazard<Thorny>("Thorn")->OnTriggerEnter(*heroBox);
     Hazard<Trap>("Trap")->OnTriggerEnter(*heroBox);
     EXPECT_EQ(HeroHurt(), c.hurt) << "star " << c.star;

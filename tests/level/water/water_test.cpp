@@ -61,10 +61,10 @@ TEST_F(WaterTest, HeroSwimsInsideAndWalksAgainOutside) {
   Zone(false);
   HeroAt({20, 20, 0});
   HeroAt({0, 0.5f, 0});
-  EXPECT_TRUE(hero->inSea);
+  EXPECT_TRUE(hero->surroundings.inSea);
   EXPECT_EQ(hero->controller()->totalHorizontalRays, 4);
   HeroAt({20, 20, 0});
-  EXPECT_FALSE(hero->inSea);
+  EXPECT_FALSE(hero->surroundings.inSea);
   EXPECT_EQ(hero->controller()->totalHorizontalRays, 8);
   EXPECT_FALSE(HeroHurt());
 }
@@ -74,7 +74,7 @@ TEST_F(WaterTest, DeadlyZoneKillsAtOnceAndNeverLetsTheHeroSwim) {
   HeroAt({20, 20, 0});
   HeroAt({0, 0.5f, 0});
   EXPECT_TRUE(HeroHurt());
-  EXPECT_FALSE(hero->inSea);
+  EXPECT_FALSE(hero->surroundings.inSea);
 }
 
 TEST_F(WaterTest, EnemiesThatCannotSwimDieOnEntry) {
