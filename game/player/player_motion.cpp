@@ -207,7 +207,8 @@ void Player::TickWin(float dt) {
   GameScene& game = *session();
   switch (state) {
     case PlayerState::FALL_IN_FLAG: {
-      const float g = surroundings.inSea ? game.gravitySea * kFlagSlideSeaGravityRatio : game.gravity * kFlagSlideGravityRatio;
+      const float g =
+          surroundings.inSea ? game.gravitySea * kFlagSlideSeaGravityRatio : game.gravity * kFlagSlideGravityRatio;
       velocity.y = std::max(velocity.y + g * dt, game.minVelocityY * kFlagSlideMinVelocityRatio);
       if (controller_) controller_->Move(velocity * dt);
       if (const eng::GameObject* flagObject = game.FlagObject()) {

@@ -1,7 +1,8 @@
-// Player states and power-ups: ChangeState with its animation table, the big
-// and small forms with their growth and shrink effects and collider sizes,
-// skills, hits and the not-die window, star power, rebounds, death and the
-// fall, the revive jump, and the flag and castle finish.
+// Player states and power-ups: ChangeState with the entry actions of every
+// state change and the animation table, the big and small forms with their
+// growth and shrink effects and collider sizes, skills, hits and the not-die
+// window, star power, rebounds, death and the fall, the revive jump, and the
+// flag and castle finish.
 #include <cmath>
 #include <string>
 

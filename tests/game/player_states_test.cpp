@@ -1,10 +1,12 @@
 // The hero's states and power-ups in the session: the big form and its
 // collider, two hits within the not-die window, star timers that restart,
 // the magnet, death and the fall, the free revive at a milestone, the flag
-// slide and the walk off, and the character template fallback.
+// slide and the walk off, the character template fallback, and which state
+// changes bring sounds and jump flags with them.
 #include "tests/game/game_session_env.h"
 
 #include "engine/render/sprite_animator.h"
+#include "game/game_audio.h"
 
 namespace game_test {
 namespace {
@@ -150,6 +152,8 @@ TEST_F(GameSessionTest, FlagSlideLandsThenJumpsOffAndWalksToTheCastle) {
   int frames = 0;
   while (player()->state == S::FALL_IN_FLAG && frames++ < 600) Frame();
   EXPECT_EQ(player()->state, S::IDLE);
+  EXPECT_NE(player()->currentAnim()->currentState(), "Idle") << "hangs on at the foot of the pole";
+  EXPECT_TRUE(player()->currentAnim()->GetBool("InGround"));
   EXPECT_NEAR(pos().x, 7.5f, 0.1f);  // pulled onto the pole, then half a unit back
   while (player()->state != S::FINISH && frames++ < 900) Frame();
   ASSERT_EQ(player()->state, S::FINISH);
@@ -177,6 +181,46 @@ TEST_F(GameSessionTest, ReEnteringTheSameStateRestartsItsAnimationOnlyWhenForced
   EXPECT_FLOAT_EQ(anim->stateTime(), t);
   player()->ChangeState(S::IDLE, true);
   EXPECT_FLOAT_EQ(anim->stateTime(), 0);
+}
+
+// The take-off sounds and restarts the lift even when the hero is in the air
+// already (a jump off a cling wall); sliding onto and off the wall is silent.
+TEST_F(GameSessionTest, ATakeOffSoundsAndRestartsTheLiftWhereSlidingOnAWallIsSilent) {
+  extraLevel = [this](Level&) { Solid("Wall", {6.5f, 0}, {1, 12}); };
+  PlayUntilReady();
+  Frames(40, {Key::Right});
+  int sounds = GameSoundCount();
+  Frame({Key::Right, Key::Up});
+  EXPECT_EQ(GameSoundCount(), sounds + 1);
+  EXPECT_EQ(LastGameSound(), "JUMP");
+  Frames(10, {Key::Right});
+  ASSERT_FALSE(player()->isGrounded());
+  player()->ClingWall(true, false);
+  sounds = GameSoundCount();
+  Frame({Key::Right});
+  EXPECT_EQ(player()->state, S::CLING);
+  Frame({Key::Left});  // facing away from the wall
+  EXPECT_EQ(player()->state, S::JUMP);
+  EXPECT_EQ(GameSoundCount(), sounds);
+  ASSERT_FALSE(player()->jump.isTouchJump);
+  Frame({Key::Left, Key::Up});
+  EXPECT_EQ(GameSoundCount(), sounds + 1);
+  EXPECT_TRUE(player()->jump.isTouchJump);
+  EXPECT_EQ(player()->jump.numFrameUpSpeedJump, 0);  // this frame's step ran before the press
+}
+
+// Death sounds once; re-entering the state to show another form replays the
+// animation only.
+TEST_F(GameSessionTest, DeathSoundsOnceAndAForcedReEntryAddsNoSound) {
+  PlayUntilReady();
+  const int sounds = GameSoundCount();
+  game->PlayerDie(false);
+  player()->PlayerDie();
+  EXPECT_EQ(GameSoundCount(), sounds + 1);
+  EXPECT_EQ(LastGameSound(), "PLAYER_DIE");
+  player()->EatSkill(SkillType::CARD, false, false);
+  EXPECT_EQ(player()->state, S::DIE);
+  EXPECT_EQ(GameSoundCount(), sounds + 1);
 }
 
 }  // namespace
