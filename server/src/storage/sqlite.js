@@ -1,0 +1,218 @@
+'use strict';
+// The store in one SQLite file (see index.js for the interface). Every
+// statement is prepared once with bound parameters; no text from a client is
+// ever part of SQL.
+//
+// The leaderboard order is (stars descending, reached first, player id). The
+// players table keeps the negated star count as a generated column so that
+// the whole order is ascending, and one index serves the top rows, a
+// player's place (a count of the rows before it) and the rows around it.
+
+const fs = require('node:fs');
+const path = require('node:path');
+const Database = require('better-sqlite3');
+
+const SCHEMA_VERSION = 1;
+
+const SCHEMA = `
+CREATE TABLE players (
+  player_id         TEXT PRIMARY KEY,
+  name              TEXT NOT NULL,
+  avatar            TEXT NOT NULL,
+  app_version       INTEGER NOT NULL,
+  platform          INTEGER NOT NULL,
+  operating_system  TEXT NOT NULL,
+  device_model      TEXT NOT NULL,
+  pack              TEXT NOT NULL,
+  power             INTEGER NOT NULL,
+  bullet            INTEGER NOT NULL,
+  coin              INTEGER NOT NULL,
+  total_star        INTEGER NOT NULL,
+  last_level_unlock INTEGER NOT NULL,
+  country_code      TEXT NOT NULL,
+  star_at           INTEGER NOT NULL,
+  created_at        INTEGER NOT NULL,
+  updated_at        INTEGER NOT NULL,
+  neg_star          INTEGER GENERATED ALWAYS AS (-total_star) VIRTUAL
+);
+CREATE INDEX players_world ON players (neg_star, star_at, player_id);
+CREATE INDEX players_country ON players (country_code, neg_star, star_at, player_id);
+
+CREATE TABLE sessions (
+  id           INTEGER PRIMARY KEY,
+  token_hash   BLOB NOT NULL UNIQUE,
+  player_id    TEXT NOT NULL,
+  country_code TEXT NOT NULL,
+  started_at   INTEGER NOT NULL,
+  ended_at     INTEGER
+);
+CREATE INDEX sessions_player ON sessions (player_id);
+
+CREATE TABLE log_events (
+  id           INTEGER PRIMARY KEY,
+  session_id   INTEGER NOT NULL,
+  player_id    TEXT NOT NULL,
+  key          TEXT NOT NULL,
+  value        TEXT NOT NULL,
+  des          TEXT NOT NULL,
+  time         INTEGER,
+  level        INTEGER,
+  mode         INTEGER,
+  platform     INTEGER NOT NULL,
+  version      INTEGER NOT NULL,
+  action       INTEGER NOT NULL,
+  ab_version   TEXT,
+  first_open   INTEGER,
+  game_session TEXT,
+  received_at  INTEGER NOT NULL
+);
+CREATE INDEX log_events_received ON log_events (received_at);
+
+CREATE TABLE push_tokens (
+  player_id  TEXT PRIMARY KEY,
+  token      TEXT NOT NULL,
+  updated_at INTEGER NOT NULL
+);
+`;
+
+const ROW = `player_id AS playerId, name, avatar, total_star AS totalStar, country_code AS countryCode`;
+const ORDER = `neg_star, star_at, player_id`;
+const ORDER_DESC = `neg_star DESC, star_at DESC, player_id DESC`;
+const KEY = `(neg_star, star_at, player_id)`;
+const AT = `(@negStar, @starAt, @playerId)`;
+// The same statements for the world board and a country's; the country one
+// narrows to the players last seen there.
+const AREA = {
+  world: { where: '', and: '' },
+  country: { where: 'WHERE country_code = @countryCode', and: 'country_code = @countryCode AND' },
+};
+
+class SqliteStore {
+  constructor(file) {
+    if (file !== ':memory:') fs.mkdirSync(path.dirname(path.resolve(file)), { recursive: true });
+    this.db = new Database(file);
+    this.db.pragma('journal_mode = WAL');
+    // WAL with NORMAL loses at most the last moments on a power cut, never
+    // the file; the server's writes are small and frequent.
+    this.db.pragma('synchronous = NORMAL');
+    this.db.pragma('busy_timeout = 5000');
+    this.migrate();
+    this.prepare();
+  }
+
+  migrate() {
+    const version = this.db.pragma('user_version', { simple: true });
+    if (version > SCHEMA_VERSION) {
+      throw new Error(`the database was written by a newer server (schema ${version}, this one knows ${SCHEMA_VERSION})`);
+    }
+    if (version === 0) {
+      this.db.transaction(() => {
+        this.db.exec(SCHEMA);
+        this.db.pragma(`user_version = ${SCHEMA_VERSION}`);
+      })();
+    }
+  }
+
+  prepare() {
+    const db = this.db;
+    this.sql = {
+      savePlayer: db.prepare(`
+        INSERT INTO players (player_id, name, avatar, app_version, platform, operating_system, device_model,
+                             pack, power, bullet, coin, total_star, last_level_unlock, country_code,
+                             star_at, created_at, updated_at)
+        VALUES (@playerId, @name, @avatar, @appVersion, @platform, @operatingSystem, @deviceModel,
+                @pack, @power, @bullet, @coin, @totalStar, @lastLevelUnlock, @countryCode, @now, @now, @now)
+        ON CONFLICT (player_id) DO UPDATE SET
+          name = excluded.name, avatar = excluded.avatar, app_version = excluded.app_version,
+          platform = excluded.platform, operating_system = excluded.operating_system,
+          device_model = excluded.device_model, pack = excluded.pack, power = excluded.power,
+          bullet = excluded.bullet, coin = excluded.coin, last_level_unlock = excluded.last_level_unlock,
+          country_code = excluded.country_code, updated_at = excluded.updated_at,
+          star_at = CASE WHEN total_star = excluded.total_star THEN star_at ELSE excluded.star_at END,
+          total_star = excluded.total_star`),
+      player: db.prepare(`SELECT ${ROW}, neg_star AS negStar, star_at AS starAt FROM players WHERE player_id = ?`),
+      startSession: db.prepare(`INSERT INTO sessions (token_hash, player_id, country_code, started_at)
+                                VALUES (@tokenHash, @playerId, @countryCode, @now)`),
+      endSession: db.prepare(`UPDATE sessions SET ended_at = @now WHERE id = @id AND ended_at IS NULL`),
+      findSession: db.prepare(`SELECT id, player_id AS playerId, country_code AS countryCode, started_at AS startedAt
+                               FROM sessions WHERE token_hash = ? AND ended_at IS NULL`),
+      total: db.prepare(`SELECT COUNT(*) AS n FROM players`),
+      addLogEvent: db.prepare(`
+        INSERT INTO log_events (session_id, player_id, key, value, des, time, level, mode, platform, version,
+                                action, ab_version, first_open, game_session, received_at)
+        VALUES (@sessionId, @playerId, @key, @value, @des, @time, @level, @mode, @platform, @version,
+                @action, @abVersion, @firstOpen, @gameSession, @now)`),
+      setPushToken: db.prepare(`INSERT INTO push_tokens (player_id, token, updated_at) VALUES (@playerId, @token, @now)
+                                ON CONFLICT (player_id) DO UPDATE SET token = excluded.token, updated_at = excluded.updated_at`),
+      clearPushToken: db.prepare(`DELETE FROM push_tokens WHERE player_id = ?`),
+    };
+    for (const [area, { where, and }] of Object.entries(AREA)) {
+      this.sql[area] = {
+        top: db.prepare(`SELECT ${ROW} FROM players ${where} ORDER BY ${ORDER} LIMIT @limit`),
+        before: db.prepare(`SELECT COUNT(*) AS n FROM players WHERE ${and} ${KEY} < ${AT}`),
+        above: db.prepare(`SELECT ${ROW} FROM players WHERE ${and} ${KEY} < ${AT} ORDER BY ${ORDER_DESC} LIMIT @limit`),
+        below: db.prepare(`SELECT ${ROW} FROM players WHERE ${and} ${KEY} > ${AT} ORDER BY ${ORDER} LIMIT @limit`),
+      };
+    }
+  }
+
+  async savePlayer(p, { countryCode, now }) {
+    this.sql.savePlayer.run({ ...p, countryCode, now });
+  }
+
+  async startSession({ tokenHash, playerId, countryCode, now }) {
+    return Number(this.sql.startSession.run({ tokenHash, playerId, countryCode, now }).lastInsertRowid);
+  }
+
+  async endSession(id, now) {
+    this.sql.endSession.run({ id, now });
+  }
+
+  async findSession(tokenHash) {
+    return this.sql.findSession.get(tokenHash) ?? null;
+  }
+
+  async leaderboard({ playerId, countryCode, top, nearby }) {
+    const area = countryCode === null ? this.sql.world : this.sql.country;
+    const read = this.db.transaction(() => {
+      const rows = area.top.all({ limit: top, countryCode });
+      rows.forEach((r, i) => (r.rank = i + 1));
+      const me = this.sql.player.get(playerId);
+      if (!me || (countryCode !== null && me.countryCode !== countryCode)) return { top: rows, nearby: [], mine: null };
+      const at = { negStar: me.negStar, starAt: me.starAt, playerId, countryCode };
+      const rank = area.before.get(at).n + 1;
+      const mine = { rank, playerId, name: me.name, avatar: me.avatar, totalStar: me.totalStar, countryCode: me.countryCode };
+      const above = area.above.all({ ...at, limit: nearby }).reverse();
+      above.forEach((r, i) => (r.rank = rank - above.length + i));
+      const below = area.below.all({ ...at, limit: nearby });
+      below.forEach((r, i) => (r.rank = rank + 1 + i));
+      return { top: rows, nearby: [...above, mine, ...below], mine };
+    });
+    return read();
+  }
+
+  async rank(playerId) {
+    const read = this.db.transaction(() => {
+      const me = this.sql.player.get(playerId);
+      if (!me) return null;
+      const rank = this.sql.world.before.get({ negStar: me.negStar, starAt: me.starAt, playerId }).n + 1;
+      return { rank, total: this.sql.total.get().n };
+    });
+    return read();
+  }
+
+  async addLogEvent(sessionId, playerId, e, now) {
+    this.sql.addLogEvent.run({ ...e, sessionId, playerId, now });
+  }
+
+  async setPushToken(playerId, token, now) {
+    if (token === '') this.sql.clearPushToken.run(playerId);
+    else this.sql.setPushToken.run({ playerId, token, now });
+  }
+
+  async close() {
+    if (this.db.open) this.db.close();
+  }
+}
+
+module.exports = { SqliteStore };
