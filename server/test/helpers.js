@@ -4,7 +4,8 @@
 
 const crypto = require('node:crypto');
 const { io } = require('socket.io-client');
-const { GameServer, loadSettings } = require('../src');
+const { GameServer, loadSettings, DEFAULTS } = require('../src');
+const { playerInfo: playerInfoSchema } = require('../src/messages/fields');
 
 const ALPHABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789';
 
@@ -30,6 +31,13 @@ function playerInfo(overrides = {}) {
     lastLevelUnlock: 1,
     ...overrides,
   };
+}
+
+// A profile as the store is handed it: checked, "none" read as empty.
+function storedProfile(overrides = {}) {
+  const checked = playerInfoSchema(DEFAULTS.limits)(playerInfo(overrides));
+  if (checked.error) throw new Error(checked.error);
+  return checked.value;
 }
 
 // Starts a server; its log lines are kept in `lines` instead of printed.
@@ -135,4 +143,4 @@ async function connectWithSession(server, info, options) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-module.exports = { playerInfo, randomPlayerId, startTestServer, connect, connectWithSession, Peer, sleep };
+module.exports = { playerInfo, storedProfile, randomPlayerId, startTestServer, connect, connectWithSession, Peer, sleep };
