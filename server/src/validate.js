@@ -7,6 +7,8 @@
 // its length in characters, its numeric range.
 
 const CONTROL = /[\u0000-\u001f\u007f-\u009f]/;
+// Half of a surrogate pair on its own: no character at all.
+const LONE_SURROGATE = /\p{Surrogate}/u;
 
 function fail(error) {
   return { error };
@@ -22,7 +24,7 @@ function string({ max, min = 0, pattern = null, def = '', control = false } = {}
       raw = def;
     }
     if (typeof raw !== 'string') return fail('must be a string');
-    if (!raw.isWellFormed()) return fail('is not well-formed text');
+    if (LONE_SURROGATE.test(raw)) return fail('is not well-formed text');
     // Cheap bound first, so that a huge string is never split into code points.
     if (raw.length > max * 2) return fail(`is longer than ${max} characters`);
     const length = [...raw].length;
