@@ -22,7 +22,7 @@ class GameServer {
     this.storage = storage ?? openStorage(settings);
     this.now = now ?? Date.now;
     this.countries = countryTableFromSettings(settings.countries);
-    this.handlers = createHandlers(settings);
+    this.handlers = createHandlers(settings, this);
     this.connections = new Set();
     this.inFlight = new Set();
     this.http = null;

@@ -30,7 +30,8 @@ const DEFAULTS = Object.freeze({
     // Frames read but not yet answered, per connection.
     maxPending: 64,
   },
-  leaderboard: { top: 100, nearby: 5 },
+  // The top rows of a board are read again at most this often (ms).
+  leaderboard: { top: 100, nearby: 5, topCacheMs: 1000 },
   limits: { maxLevel: 60, maxTotalStar: 180 },
   countries: { default: '', networks: [], file: '' },
   challenges: [
@@ -147,6 +148,7 @@ function validate(s) {
   for (const k of ['frameBurst', 'logEventBurst', 'maxPending']) check(isInt(r[k], 1, 1_000_000), `rateLimits.${k} must be a whole number from 1`);
   check(isInt(s.leaderboard?.top, 1, 1000), 'leaderboard.top must be 1 to 1000');
   check(isInt(s.leaderboard?.nearby, 0, 100), 'leaderboard.nearby must be 0 to 100');
+  check(isInt(s.leaderboard?.topCacheMs, 0, 3_600_000), 'leaderboard.topCacheMs must be 0 to 3600000');
   check(isInt(s.limits?.maxLevel, 1, 1_000_000), 'limits.maxLevel must be a whole number from 1');
   check(isInt(s.limits?.maxTotalStar, 0, 1_000_000_000), 'limits.maxTotalStar must be a whole number');
   const c = s.countries;

@@ -19,12 +19,17 @@ async function storeWith(players) {
   return store;
 }
 
+async function readBoard(store, { playerId, countryCode, top, nearby }) {
+  const rows = await store.topPlayers({ countryCode, limit: top });
+  return { top: rows, ...(await store.around({ playerId, countryCode, nearby })) };
+}
+
 const ids = (rows) => rows.map((r) => `${r.rank}:${r.playerId.slice(-2)}`);
 
 test('the board orders by stars, then by who reached them first', async () => {
   // Players 1-6: [n, stars, time the stars were reached].
   const store = await storeWith([[1, 5, 300], [2, 9, 200], [3, 5, 100], [4, 9, 250], [5, 0, 50], [6, 5, 100]]);
-  const board = await store.leaderboard({ playerId: id(6), countryCode: null, top: 100, nearby: 1 });
+  const board = await readBoard(store, { playerId: id(6), countryCode: null, top: 100, nearby: 1 });
   assert.deepEqual(ids(board.top), ['1:02', '2:04', '3:03', '4:06', '5:01', '6:05']);
   assert.deepEqual(ids(board.nearby), ['3:03', '4:06', '5:01']);
   assert.deepEqual(ids([board.mine]), ['4:06']);
@@ -49,7 +54,7 @@ test('the rows near the player stop at the ends of the board', async () => {
     [5, 3, 0, [5]],
   ];
   for (const [n, top, nearby, ranks] of cases) {
-    const board = await store.leaderboard({ playerId: id(n), countryCode: null, top, nearby });
+    const board = await readBoard(store, { playerId: id(n), countryCode: null, top, nearby });
     assert.equal(board.top.length, top);
     assert.deepEqual(board.nearby.map((r) => r.rank), ranks, `player ${n}`);
     assert.deepEqual(board.nearby.map((r) => r.playerId), ranks.map(id), `player ${n}`);
@@ -59,12 +64,12 @@ test('the rows near the player stop at the ends of the board', async () => {
 
 test('a country board holds only the players last seen there', async () => {
   const store = await storeWith([[1, 9, 0, 'FR'], [2, 8, 0, 'VN'], [3, 7, 0, 'FR'], [4, 6, 0, 'VN']]);
-  const fr = await store.leaderboard({ playerId: id(3), countryCode: 'FR', top: 100, nearby: 5 });
+  const fr = await readBoard(store, { playerId: id(3), countryCode: 'FR', top: 100, nearby: 5 });
   assert.deepEqual(ids(fr.top), ['1:01', '2:03']);
   assert.deepEqual(ids(fr.nearby), ['1:01', '2:03']);
   assert.equal(fr.mine.rank, 2);
   // A player seen elsewhere since has no row on this board.
-  const elsewhere = await store.leaderboard({ playerId: id(2), countryCode: 'FR', top: 100, nearby: 5 });
+  const elsewhere = await readBoard(store, { playerId: id(2), countryCode: 'FR', top: 100, nearby: 5 });
   assert.deepEqual({ mine: elsewhere.mine, nearby: elsewhere.nearby }, { mine: null, nearby: [] });
   await store.close();
 });
@@ -114,6 +119,27 @@ test('over the wire: top rows, the caller\'s rows, other players\' ids withheld'
   assert.ok(vn.top100.every((r) => r.countryCode === 'VN'));
   peer.close();
   fromFrance.close();
+});
+
+test('the top rows are read again after topCacheMs; the caller\'s rows at once', async (t) => {
+  let now = 1_000_000;
+  const server = await startTestServer({ leaderboard: { top: 100, nearby: 5, topCacheMs: 1000 } }, { now: () => now });
+  t.after(() => server.stop());
+  const me = playerInfo({ name: 'Climber', totalStar: 1 });
+  const rival = playerInfo({ name: 'Rival', totalStar: 2 });
+  const peer = await connectWithSession(server, me);
+  await (await connectWithSession(server, rival)).request('CS_GET_RANK', { playerId: rival.playerId }, 'SC_GET_RANK');
+  const ask = () => peer.request('CS_GET_LEADER_BOARD', { playerId: me.playerId, area: 0 }, 'SC_GET_LEADER_BOARD');
+  assert.deepEqual((await ask()).top100.map((r) => r.name), ['Rival', 'Climber']);
+
+  peer.send('CS_UPDATE_INFO', { playerInfo: { ...me, totalStar: 3 } });
+  now += 999;
+  const held = await ask();
+  assert.deepEqual(held.top100.map((r) => r.name), ['Rival', 'Climber']);
+  assert.deepEqual([held.myItem.rank, held.myItem.totalStar], [1, 3]);
+  now += 1;
+  assert.deepEqual((await ask()).top100.map((r) => r.name), ['Climber', 'Rival']);
+  peer.close();
 });
 
 test('a country board for a connection of no known country is refused', async (t) => {

@@ -31,40 +31,63 @@ function rankPoint(rank, total) {
   return total > 0 ? Math.round((10000 * (total - rank)) / total) / 100 : 0;
 }
 
-module.exports = (settings) => ({
-  CS_GET_LEADER_BOARD: {
-    reply: 'SC_GET_LEADER_BOARD',
-    session: true,
-    schema: v.object({ playerId: PLAYER_ID, area: v.oneOf([AREA_ALL, AREA_COUNTRY]) }, { required: ['playerId'] }),
-    async run(conn, { playerId, area }) {
-      const countryCode = area === AREA_COUNTRY ? conn.session.countryCode : null;
-      if (countryCode === '') return { status: Status.NOT_FOUND, msg: 'the country of this connection is not known' };
-      const board = await conn.storage.leaderboard({
-        playerId,
-        countryCode,
-        top: settings.leaderboard.top,
-        nearby: settings.leaderboard.nearby,
-      });
-      const fields = {
-        playerId,
-        area,
-        top100: board.top.map((r) => publicRow(r, playerId)),
-        topNearby: board.nearby.map((r) => publicRow(r, playerId)),
-      };
-      if (board.mine) fields.myItem = publicRow(board.mine, playerId);
-      return { fields };
+// The top rows of a board, kept for `ttlMs` per board: they are the same
+// for every caller, and the costliest part of a reply. A player's own rows
+// are read fresh each time.
+class TopRows {
+  constructor(storage, limit, ttlMs, now) {
+    Object.assign(this, { storage, limit, ttlMs, now });
+    this.boards = new Map();
+  }
+
+  async get(countryCode) {
+    const key = countryCode ?? '';
+    const held = this.boards.get(key);
+    const now = this.now();
+    if (held && now - held.at < this.ttlMs) return held.rows;
+    const rows = await this.storage.topPlayers({ countryCode, limit: this.limit });
+    if (this.ttlMs > 0) {
+      // A board no one asked for in a while is let go of.
+      for (const [k, b] of this.boards) if (now - b.at >= this.ttlMs) this.boards.delete(k);
+      this.boards.set(key, { rows, at: now });
+    }
+    return rows;
+  }
+}
+
+module.exports = (settings, server) => {
+  const tops = new TopRows(server.storage, settings.leaderboard.top, settings.leaderboard.topCacheMs, server.now);
+  return {
+    CS_GET_LEADER_BOARD: {
+      reply: 'SC_GET_LEADER_BOARD',
+      session: true,
+      schema: v.object({ playerId: PLAYER_ID, area: v.oneOf([AREA_ALL, AREA_COUNTRY]) }, { required: ['playerId'] }),
+      async run(conn, { playerId, area }) {
+        const countryCode = area === AREA_COUNTRY ? conn.session.countryCode : null;
+        if (countryCode === '') return { status: Status.NOT_FOUND, msg: 'the country of this connection is not known' };
+        const top = await tops.get(countryCode);
+        const { nearby, mine } = await conn.storage.around({ playerId, countryCode, nearby: settings.leaderboard.nearby });
+        const fields = {
+          playerId,
+          area,
+          top100: top.map((r) => publicRow(r, playerId)),
+          topNearby: nearby.map((r) => publicRow(r, playerId)),
+        };
+        if (mine) fields.myItem = publicRow(mine, playerId);
+        return { fields };
+      },
     },
-  },
-  CS_GET_RANK: {
-    reply: 'SC_GET_RANK',
-    session: true,
-    schema: v.object({ playerId: PLAYER_ID }, { required: ['playerId'] }),
-    async run(conn, { playerId }) {
-      const r = await conn.storage.rank(playerId);
-      if (!r) return { status: Status.NOT_FOUND, msg: 'no profile for this player' };
-      return { fields: { rank: r.rank, rankPoint: rankPoint(r.rank, r.total) } };
+    CS_GET_RANK: {
+      reply: 'SC_GET_RANK',
+      session: true,
+      schema: v.object({ playerId: PLAYER_ID }, { required: ['playerId'] }),
+      async run(conn, { playerId }) {
+        const r = await conn.storage.rank(playerId);
+        if (!r) return { status: Status.NOT_FOUND, msg: 'no profile for this player' };
+        return { fields: { rank: r.rank, rankPoint: rankPoint(r.rank, r.total) } };
+      },
     },
-  },
-});
+  };
+};
 
 module.exports.rankPoint = rankPoint;

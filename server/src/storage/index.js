@@ -15,13 +15,14 @@
 //   endSession(sessionId, now)
 //   findSession(tokenHash) -> { id, playerId, countryCode, startedAt } | null
 //       An open session by the hash of its access token.
-//   leaderboard({ playerId, countryCode, top, nearby })
-//       -> { top: [row], nearby: [row], mine: row | null }
+//   topPlayers({ countryCode, limit }) -> [row]
+//   around({ playerId, countryCode, nearby }) -> { nearby: [row], mine: row | null }
 //       Rows are { rank, playerId, name, avatar, totalStar, countryCode },
 //       ordered by stars (most first), then by who reached them first, then
 //       by player id. countryCode null is the world board, otherwise the
 //       board of the players last seen in that country. `nearby` rows are
-//       the ones right above and below the player, the player included.
+//       the ones right above and below the player, the player included;
+//       `mine` is null when the player is not on that board.
 //   rank(playerId) -> { rank, total } | null
 //       The player's place on the world board and the number of players.
 //   addLogEvent(sessionId, playerId, event, now)

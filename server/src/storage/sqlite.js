@@ -3,6 +3,13 @@
 // statement is prepared once with bound parameters; no text from a client is
 // ever part of SQL.
 //
+// Writes are committed in groups: the first write after a commit opens a
+// transaction, and it is committed once the writes that arrive in the same
+// turn of the event loop have joined it. Each write's promise settles with
+// its group's commit, so a caller that was told "kept" was told so after
+// the commit. One commit per group instead of one per write is what lets a
+// burst of players start their sessions at once.
+//
 // The leaderboard order is (stars descending, reached first, player id). The
 // players table keeps the negated star count as a generated column so that
 // the whole order is ascending, and one index serves the top rows, a
@@ -98,6 +105,33 @@ class SqliteStore {
     this.db.pragma('busy_timeout = 5000');
     this.migrate();
     this.prepare();
+    // Callbacks of the writes in the open transaction.
+    this.group = null;
+  }
+
+  // Runs `fn` (a write) inside the open group; resolves at its commit.
+  write(fn) {
+    if (!this.group) {
+      this.db.exec('BEGIN');
+      this.group = [];
+      setImmediate(() => this.commit());
+    }
+    const result = fn();
+    return new Promise((resolve, reject) => this.group.push({ resolve: () => resolve(result), reject }));
+  }
+
+  commit() {
+    const group = this.group;
+    if (!group) return;
+    this.group = null;
+    try {
+      this.db.exec('COMMIT');
+    } catch (e) {
+      if (this.db.inTransaction) this.db.exec('ROLLBACK');
+      for (const w of group) w.reject(e);
+      return;
+    }
+    for (const w of group) w.resolve();
   }
 
   migrate() {
@@ -156,29 +190,38 @@ class SqliteStore {
     }
   }
 
-  async savePlayer(p, { countryCode, now }) {
-    this.sql.savePlayer.run({ ...p, countryCode, now });
+  savePlayer(p, { countryCode, now }) {
+    return this.write(() => {
+      this.sql.savePlayer.run({ ...p, countryCode, now });
+    });
   }
 
-  async startSession({ tokenHash, playerId, countryCode, now }) {
-    return Number(this.sql.startSession.run({ tokenHash, playerId, countryCode, now }).lastInsertRowid);
+  startSession({ tokenHash, playerId, countryCode, now }) {
+    return this.write(() => Number(this.sql.startSession.run({ tokenHash, playerId, countryCode, now }).lastInsertRowid));
   }
 
-  async endSession(id, now) {
-    this.sql.endSession.run({ id, now });
+  endSession(id, now) {
+    return this.write(() => {
+      this.sql.endSession.run({ id, now });
+    });
   }
 
   async findSession(tokenHash) {
     return this.sql.findSession.get(tokenHash) ?? null;
   }
 
-  async leaderboard({ playerId, countryCode, top, nearby }) {
+  async topPlayers({ countryCode, limit }) {
+    const area = countryCode === null ? this.sql.world : this.sql.country;
+    const rows = area.top.all({ limit, countryCode });
+    rows.forEach((r, i) => (r.rank = i + 1));
+    return rows;
+  }
+
+  async around({ playerId, countryCode, nearby }) {
     const area = countryCode === null ? this.sql.world : this.sql.country;
     const read = this.db.transaction(() => {
-      const rows = area.top.all({ limit: top, countryCode });
-      rows.forEach((r, i) => (r.rank = i + 1));
       const me = this.sql.player.get(playerId);
-      if (!me || (countryCode !== null && me.countryCode !== countryCode)) return { top: rows, nearby: [], mine: null };
+      if (!me || (countryCode !== null && me.countryCode !== countryCode)) return { nearby: [], mine: null };
       const at = { negStar: me.negStar, starAt: me.starAt, playerId, countryCode };
       const rank = area.before.get(at).n + 1;
       const mine = { rank, playerId, name: me.name, avatar: me.avatar, totalStar: me.totalStar, countryCode: me.countryCode };
@@ -186,7 +229,7 @@ class SqliteStore {
       above.forEach((r, i) => (r.rank = rank - above.length + i));
       const below = area.below.all({ ...at, limit: nearby });
       below.forEach((r, i) => (r.rank = rank + 1 + i));
-      return { top: rows, nearby: [...above, mine, ...below], mine };
+      return { nearby: [...above, mine, ...below], mine };
     });
     return read();
   }
@@ -201,17 +244,23 @@ class SqliteStore {
     return read();
   }
 
-  async addLogEvent(sessionId, playerId, e, now) {
-    this.sql.addLogEvent.run({ ...e, sessionId, playerId, now });
+  addLogEvent(sessionId, playerId, e, now) {
+    return this.write(() => {
+      this.sql.addLogEvent.run({ ...e, sessionId, playerId, now });
+    });
   }
 
-  async setPushToken(playerId, token, now) {
-    if (token === '') this.sql.clearPushToken.run(playerId);
-    else this.sql.setPushToken.run({ playerId, token, now });
+  setPushToken(playerId, token, now) {
+    return this.write(() => {
+      if (token === '') this.sql.clearPushToken.run(playerId);
+      else this.sql.setPushToken.run({ playerId, token, now });
+    });
   }
 
   async close() {
-    if (this.db.open) this.db.close();
+    if (!this.db.open) return;
+    this.commit();
+    this.db.close();
   }
 }
 
