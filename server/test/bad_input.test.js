@@ -55,6 +55,7 @@ test('malformed frames and bodies are refused and the connection stays', async (
     ['an event key with a space', text({ name: 'CS_LOG_EVENT', body: { playerId: pid, key: 'Level Start' } }), 'SC_ERROR', BAD_BODY],
     ['an event value of 257 characters', text({ name: 'CS_LOG_EVENT', body: { playerId: pid, key: 'InView', value: 'v'.repeat(257) } }), 'SC_ERROR', BAD_BODY],
     ['a mode as text', text({ name: 'CS_LOG_EVENT', body: { playerId: pid, key: 'LevelStart', mode: '1' } }), 'SC_ERROR', BAD_BODY],
+    ['a deeply nested value', `{"name":"CS_GET_RANK","body":{"playerId":${'['.repeat(20000)}${']'.repeat(20000)}}}`, 'SC_GET_RANK', BAD_BODY],
     ['a push token with a space', text({ name: 'CS_PUSH_NOTIFICATION_TOKEN', body: { token: 'a b' } }), 'SC_ERROR', BAD_BODY],
   ];
   for (const [what, arg, replyName, status] of cases) {
@@ -72,6 +73,25 @@ test('malformed frames and bodies are refused and the connection stays', async (
   const row = server.storage.db.prepare('SELECT coin, total_star AS s FROM players').all();
   assert.deepEqual(row, [{ coin: 120, s: 7 }]);
   assert.equal(server.storage.db.prepare('SELECT COUNT(*) AS n FROM log_events').get().n, 0);
+  peer.close();
+});
+
+test('frames the game may send in other shapes are answered', async (t) => {
+  const server = await startTestServer();
+  t.after(() => server.stop());
+  const me = playerInfo();
+  const peer = await connectWithSession(server, me);
+  const cases = [
+    ['a frame as an object, not text', { name: 'CS_GET_RANK', body: { playerId: me.playerId } }, 'SC_GET_RANK'],
+    ['a frame with no body', '{"name":"CS_GET_CHALLENGE_INFO_2"}', 'SC_GET_CHALLENGE_INFO_2'],
+    ['a null body', '{"name":"CS_GET_CHALLENGE_INFO_2","body":null}', 'SC_GET_CHALLENGE_INFO_2'],
+    ['fields this server does not know', JSON.stringify({ name: 'CS_GET_RANK', body: { playerId: me.playerId, friends: [1, 2] }, extra: 1 }), 'SC_GET_RANK'],
+    ['"none" fields as null', JSON.stringify({ name: 'CS_GET_LEADER_BOARD', body: { playerId: me.playerId, area: null } }), 'SC_GET_LEADER_BOARD'],
+  ];
+  for (const [what, arg, replyName] of cases) {
+    peer.raw(arg);
+    assert.equal((await peer.next(replyName)).body.status, 0, what);
+  }
   peer.close();
 });
 

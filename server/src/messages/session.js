@@ -31,7 +31,7 @@ module.exports = (settings) => ({
       await storage.savePlayer(info, { countryCode, now });
       const id = await storage.startSession({ tokenHash: hashToken(token), playerId: info.playerId, countryCode, now });
       conn.session = { id, playerId: info.playerId, countryCode };
-      conn.logger.info(`session ${id} started for ${info.playerId} (country "${countryCode}")`);
+      conn.logger.info(`session ${id} started (country "${countryCode}")`);
       return { fields: { appConfig: settings.appConfig, countryCode }, accessToken: token };
     },
   },
