@@ -5,8 +5,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "foundation/handler_list.h"
-#include "progress/anti_cheat_pref.h"
-#include "progress/pref_keys.h"
+#include "foundation/pref_keys.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 GAME_DEFINE_BEHAVIOUR(SoundManager)
 

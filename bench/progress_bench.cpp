@@ -12,7 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/app_utils.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "progress/user.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/app_utils.h"
-#include "progress/anti_cheat_pref.h"
-#include "progress/json_fields.h"
+#include "foundation/json_fields.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 AppConfig AppConfig::CONFIG;
 

@@ -6,8 +6,8 @@
 #include "config/build_settings.h"
 #include "foundation/app_utils.h"
 #include "foundation/constant.h"
-#include "progress/anti_cheat_pref.h"
-#include "progress/json_fields.h"
+#include "foundation/json_fields.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 RemoteAppConfig RemoteAppConfig::CONFIG;
 bool RemoteAppConfig::fetchedFromRemote = false;

@@ -2,7 +2,7 @@
 #include "content/sub_configs.h"
 
 #include "config/build_settings.h"
-#include "progress/json_fields.h"
+#include "foundation/json_fields.h"
 
 using nlohmann::json;
 

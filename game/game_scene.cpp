@@ -17,16 +17,16 @@
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
-#include "game/controls/base_button.h"
 #include "game/game_audio.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
 #include "game/session_dialogs.h"
-#include "progress/cs_log_event.h"
-#include "services/analytics/remote_service_manager.h"
 #include "level/hazards/flag.h"
 #include "level/level.h"
+#include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
+#include "services/analytics/remote_service_manager.h"
+#include "ui/widgets/base_button.h"
 
 GAME_DEFINE_BEHAVIOUR(GameScene)
 
@@ -94,6 +94,8 @@ void GameScene::OnDestroying() {
   if (GameManager::game == this) GameManager::game = nullptr;
   if (LevelSession::current == this) LevelSession::current = nullptr;
 }
+
+LevelHero* GameScene::Hero() const { return player.get(); }
 
 void GameScene::FindSceneReferences() {
   eng::Scene& scene = *gameObject().scene();

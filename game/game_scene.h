@@ -143,14 +143,20 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void SetFlag(eng::GameObject* flagObject) override;
   void SetViewBoss(eng::GameObject* view) override { viewBoss = view; }
   void SetHasBoss(bool boss) override { hasBoss = boss; }
+  // LevelSession: what hazards, water and the flag ask.
+  bool LevelRunning() const override { return IsPlaying(); }
+  bool InPlayState() const override { return state == GameState::PLAY; }
+  bool Paused() const override { return state == GameState::PAUSE; }
+  LevelHero* Hero() const override;
+  float Gravity() const override { return gravity; }
   void CheckPlayerStateWhenResumeGame();
   /// Death handling; only acts in PLAY.
-  virtual void PlayerDie(bool isTimeout);
+  void PlayerDie(bool isTimeout) override;
   void TimeOut() { PlayerDie(true); }
   bool CheckCanRevive();
   void ReviveGame();
   void ShowDialogGameOver(bool isTimeout);
-  void PlayerInFlag(int flagScore);
+  void PlayerInFlag(int flagScore) override;
   virtual void UpdateParamCompleteLevel();
   void CameraZoomInWin();
   virtual void NextLevel();

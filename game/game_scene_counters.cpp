@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "game/controls/base_button.h"
 #include "game/game_scene.h"
 #include "game/hud/game_hud.h"
 #include "game/player/player.h"
 #include "progress/game_manager.h"
+#include "ui/widgets/base_button.h"
 
 void GameScene::UpdateCoin(int change, const std::string& itemId) {
   GameManager::me.UpdateCoin(change, itemId);

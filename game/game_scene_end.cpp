@@ -55,7 +55,8 @@ eng::Routine GameScene::DeathRoutine(bool isTimeout) {
   } else if (level > maxLevelFreeRevive) {
     RequestDialog("Revive");
     if (SessionDialogs::current)
-      dialogView_ = SessionDialogs::current->ShowRevive([this](std::optional<int> c) { OnReviveDialogResult(c); });
+      dialogView_ = SessionDialogs::current->ShowRevive(playerDiePos.x,
+                                                       [this](std::optional<int> c) { OnReviveDialogResult(c); });
   } else {
     RevivePlayerAtMileStone();
   }
@@ -93,7 +94,8 @@ void GameScene::ShowDialogGameOver(bool isTimeout) {
   gameOverShown = true;
   RequestDialog(isTimeout ? "GameOverTimeout" : "GameOver");
   if (SessionDialogs::current)
-    dialogView_ = SessionDialogs::current->ShowGameOver(isTimeout, [this](std::optional<int> c) { OnGameOverDialogResult(c); });
+    dialogView_ = SessionDialogs::current->ShowGameOver(
+        isTimeout, playerDiePos.x, [this](std::optional<int> c) { OnGameOverDialogResult(c); });
 }
 
 void GameScene::OnReviveDialogResult(std::optional<int> code) {

@@ -73,9 +73,10 @@ class SessionDialogs {
 
   // Each returns the dialog's object (the iris closes on it), or nullptr.
   virtual eng::GameObject* ShowPause(Callback callback) = 0;
-  /// Opened without its closing effect.
-  virtual eng::GameObject* ShowRevive(Callback callback) = 0;
-  virtual eng::GameObject* ShowGameOver(bool isTimeout, Callback callback) = 0;
+  /// Opened without its closing effect. `deathX`: where the hero died, world
+  /// x in units (the revive videos name it).
+  virtual eng::GameObject* ShowRevive(float deathX, Callback callback) = 0;
+  virtual eng::GameObject* ShowGameOver(bool isTimeout, float deathX, Callback callback) = 0;
   /// The win dialog: the rating prompt first when one is due, then the
   /// level-complete dialog.
   virtual eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) = 0;

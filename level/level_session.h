@@ -1,15 +1,21 @@
 // LevelSession: what the level code hands to, and asks of, the session
 // controller of a level attempt. The controller implements it and installs
 // itself as `current` while a level scene exists; the level code works without
-// one (tools, tests), keeping the results on the Level record.
+// one (tools, tests), keeping the results on the Level record, and every
+// query then answers as if no level were being played.
 #pragma once
 
 namespace eng {
 class GameObject;
 }
 
+class LevelHero;
+
 class LevelSession {
  public:
+  /// Gravity when no session exists (tools, tests), units/s^2.
+  static constexpr float kDefaultGravity = -80;
+
   virtual ~LevelSession() = default;
   /// The end flag the generator created.
   virtual void SetFlag(eng::GameObject* flag) {}
@@ -21,6 +27,23 @@ class LevelSession {
   virtual void ResumeGame() {}
   /// Plays a sound effect by its id (the sound manager's numbering).
   virtual void PlaySound(int soundId) {}
+
+  // --- what hazards, water and the flag ask ------------------------------------------
+  /// The level's objects move and act: playing, and also while the game is
+  /// over or won (PLAY, GAME_OVER or WIN).
+  virtual bool LevelRunning() const { return false; }
+  /// Exactly the playing state: the hero can still reach the flag.
+  virtual bool InPlayState() const { return false; }
+  /// The game is paused.
+  virtual bool Paused() const { return false; }
+  /// The hero of the attempt, or nullptr before it spawns.
+  virtual LevelHero* Hero() const { return nullptr; }
+  /// Gravity on land that falling objects share with the hero, units/s^2.
+  virtual float Gravity() const { return kDefaultGravity; }
+  /// The hero touched the flag: the level is won, with the flag's score.
+  virtual void PlayerInFlag(int flagScore) {}
+  /// The hero dies at once (a deadly liquid); `isTimeout` for the level timer.
+  virtual void PlayerDie(bool isTimeout) {}
 
   /// The live session controller, or null.
   static inline LevelSession* current = nullptr;

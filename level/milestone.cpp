@@ -12,10 +12,10 @@
 #include "engine/ui/button.h"
 #include "foundation/app_utils.h"
 #include "foundation/handler_list.h"
+#include "foundation/pref_keys.h"
 #include "foundation/tags_and_layers.h"
 #include "level/level.h"
 #include "level/level_session.h"
-#include "progress/pref_keys.h"
 
 GAME_DEFINE_BEHAVIOUR(MileStone)
 GAME_DEFINE_BEHAVIOUR(TutMileStone)

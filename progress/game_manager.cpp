@@ -10,9 +10,9 @@
 
 #include "engine/prefs/prefs.h"
 #include "foundation/app_utils.h"
-#include "progress/anti_cheat_pref.h"
-#include "progress/json_fields.h"
-#include "progress/pref_keys.h"
+#include "foundation/json_fields.h"
+#include "foundation/pref_keys.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "progress/stored_maps.h"
 #include "progress/stored_numbers.h"
 #include "progress/unreadable_copy.h"

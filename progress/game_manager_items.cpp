@@ -6,10 +6,10 @@
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
-#include "progress/anti_cheat_pref.h"
+#include "foundation/pref_keys.h"
 #include "progress/game_manager.h"
 #include "progress/item_catalog.h"
-#include "progress/pref_keys.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "progress/stored_numbers.h"
 
 namespace {

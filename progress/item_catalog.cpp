@@ -7,8 +7,8 @@
 
 #include "content/remote_app_config.h"
 #include "foundation/app_utils.h"
+#include "foundation/json_fields.h"
 #include "progress/game_manager.h"
-#include "progress/json_fields.h"
 
 std::vector<std::shared_ptr<ProductInfo>> ItemCatalog::PRODUCTS;
 std::vector<std::shared_ptr<CharacterInfo>> ItemCatalog::CHARACTERS;

@@ -1,7 +1,7 @@
 // JSON of the profile's wire form.
 #include "progress/player_info.h"
 
-#include "progress/json_fields.h"
+#include "foundation/json_fields.h"
 
 using json_fields::NoneIfEmpty;
 

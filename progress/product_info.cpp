@@ -1,7 +1,7 @@
 // JSON of the catalogue records.
 #include "progress/product_info.h"
 
-#include "progress/json_fields.h"
+#include "foundation/json_fields.h"
 
 using json_fields::NoneIfEmpty;
 using nlohmann::json;

@@ -6,9 +6,9 @@
 #include "foundation/app_utils.h"
 #include "foundation/network_behaviour.h"
 #include "online/connection_manager.h"
-#include "progress/anti_cheat_pref.h"
 #include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 void InstallProgressHooks() {
   AppUtils::SetRateInputsProvider([] {

@@ -9,7 +9,7 @@
 
 #include "foundation/app_utils.h"
 #include "foundation/constant.h"
-#include "progress/json_fields.h"
+#include "foundation/json_fields.h"
 
 namespace stored_maps {
 namespace {

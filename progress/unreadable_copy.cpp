@@ -4,7 +4,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
 #include "foundation/app_utils.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 namespace unreadable_copy {
 namespace {

@@ -8,13 +8,13 @@
 #include "foundation/app_utils.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
+#include "foundation/json_fields.h"
+#include "foundation/pref_keys.h"
 #include "online/connection_manager.h"
-#include "progress/anti_cheat_pref.h"
 #include "progress/cs_update_info.h"
 #include "progress/device_info.h"
 #include "progress/game_manager.h"
-#include "progress/json_fields.h"
-#include "progress/pref_keys.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "progress/stored_numbers.h"
 
 int User::numUpdate = 0;

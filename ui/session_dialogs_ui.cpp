@@ -25,13 +25,17 @@ eng::GameObject* SessionDialogsUi::ShowPause(Callback callback) {
   return ViewObject<DialogGamePauseView>();
 }
 
-eng::GameObject* SessionDialogsUi::ShowRevive(Callback callback) {
-  DialogRevive::Create(std::move(callback))->IgnoreEffectClose().Show();
+eng::GameObject* SessionDialogsUi::ShowRevive(float deathX, Callback callback) {
+  auto request = DialogRevive::Create(std::move(callback));
+  request->deathX = deathX;
+  request->IgnoreEffectClose().Show();
   return ViewObject<DialogReviveView>();
 }
 
-eng::GameObject* SessionDialogsUi::ShowGameOver(bool isTimeout, Callback callback) {
-  DialogGameOver::Create(isTimeout, std::move(callback))->Show();
+eng::GameObject* SessionDialogsUi::ShowGameOver(bool isTimeout, float deathX, Callback callback) {
+  auto request = DialogGameOver::Create(isTimeout, std::move(callback));
+  request->deathX = deathX;
+  request->Show();
   return ViewObject<DialogGameOverView>();
 }
 

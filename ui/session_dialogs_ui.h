@@ -8,8 +8,8 @@
 class SessionDialogsUi : public SessionDialogs {
  public:
   eng::GameObject* ShowPause(Callback callback) override;
-  eng::GameObject* ShowRevive(Callback callback) override;
-  eng::GameObject* ShowGameOver(bool isTimeout, Callback callback) override;
+  eng::GameObject* ShowRevive(float deathX, Callback callback) override;
+  eng::GameObject* ShowGameOver(bool isTimeout, float deathX, Callback callback) override;
   eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) override;
   void ForceCloseSessionDialogs() override;
   bool Showing() const override;

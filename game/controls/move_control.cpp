@@ -8,7 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/handler_list.h"
-#include "game/controls/button_pointer_relay.h"
+#include "ui/widgets/button_pointer_relay.h"
 
 GAME_DEFINE_BEHAVIOUR(MoveControl)
 

@@ -2,15 +2,14 @@
 #include "game/controls/register_types.h"
 
 #include "engine/core/type_registry.h"
-#include "game/controls/base_button.h"
-#include "game/controls/button_pointer_relay.h"
 #include "game/controls/controls_panel.h"
 #include "game/controls/move_control.h"
 #include "game/controls/player_action.h"
+#include "ui/widgets/register_types.h"
 
 void RegisterControlsTypes(eng::TypeRegistry& registry) {
-  registry.Register<BaseButton>();
-  registry.Register<ButtonPointerRelay>();
+  // The on-screen buttons are the shared game buttons.
+  RegisterUiWidgetTypes(registry);
   registry.Register<MoveControl>();
   registry.Register<ControlsPanel>();
   registry.Register<PlayerAction>();

@@ -15,10 +15,10 @@
 #include "engine/render/sprite_animator.h"
 #include "foundation/constant.h"
 #include "foundation/handler_list.h"
-#include "game/controls/base_button.h"
 #include "game/game_audio.h"
 #include "game/game_scene.h"
 #include "progress/game_manager.h"
+#include "ui/widgets/base_button.h"
 
 GAME_DEFINE_BEHAVIOUR(Player)
 
@@ -142,6 +142,8 @@ void Player::ShowObject(const eng::ObjectRef& ref, bool show) {
 }
 
 bool Player::isGrounded() const { return controller_ && controller_->isGrounded(); }
+
+eng::Vec3 Player::Position() const { return gameObject().position(); }
 
 eng::Vec3 Player::GetScreenPos() const {
   const eng::Vec3 p = gameObject().position();

@@ -21,6 +21,7 @@
 #include "game/player/player_action_type.h"
 #include "game/player/player_status.h"
 #include "game/player/skill_type.h"
+#include "level/level_hero.h"
 
 namespace eng {
 class CharacterController;
@@ -41,7 +42,7 @@ struct PlayerControls {
   bool fireDown = false;
 };
 
-class Player : public BaseBehaviour {
+class Player : public BaseBehaviour, public LevelHero {
   GAME_BEHAVIOUR(Player, BaseBehaviour)
 
  public:
@@ -119,7 +120,7 @@ class Player : public BaseBehaviour {
   /// Fits the box collider to the form and to swimming.
   void ChangeCollider();
   void EatSkill(SkillType type, bool runEffect, bool eatFromSkill);
-  void HitByEnemy();
+  void HitByEnemy() override;
   /// Restarts the 2 s window in which hits are ignored.
   void StartNotDieWindow();
   void PlayerJumpAfterCollisionEnemy();
@@ -148,8 +149,8 @@ class Player : public BaseBehaviour {
   void ClingWall(bool cling, bool inLeft);
   void InIce(bool in) { surroundings.inIce = in; }
   void InLadder(bool in, eng::GameObject* ladder, bool changeParent);
-  void PlayerInSea();
-  void PlayerOutSea();
+  void PlayerInSea() override;
+  void PlayerOutSea() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
 
@@ -157,6 +158,11 @@ class Player : public BaseBehaviour {
   void PlayerAction(PlayerActionType type, float forceJump);
   void PlayerUpdateAction(PlayerActionType type);
   void PlayerFinishAction(PlayerActionType type);
+
+  // --- LevelHero: what the level's objects read ---------------------------------------------
+  eng::Vec3 Position() const override;
+  bool StartedPlaying() const override { return playing; }
+  bool HasStarPower() const override { return powerUps.isStar; }
 
   // --- motion queries ---------------------------------------------------------------------
   /// The position projected to screen pixels by the main camera, y up from

@@ -11,10 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "foundation/app_utils.h"
-#include "game/controls/base_button.h"
 #include "game/game_audio.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
+#include "ui/widgets/base_button.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
-#include "game/player/player.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
 
 GAME_DEFINE_BEHAVIOUR(CastleFire)
 
@@ -79,7 +79,7 @@ void CastleFire::MoveToStep(int i) {
 
 void CastleFire::OnTriggerEnter(eng::Collider& other) {
   if (!hazard::Playing()) return;
-  if (Player* hero = hazard::HeroOf(other)) hero->HitByEnemy();
+  if (LevelHero* hero = hazard::HeroOf(other)) hero->HitByEnemy();
 }
 
 void CastleFire::EventGamePause(const GamePauseEvent& e) {

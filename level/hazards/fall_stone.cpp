@@ -8,8 +8,8 @@
 #include "engine/core/scene.h"
 #include "engine/physics/character_controller.h"
 #include "foundation/handler_list.h"
-#include "game/player/player.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
 
 GAME_DEFINE_BEHAVIOUR(FallStone)
 
@@ -44,8 +44,8 @@ void FallStone::Step(float dt) {
 void FallStone::Update() {
   if (!hazard::Playing()) return;
   if (!falling) {
-    Player* hero = hazard::Hero();
-    if (hero && std::fabs(hero->gameObject().position().x - gameObject().position().x) <= offsetXToRun) Fall();
+    LevelHero* hero = hazard::Hero();
+    if (hero && std::fabs(hero->Position().x - gameObject().position().x) <= offsetXToRun) Fall();
   }
   if (!falling) return;
   Step(engine().clock().deltaTime());

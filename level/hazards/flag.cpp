@@ -7,9 +7,9 @@
 #include "engine/core/fields.h"
 #include "engine/physics/collider.h"
 #include "foundation/handler_list.h"
-#include "game/game_scene.h"
-#include "game/player/player.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
+#include "level/level_session.h"
 
 GAME_DEFINE_BEHAVIOUR(Flag)
 GAME_DEFINE_BEHAVIOUR(Bird)
@@ -27,14 +27,14 @@ void Flag::DescribeFields(eng::FieldList<Flag>& f) {
 }
 
 void Flag::OnCreate() {
-  if (GameScene* game = hazard::Session()) game->SetFlag(&gameObject());
+  if (LevelSession* game = hazard::Session()) game->SetFlag(&gameObject());
 }
 
 void Flag::OnTriggerEnter(eng::Collider& other) {
-  GameScene* game = hazard::Session();
-  Player* hero = hazard::HeroOf(other);
-  if (!game || !hero || game->state != GameState::PLAY) return;
-  const float heroY = hero->gameObject().position().y;
+  LevelSession* game = hazard::Session();
+  LevelHero* hero = hazard::HeroOf(other);
+  if (!game || !hero || !game->InPlayState()) return;
+  const float heroY = hero->Position().y;
   if (eng::GameObject* cloth = waving.get()) offsetY = cloth->position().y - heroY;
   startPlayerY = heroY;
   moveWaving = true;
@@ -69,9 +69,9 @@ void Flag::MoveCloth(float dt, float playerY) {
 
 void Flag::Update() {
   if (!moveWaving) return;
-  Player* hero = hazard::Hero();
+  LevelHero* hero = hazard::Hero();
   if (!hero) return;
-  MoveCloth(engine().clock().deltaTime(), hero->gameObject().position().y);
+  MoveCloth(engine().clock().deltaTime(), hero->Position().y);
 }
 
 void Bird::DescribeFields(eng::FieldList<Bird>& f) {

@@ -6,8 +6,8 @@
 #include "engine/tween/tween_system.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
-#include "game/player/player.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
 
 GAME_DEFINE_BEHAVIOUR(GearMove)
 
@@ -32,8 +32,8 @@ void GearMove::Update() {
     gear->SetLocalRotation(gear->localRotation() + spinSpeed * engine().clock().deltaTime());
   }
   if (running || moveSteps.empty()) return;
-  Player* hero = hazard::Hero();
-  if (!hero || !hero->playing) return;
+  LevelHero* hero = hazard::Hero();
+  if (!hero || !hero->StartedPlaying()) return;
   running = true;
   if (eng::GameObject* first = moveSteps[0].get()) Moving()->SetPosition(first->position());
   MoveToStep(moveStepDirect == 1 ? 0 : static_cast<int>(moveSteps.size()) - 1);

@@ -6,32 +6,31 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "foundation/tags_and_layers.h"
-#include "game/game_scene.h"
-#include "game/player/player.h"
-#include "progress/game_manager.h"
+#include "level/level_hero.h"
+#include "level/level_session.h"
 
 namespace hazard {
 
-GameScene* Session() { return GameManager::game; }
+LevelSession* Session() { return LevelSession::current; }
 
 bool Playing() {
-  GameScene* game = Session();
-  return game && game->IsPlaying();
+  LevelSession* game = Session();
+  return game && game->LevelRunning();
 }
 
-Player* Hero() {
-  GameScene* game = Session();
-  return game ? game->player.get() : nullptr;
+LevelHero* Hero() {
+  LevelSession* game = Session();
+  return game ? game->Hero() : nullptr;
 }
 
 float Gravity() {
-  GameScene* game = Session();
-  return game ? game->gravity : kDefaultGravity;
+  LevelSession* game = Session();
+  return game ? game->Gravity() : LevelSession::kDefaultGravity;
 }
 
-Player* HeroOf(eng::Collider& other) {
+LevelHero* HeroOf(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
-  return o.CompareTag(Tag::PLAYER) ? o.GetBehaviourInParent<Player>() : nullptr;
+  return o.CompareTag(Tag::PLAYER) ? o.GetBehaviourInParent<LevelHero>() : nullptr;
 }
 
 bool BelowScreen(eng::Engine& engine, eng::Vec3 world, float marginPx) {
@@ -42,8 +41,8 @@ bool BelowScreen(eng::Engine& engine, eng::Vec3 world, float marginPx) {
   return view.WorldToScreen(world.xy()).y > view.screenHeight + marginPx;
 }
 
-bool HurtUnlessStar(Player& hero) {
-  if (hero.powerUps.isStar) return false;
+bool HurtUnlessStar(LevelHero& hero) {
+  if (hero.HasStarPower()) return false;
   hero.HitByEnemy();
   return true;
 }

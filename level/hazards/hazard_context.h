@@ -1,6 +1,7 @@
 // What every hazard asks of the level attempt: whether it is playing, the
 // hero, the session's gravity, whether a point has left the screen, and the
-// hurt rule shared by thorns, traps and fire.
+// hurt rule shared by thorns, traps and fire. The attempt is reached through
+// the level's own interfaces (LevelSession, LevelHero), never the game's.
 #pragma once
 
 #include "engine/core/math.h"
@@ -11,27 +12,27 @@ class Engine;
 class GameObject;
 }  // namespace eng
 
-class GameScene;
-class Player;
+class LevelHero;
+class LevelSession;
 
 namespace hazard {
 
-/// Gravity when no session exists (tools, tests), units/s^2.
-constexpr float kDefaultGravity = -80;
 /// An object this many pixels below the screen's bottom edge is gone.
 constexpr float kBelowScreenMarginPx = 2;
 
-GameScene* Session();
-/// The session exists and IsPlaying (PLAY, GAME_OVER or WIN).
+/// The live session, or nullptr.
+LevelSession* Session();
+/// The session exists and its level is running (PLAY, GAME_OVER or WIN).
 bool Playing();
 /// The session's hero, or nullptr.
-Player* Hero();
+LevelHero* Hero();
+/// The session's gravity, or LevelSession::kDefaultGravity without one.
 float Gravity();
 /// The hero behind a collider tagged "Player", or nullptr.
-Player* HeroOf(eng::Collider& other);
+LevelHero* HeroOf(eng::Collider& other);
 /// `world` projects more than `marginPx` below the main camera's screen.
 bool BelowScreen(eng::Engine& engine, eng::Vec3 world, float marginPx = kBelowScreenMarginPx);
 /// Hurts the hero unless it has star power. False when nothing was hurt.
-bool HurtUnlessStar(Player& hero);
+bool HurtUnlessStar(LevelHero& hero);
 
 }  // namespace hazard

@@ -9,9 +9,9 @@
 #include "engine/render/sprite_animator.h"
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
-#include "game/player/player.h"
 #include "level/hazards/enemy_calls.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
 
 GAME_DEFINE_BEHAVIOUR(RollSnowball)
 
@@ -51,8 +51,8 @@ void RollSnowball::Step(float dt) {
 
 void RollSnowball::Update() {
   if (!hazard::Playing()) return;
-  Player* hero = hazard::Hero();
-  if (!rolling && hero && hero->gameObject().position().x > gameObject().position().x - offsetXToRun) StartRolling();
+  LevelHero* hero = hazard::Hero();
+  if (!rolling && hero && hero->Position().x > gameObject().position().x - offsetXToRun) StartRolling();
   if (!rolling) return;
   Step(engine().clock().deltaTime());
   if (hazard::BelowScreen(engine(), gameObject().position())) gameObject().scene()->Destroy(&gameObject());

@@ -15,8 +15,8 @@
 #include "foundation/constant.h"
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
-#include "game/player/player.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
 
 GAME_DEFINE_BEHAVIOUR(Snowflake)
 GAME_DEFINE_BEHAVIOUR(SnowflakeBox)
@@ -116,8 +116,8 @@ int SnowflakeBox::Emit() {
 
 void SnowflakeBox::Update() {
   if (!hazard::Playing()) return;
-  if (Player* hero = hazard::Hero()) {
+  if (LevelHero* hero = hazard::Hero()) {
     eng::Vec3 p = gameObject().position();
-    gameObject().SetPosition({hero->gameObject().position().x, p.y, p.z});
+    gameObject().SetPosition({hero->Position().x, p.y, p.z});
   }
 }

@@ -8,9 +8,10 @@
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
-#include "game/game_scene.h"
 #include "level/hazards/enemy_calls.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
+#include "level/level_session.h"
 
 GAME_DEFINE_BEHAVIOUR(Trap)
 
@@ -43,7 +44,7 @@ eng::Routine Trap::DelayedStart() {
 
 void Trap::OnTriggerEnter(eng::Collider& other) {
   if (!hazard::Playing()) return;
-  if (Player* hero = hazard::HeroOf(other)) {
+  if (LevelHero* hero = hazard::HeroOf(other)) {
     hazard::HurtUnlessStar(*hero);
   } else if (other.gameObject().CompareTag(Tag::ENEMY) && enemyDie &&
              !ReadBoolField(other.gameObject(), "ignoreTrap")) {
@@ -52,10 +53,10 @@ void Trap::OnTriggerEnter(eng::Collider& other) {
 }
 
 void Trap::EventGamePause(const GamePauseEvent& e) {
-  GameScene* game = hazard::Session();
+  LevelSession* game = hazard::Session();
   if (!game) return;
   // The session publishes before it changes state: a pause arrives while
   // still playing, a resume while still paused.
-  if (e.pause && game->IsPlaying()) SetAnimation(false);
-  else if (!e.pause && game->state == GameState::PAUSE) SetAnimation(true);
+  if (e.pause && game->LevelRunning()) SetAnimation(false);
+  else if (!e.pause && game->Paused()) SetAnimation(true);
 }

@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "engine/core/fields.h"
-#include "foundation/handler_list.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
-#include "game/game_scene.h"
-#include "game/player/player.h"
 #include "level/hazards/enemy_calls.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
+#include "level/level_session.h"
 
 GAME_DEFINE_BEHAVIOUR(SeaCollider)
 
@@ -55,9 +55,9 @@ void SeaCollider::Init(int w, int h) {
 
 void SeaCollider::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
-  if (Player* hero = hazard::HeroOf(other)) {
+  if (LevelHero* hero = hazard::HeroOf(other)) {
     if (isDead) {
-      if (GameScene* game = hazard::Session()) game->PlayerDie(false);
+      if (LevelSession* game = hazard::Session()) game->PlayerDie(false);
     } else {
       hero->PlayerInSea();
     }
@@ -68,5 +68,5 @@ void SeaCollider::OnTriggerEnter(eng::Collider& other) {
 
 void SeaCollider::OnTriggerExit(eng::Collider& other) {
   if (isDead) return;
-  if (Player* hero = hazard::HeroOf(other)) hero->PlayerOutSea();
+  if (LevelHero* hero = hazard::HeroOf(other)) hero->PlayerOutSea();
 }

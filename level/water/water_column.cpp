@@ -5,12 +5,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
-#include "foundation/handler_list.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_animator.h"
-#include "game/player/player.h"
+#include "foundation/handler_list.h"
 #include "level/hazards/hazard_context.h"
+#include "level/level_hero.h"
 
 GAME_DEFINE_BEHAVIOUR(WaterColumn)
 
@@ -99,9 +99,9 @@ void WaterColumn::PlayAnimation(const char* name) {
 }
 
 void WaterColumn::OnTriggerEnter(eng::Collider& other) {
-  if (Player* hero = hazard::HeroOf(other)) hero->PlayerInSea();
+  if (LevelHero* hero = hazard::HeroOf(other)) hero->PlayerInSea();
 }
 
 void WaterColumn::OnTriggerExit(eng::Collider& other) {
-  if (Player* hero = hazard::HeroOf(other)) hero->PlayerOutSea();
+  if (LevelHero* hero = hazard::HeroOf(other)) hero->PlayerOutSea();
 }

@@ -10,7 +10,7 @@
 
 #include "engine/core/object_ref.h"
 #include "engine/core/type_info.h"
-#include "progress/pref_keys.h"
+#include "foundation/pref_keys.h"
 #include "tests/audio/sound_test_env.h"
 
 namespace {

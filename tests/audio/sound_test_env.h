@@ -16,7 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_loader.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "tests/engine/core/test_engine.h"
 
 namespace sound_test {

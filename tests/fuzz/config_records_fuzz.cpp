@@ -14,8 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/prefs/memory_prefs.h"
 #include "foundation/constant.h"
-#include "progress/anti_cheat_pref.h"
-#include "progress/json_fields.h"
+#include "foundation/json_fields.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/prefs/memory_prefs.h"
 #include "foundation/app_utils.h"
 #include "foundation/constant.h"
-#include "progress/anti_cheat_pref.h"
 #include "progress/game_manager.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/core/template_loader.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/app_utils.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "ui/localization/localization.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/object_pool.h"
-#include "progress/anti_cheat_pref.h"
 #include "progress/game_manager.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "tests/engine/render/frame_reader.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include "game/player/player.h"
 #include "game/register_types.h"
 #include "level/level.h"
-#include "progress/anti_cheat_pref.h"
 #include "progress/game_manager.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "tests/engine/core/test_engine.h"
 
 namespace game_test {

@@ -5,8 +5,8 @@
 // screen.
 #include <functional>
 
-#include "game/controls/base_button.h"
 #include "tests/game/game_session_env.h"
+#include "ui/widgets/base_button.h"
 
 namespace game_test {
 namespace {

@@ -31,8 +31,12 @@ namespace {
 class RecordingDialogs : public SessionDialogs {
  public:
   eng::GameObject* ShowPause(Callback cb) override { return Record("Pause", std::move(cb)); }
-  eng::GameObject* ShowRevive(Callback cb) override { return Record("Revive", std::move(cb)); }
-  eng::GameObject* ShowGameOver(bool isTimeout, Callback cb) override {
+  eng::GameObject* ShowRevive(float x, Callback cb) override {
+    deathX = x;
+    return Record("Revive", std::move(cb));
+  }
+  eng::GameObject* ShowGameOver(bool isTimeout, float x, Callback cb) override {
+    deathX = x;
     return Record(isTimeout ? "GameOverTimeout" : "GameOver", std::move(cb));
   }
   eng::GameObject* ShowWin(const LevelCompleteInputs& in, Callback cb) override {
@@ -55,6 +59,7 @@ class RecordingDialogs : public SessionDialogs {
   Callback last;
   LevelCompleteInputs win;
   int forceCloses = 0;
+  float deathX = -1;  ///< as the revive or game-over dialog was told
 
  private:
   eng::GameObject* Record(const char* name, Callback cb) {
@@ -135,6 +140,8 @@ TEST_F(SessionDialogCodes, AHeartOnLevelFourOpensTheReviveDialogAndItsOneRevives
   game->PlayerDie(false);
   Frames(125);
   ASSERT_EQ(dialogs.shown, std::vector<std::string>{"Revive"});
+  EXPECT_FLOAT_EQ(dialogs.deathX, game->playerDiePos.x);
+  EXPECT_NEAR(dialogs.deathX, kStartX, 0.5f) << "the hero died where he stood";
   dialogs.Answer(1);
   EXPECT_EQ(player()->state, Player::PlayerState::IN_REVIVE);
   int frames = 0;
@@ -163,6 +170,7 @@ TEST_F(SessionDialogCodes, NoHeartAndNoVideoGoesStraightToTheGameOverAfterTwoSec
   EXPECT_TRUE(dialogs.shown.empty());
   Frames(10);
   EXPECT_EQ(dialogs.shown, std::vector<std::string>{"GameOver"});
+  EXPECT_NEAR(dialogs.deathX, kStartX, 0.5f) << "the hero died where he stood";
 }
 
 TEST_F(SessionDialogCodes, GameOverVideoReviveReturnsToPlayAtTheMilestone) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "progress/pref_keys.h"
+#include "foundation/pref_keys.h"
 #include "tests/progress/progress_test_env.h"
 
 namespace {

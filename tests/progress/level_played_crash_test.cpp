@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "progress/anti_cheat_pref.h"
+#include "foundation/pref_keys.h"
 #include "progress/game_manager.h"
-#include "progress/pref_keys.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "tests/progress/crash_child.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "foundation/app_utils.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "progress/user.h"
 #include "tests/progress/crash_child.h"
 

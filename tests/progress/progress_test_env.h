@@ -17,9 +17,9 @@
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "online/connection_manager.h"
-#include "progress/anti_cheat_pref.h"
 #include "progress/game_manager.h"
 #include "progress/item_catalog.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "tests/engine/core/test_engine.h"
 
 namespace progress_test {

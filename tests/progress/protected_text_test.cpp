@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "progress/protected_text.h"
+#include "progress/protected/protected_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "progress/pref_keys.h"
+#include "foundation/pref_keys.h"
 #include "tests/progress/progress_test_env.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 #include "tests/progress/crash_child.h"
 

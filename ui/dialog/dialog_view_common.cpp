@@ -6,8 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "foundation/app_utils.h"
-#include "game/controls/base_button.h"
 #include "ui/dialog/widget_ref.h"
+#include "ui/widgets/base_button.h"
 
 bool DialogViewCommon::BackKeyPressed(eng::Engine& engine) {
   const eng::Input& in = engine.input();

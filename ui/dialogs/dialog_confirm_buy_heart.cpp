@@ -4,12 +4,12 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
-#include "game/controls/base_button.h"
 #include "progress/game_manager.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/localization/localization.h"
+#include "ui/widgets/base_button.h"
 
 GAME_DEFINE_BEHAVIOUR(DialogConfirmBuyHeartView)
 
@@ -89,7 +89,7 @@ void DialogConfirmBuyHeartView::OnWatchVideoClick() {
     view->Finish(DialogConfirmBuyHeart::ACTION_WATCH_VIDEO_COMPLETE);
   };
   DialogServices::Ads().ShowRewardedVideo(
-      "FreeHeart", DialogRevive::CurrentReviveDescription(), [answer] { answer(true); }, [answer] { answer(false); });
+      "FreeHeart", DialogRevive::SelectedLevelReviveDescription(data->deathX), [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 void DialogConfirmBuyHeartView::OnOpenShopClick() {

@@ -27,6 +27,9 @@ class DialogConfirmBuyHeart : public AbstractDialogData {
   static constexpr int ACTION_WATCH_VIDEO = 2;
   static constexpr int ACTION_WATCH_VIDEO_COMPLETE = 3;
 
+  /// Where the hero died, world x in units: the video's description names it.
+  float deathX = 0;
+
   explicit DialogConfirmBuyHeart(DialogCallback callback) { callbackAction = std::move(callback); }
   static std::shared_ptr<DialogConfirmBuyHeart> Create(DialogCallback callback);
 

@@ -8,12 +8,12 @@
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
 #include "progress/game_manager.h"
-#include "game/controls/base_button.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/localization/localization.h"
 #include "ui/localization/text_case.h"
+#include "ui/widgets/base_button.h"
 
 GAME_DEFINE_BEHAVIOUR(DialogGameOverView)
 
@@ -101,7 +101,7 @@ void DialogGameOverView::OnReviveClick() {
     request->Report(DialogGameOver::ACTION_REVIVE_COMPLETE);
     view->Close();
   };
-  DialogServices::Ads().ShowRewardedVideo("ReviveGameOver", DialogRevive::CurrentReviveDescription(),
+  DialogServices::Ads().ShowRewardedVideo("ReviveGameOver", DialogRevive::SelectedLevelReviveDescription(data->deathX),
                                           [answer] { answer(true); }, [answer] { answer(false); });
 }
 

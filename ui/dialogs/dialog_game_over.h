@@ -30,6 +30,8 @@ class DialogGameOver : public AbstractDialogData {
 
   /// The level ran out of time (else the player died).
   bool isTimeout = false;
+  /// Where the hero died, world x in units: the revive video's description names it.
+  float deathX = 0;
 
   /// The last request created.
   static inline std::shared_ptr<DialogGameOver> instance;

@@ -6,12 +6,11 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
-#include "game/controls/base_button.h"
-#include "game/game_scene.h"
-#include "services/analytics/remote_service_manager.h"
 #include "progress/game_manager.h"
+#include "services/analytics/remote_service_manager.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
+#include "ui/widgets/base_button.h"
 #include "ui/widgets/time_count_down.h"
 
 GAME_DEFINE_BEHAVIOUR(DialogReviveView)
@@ -32,8 +31,7 @@ std::string DialogRevive::ReviveDescription(Constant::Mode mode, int level, floa
   return LevelDescription(mode, level) + ",Pos_" + std::to_string(static_cast<int>(deathX));
 }
 
-std::string DialogRevive::CurrentReviveDescription() {
-  const float deathX = GameManager::game ? GameManager::game->playerDiePos.x : 0;
+std::string DialogRevive::SelectedLevelReviveDescription(float deathX) {
   return ReviveDescription(GameManager::selectedMode, GameManager::selectedLevel, deathX);
 }
 
@@ -131,9 +129,11 @@ void DialogReviveView::OnUseHeartClick() {
   viewTimer.SetActive(false);
   StopCountDown();
   eng::Handle<DialogReviveView> self(this);
-  DialogConfirmBuyHeart::Create([self, request = data](std::optional<int>) {
+  auto offer = DialogConfirmBuyHeart::Create([self, request = data](std::optional<int>) {
     if (DialogReviveView* view = self.get()) view->TryHeartAgain(request);
-  })->Show();
+  });
+  offer->deathX = data->deathX;
+  offer->Show();
 }
 
 void DialogReviveView::TryHeartAgain(const std::shared_ptr<DialogRevive>& request) {
@@ -159,7 +159,7 @@ void DialogReviveView::OnWatchVideoClick() {
     view->Finish(watched ? DialogRevive::ACTION_REVIVE_COMPLETE : DialogRevive::ACTION_CANCEL);
   };
   DialogServices::Ads().ShowRewardedVideo(
-      "Revive", DialogRevive::CurrentReviveDescription(), [answer] { answer(true); }, [answer] { answer(false); });
+      "Revive", DialogRevive::SelectedLevelReviveDescription(data->deathX), [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 void DialogReviveView::OnCancelClick() {

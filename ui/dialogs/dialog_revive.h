@@ -32,6 +32,9 @@ class DialogRevive : public AbstractDialogData {
   using Answer = ReviveAnswer;
   using enum ReviveAnswer;
 
+  /// Where the hero died, world x in units: the video's description names it.
+  float deathX = 0;
+
   explicit DialogRevive(DialogCallback callback) { callbackAction = std::move(callback); }
   static std::shared_ptr<DialogRevive> Create(DialogCallback callback);
 
@@ -44,8 +47,8 @@ class DialogRevive : public AbstractDialogData {
   /// The level description, ",Pos_" and the whole x where the player died
   /// ("Level_12,Pos_87").
   static std::string ReviveDescription(Constant::Mode mode, int level, float deathX);
-  /// ReviveDescription of the selected level and the running session's death.
-  static std::string CurrentReviveDescription();
+  /// ReviveDescription of the selected level and mode, for a death at `deathX`.
+  static std::string SelectedLevelReviveDescription(float deathX);
   /// A rewarded video paid out: the analytics event `baseName` with the mode
   /// prefix ("C_" in challenge mode) and its one parameter (`param` = `value`),
   /// then "TotalWatchVideoReward".

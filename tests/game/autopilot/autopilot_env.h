@@ -15,8 +15,8 @@
 #include "engine/input/input.h"
 #include "game/autopilot/autopilot.h"
 #include "level/object_pool.h"
-#include "progress/anti_cheat_pref.h"
 #include "progress/game_manager.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 namespace autopilot_test {
 

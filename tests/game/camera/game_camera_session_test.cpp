@@ -5,14 +5,14 @@
 #include "engine/render/camera.h"
 #include "game/camera/game_camera.h"
 #include "level/level.h"
-#include "tests/level/hazards/hazard_fixture.h"
+#include "tests/game/held_session_fixture.h"
 
 namespace {
 
-class GameCameraSessionTest : public hazard_test::HazardFixture {
+class GameCameraSessionTest : public game_test::HeldSessionFixture {
  protected:
   void SetUp() override {
-    HazardFixture::SetUp();
+    HeldSessionFixture::SetUp();
     eng::GameObject* cam = scene().Find("Main Camera");
     cam->SetPosition({10, 0, -10});
     gameCamera = cam->AddBehaviour<GameCamera>();

@@ -17,11 +17,11 @@
 #include "engine/ui/ui_system.h"
 #include "game/camera/register_types.h"
 #include "game/camera/view_circle_zoom.h"
-#include "game/controls/base_button.h"
 #include "game/controls/controls_panel.h"
 #include "game/controls/move_control.h"
 #include "game/controls/register_types.h"
 #include "tests/engine/ui/ui_test_support.h"
+#include "ui/widgets/base_button.h"
 
 namespace {
 

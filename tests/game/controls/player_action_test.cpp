@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/controls/player_action.h"
-#include "tests/level/hazards/hazard_fixture.h"
+#include "tests/game/held_session_fixture.h"
 
 namespace {
 
-class PlayerActionTest : public hazard_test::HazardFixture {
+class PlayerActionTest : public game_test::HeldSessionFixture {
  protected:
   PlayerAction* Zone(PlayerActionType type) {
     eng::GameObject* o = scene().CreateObject("Zone");

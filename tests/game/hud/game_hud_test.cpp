@@ -19,9 +19,9 @@
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
 #include "game/hud/game_hud.h"
+#include "game/session_dialogs.h"
 #include "level/object_pool.h"
 #include "tests/game/game_session_env.h"
-#include "ui/localization/localization.h"
 #include "ui/widgets/view_3_star.h"
 
 namespace game_test {
@@ -222,8 +222,11 @@ TEST_F(SessionTexts, TheRestartNamesTheWorldTheLevelAndThePriceOfAShot) {
     Frame();
     auto text = [](const eng::UiText* t) { return t ? t->text : std::string("<none>"); };
     EXPECT_EQ(text(game->textWorldName), RemoteAppConfig::CONFIG.worldNames.at(c.world));
-    EXPECT_EQ(text(game->textLevelName), Localization::GetTerm("level") + "  " + std::to_string(c.level));
-    EXPECT_EQ(text(game->textLevelTitle), Localization::GetTerm(c.title));
+    // The terms in the running language, as the dialogs translate them.
+    ASSERT_NE(SessionDialogs::current, nullptr);
+    const SessionDialogs& dialogs = *SessionDialogs::current;
+    EXPECT_EQ(text(game->textLevelName), dialogs.Term("level") + "  " + std::to_string(c.level));
+    EXPECT_EQ(text(game->textLevelTitle), dialogs.Term(c.title));
     EXPECT_EQ(text(game->textLevelNumber), std::to_string(c.level));
     EXPECT_EQ(text(game->textFirePrice), "-" + std::to_string(c.coinFire));
     ASSERT_NE(game->viewLoading, nullptr);

@@ -1,6 +1,7 @@
-// A small level attempt for hazard tests: a session controller held in PLAY
-// (its own start-up switched off) over the shipped data, a hero with its controller and collider,
-// a main camera, and recorders for the sounds and for the enemies killed.
+// A small level attempt for hazard and water tests: a stand-in session held
+// in play and a stand-in hero (a trigger box tagged "Player", with a body)
+// that record what the level's objects ask of them, a main camera over the
+// shipped data, and a recorder of the enemies killed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,18 +12,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "engine/physics/character_controller.h"
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "game/game_scene.h"
-#include "game/player/player.h"
 #include "engine/core/type_registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/kinematic_body.h"
+#include "engine/render/camera.h"
 #include "level/hazards/enemy_calls.h"
 #include "level/hazards/register_types.h"
-#include "progress/game_manager.h"
 #include "tests/engine/core/test_engine.h"
+#include "tests/level/level_fakes.h"
 
 namespace hazard_test {
+
+using Phase = level_test::FakeSession::Phase;
 
 class HazardFixture : public ::testing::Test {
  protected:
@@ -33,34 +34,24 @@ class HazardFixture : public ::testing::Test {
     cam->SetPosition({0, 0, -10});
     cam->AddBehaviour<eng::Camera>();
 
-    eng::GameObject* sessionObj = scene().CreateObject("GameScene");
-    game = sessionObj->AddBehaviour<GameScene>();
-    game->SetEnabled(false);  // no restart: the test sets the state
-    game->state = GameState::PLAY;
-
     eng::GameObject* heroObj = scene().CreateObject("Player");
     heroObj->SetTag("Player");
-    heroObj->AddBehaviour<eng::BoxCollider>()->SetTrigger(true);
-    heroObj->AddBehaviour<eng::CharacterController>();
-    hero = heroObj->AddBehaviour<Player>();
-    hero->SetEnabled(false);  // it stands still; the tests place it
-    game->player = hero;
-    heroBox = heroObj->GetBehaviour<eng::BoxCollider>();
+    heroBox = heroObj->AddBehaviour<eng::BoxCollider>();
+    heroBox->SetTrigger(true);
+    heroObj->AddBehaviour<eng::KinematicBody>();  // a moving body, so that its contacts are found
+    hero = heroObj->AddBehaviour<level_test::FakeHero>();
+    game.hero = hero;
 
     EnemyCalls::enemyDie = [this](eng::GameObject& e, int kind) { killed.emplace_back(e.name(), kind); };
   }
-  void TearDown() override {
-    EnemyCalls::enemyDie = nullptr;
-    GameManager::game = nullptr;
-  }
+  void TearDown() override { EnemyCalls::enemyDie = nullptr; }
 
   eng::Scene& scene() { return engine.activeScene(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step();
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-  /// The hero was hurt: a small hero dies, which ends PLAY.
-  bool HeroHurt() const { return game->numDeath > 0; }
+  bool HeroHurt() const { return hero->hits > 0; }
   /// An object tagged "Enemy" with a trigger box.
   eng::Collider& Enemy(const std::string& name, eng::Vec3 at = {}) {
     eng::GameObject* o = scene().CreateObject(name);
@@ -71,9 +62,9 @@ class HazardFixture : public ::testing::Test {
     return *box;
   }
 
+  level_test::FakeSession game;  // installed before the engine exists, removed after it is gone
   eng::Engine engine{eng::test::HeadlessConfig(TEST_DATA_DIR)};  // the shipped hazard templates
-  GameScene* game = nullptr;
-  Player* hero = nullptr;
+  level_test::FakeHero* hero = nullptr;
   eng::BoxCollider* heroBox = nullptr;
   std::vector<std::pair<std::string, int>> killed;
 };

@@ -41,7 +41,7 @@ TEST_F(HazardTemplatesTest, EveryTemplateLoadsWithItsBehaviour) {
 TEST_F(HazardTemplatesTest, FlagTemplateHandsItselfToTheSessionWithItsCloth) {
   eng::GameObject* o = Load("Flag");
   auto* flag = o->GetBehaviour<Flag>();
-  EXPECT_EQ(game->FlagObject(), o);
+  EXPECT_EQ(game.flag, o);
   ASSERT_NE(flag->waving.get(), nullptr);
   EXPECT_LT(flag->bottom->position().y, flag->top->position().y);
   EXPECT_FLOAT_EQ(flag->waving->position().y, flag->bottom->position().y) << "the cloth starts at the foot";
@@ -59,7 +59,7 @@ TEST_F(HazardTemplatesTest, ShippedSnowballRollsAlongTheGroundAndHurtsOnTheWay) 
   EXPECT_NEAR(ball->position().y, -1 + 0.85f + 0.02f, 0.05) << "resting on the ground";
   EXPECT_LT(ball->position().x, 12 - 3) << "rolled left at 8 units/s";
   Seconds(0.5f);
-  EXPECT_TRUE(HeroHurt()) << "ran into the hero";
+  EXPECT_EQ(hero->hits, 1) << "ran into the hero, through its thorny part";
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ TEST_F(MovingHazardsTest, FireballFreezesWhilePaused) {
 }
 
 TEST_F(MovingHazardsTest, FireballHurtsEvenAStarPoweredHero) {
-  hero->powerUps.isStar = true;
+  hero->star = true;
   Fire()->OnTriggerEnter(*heroBox);
-  EXPECT_TRUE(HeroHurt()) << "the hero's own protections decide, and star is not one of them";
+  EXPECT_EQ(hero->hits, 1) << "the hero's own protections decide, and star is not one of them";
 }
 
 TEST_F(MovingHazardsTest, MovingGearWaitsForTheHeroThenLoopsItsPath) {
@@ -183,14 +183,15 @@ TEST_F(MovingHazardsTest, AStoneReleasesItsFollowersAtTheSameMoment) {
   EXPECT_LT(second->gameObject().position().y, 3);
 }
 
-TEST_F(MovingHazardsTest, AStoneWaitsItsDelayFallsAtAThirdOfGravityAndGoesBelowTheScreen) {
+TEST_F(MovingHazardsTest, AStoneWaitsItsDelayFallsAtAThirdOfTheSessionsGravityAndGoesBelowTheScreen) {
+  game.gravity = -50;
   FallStone* stone = Stone("Stone", 0);
   stone->delayToRun = 0.5f;
   stone->Fall();
   stone->Step(0.4f);
   EXPECT_FLOAT_EQ(stone->velocity.y, 0);
   stone->Step(0.2f);
-  EXPECT_FLOAT_EQ(stone->velocity.y, -80 * 0.3f * 0.2f);
+  EXPECT_FLOAT_EQ(stone->velocity.y, -50 * 0.3f * 0.2f);
   eng::ObjectHandle h(&stone->gameObject());
   Seconds(3);
   EXPECT_FALSE(h) << "removed once below the screen";

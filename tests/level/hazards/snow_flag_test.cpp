@@ -121,16 +121,20 @@ TEST_F(SnowFlagTest, FlakeOnTheHeroFallsAgainWhenTheHeroMovesAway) {
 
 TEST_F(SnowFlagTest, TouchingTheFlagInPlayFinishesWithItsScore) {
   Flag* flag = MakeFlag();
-  EXPECT_EQ(game->FlagObject(), &flag->gameObject()) << "the flag hands itself to the session";
+  EXPECT_EQ(game.flag, &flag->gameObject()) << "the flag hands itself to the session";
   hero->gameObject().SetPosition({20, 5, 0});
   flag->OnTriggerEnter(*heroBox);
-  EXPECT_EQ(game->state, GameState::WIN);
-  EXPECT_EQ(game->score, 500);
+  EXPECT_EQ(game.flagScores, std::vector<int>{500});
   EXPECT_TRUE(flag->moveWaving);
   EXPECT_FLOAT_EQ(flag->startPlayerY, 5);
   EXPECT_FLOAT_EQ(flag->offsetY, 1 - 5);
-  flag->OnTriggerEnter(*heroBox);
-  EXPECT_EQ(game->score, 500) << "only in PLAY";
+  for (Phase phase : {Phase::Over, Phase::Paused, Phase::Ready}) {
+    game.phase = phase;
+    flag->OnTriggerEnter(*heroBox);
+  }
+  EXPECT_EQ(game.flagScores, std::vector<int>{500}) << "only in play";
+  flag->OnTriggerEnter(Enemy("Walker", {20, 5, 0}));
+  EXPECT_EQ(game.flagScores, std::vector<int>{500}) << "only the hero";
 }
 
 TEST_F(SnowFlagTest, ClothClimbsAsTheHeroSlidesAndStopsAtTheTop) {

@@ -54,19 +54,21 @@ TEST_F(ThornyTrapTest, HurtsTheHeroUnlessStarPowered) {
     bool star, hurt;
   };
   for (Case c : {Case{false, true}, Case{true, false}}) {
-    game->state = GameState::PLAY;
-    game->numDeath = 0;
-    hero->powerUps.isStar = c.star;
+    hero->hits = 0;
+    hero->star = c.star;
     Hazard<Thorny>("Thorn")->OnTriggerEnter(*heroBox);
     Hazard<Trap>("Trap")->OnTriggerEnter(*heroBox);
-    EXPECT_EQ(HeroHurt(), c.hurt) << "star " << c.star;
+    EXPECT_EQ(hero->hits, c.hurt ? 2 : 0) << "star " << c.star;
   }
 }
 
 TEST_F(ThornyTrapTest, NothingHappensWhileNotPlaying) {
-  game->state = GameState::READY;
-  Hazard<Thorny>("Thorn")->OnTriggerEnter(*heroBox);
-  Hazard<Thorny>("Thorn")->OnTriggerEnter(Enemy("Goomba"));
+  for (Phase phase : {Phase::Ready, Phase::Paused}) {
+    game.phase = phase;
+    Hazard<Thorny>("Thorn")->OnTriggerEnter(*heroBox);
+    Hazard<Thorny>("Thorn")->OnTriggerEnter(Enemy("Goomba"));
+    Hazard<Trap>("Trap")->OnTriggerEnter(*heroBox);
+  }
   EXPECT_FALSE(HeroHurt());
   EXPECT_TRUE(killed.empty());
 }
@@ -89,8 +91,7 @@ TEST_F(ThornyTrapTest, TouchingThornsThroughPhysicsHurtsOnce) {
   Thorny* thorn = Hazard<Thorny>("Thorn");
   thorn->gameObject().SetPosition({0, 0, 0});
   Frames(3);
-  EXPECT_EQ(game->numDeath, 1) << "one contact, one death";
-  EXPECT_EQ(game->state, GameState::GAME_OVER);
+  EXPECT_EQ(hero->hits, 1) << "one contact, one hit, however long it lasts";
 }
 
 TEST_F(ThornyTrapTest, TrapAnimationStartsAfterItsDelayAndFreezesWhilePaused) {
@@ -102,10 +103,10 @@ TEST_F(ThornyTrapTest, TrapAnimationStartsAfterItsDelayAndFreezesWhilePaused) {
   EXPECT_TRUE(trap->animationOn());
   Pause(true);
   EXPECT_FALSE(trap->animationOn());
-  game->state = GameState::PAUSE;
+  game.phase = Phase::Paused;
   Pause(false);
   EXPECT_TRUE(trap->animationOn());
-  game->state = GameState::READY;
+  game.phase = Phase::Ready;
   Pause(true);
   EXPECT_TRUE(trap->animationOn()) << "a pause outside play changes nothing";
 }

@@ -61,20 +61,21 @@ TEST_F(WaterTest, HeroSwimsInsideAndWalksAgainOutside) {
   Zone(false);
   HeroAt({20, 20, 0});
   HeroAt({0, 0.5f, 0});
-  EXPECT_TRUE(hero->surroundings.inSea);
-  EXPECT_EQ(hero->controller()->totalHorizontalRays, 4);
+  EXPECT_TRUE(hero->inSea());
   HeroAt({20, 20, 0});
-  EXPECT_FALSE(hero->surroundings.inSea);
-  EXPECT_EQ(hero->controller()->totalHorizontalRays, 8);
+  EXPECT_FALSE(hero->inSea());
+  EXPECT_EQ(hero->seaExits, 1);
   EXPECT_FALSE(HeroHurt());
+  EXPECT_TRUE(game.deaths.empty());
 }
 
 TEST_F(WaterTest, DeadlyZoneKillsAtOnceAndNeverLetsTheHeroSwim) {
   Zone(true);
   HeroAt({20, 20, 0});
   HeroAt({0, 0.5f, 0});
-  EXPECT_TRUE(HeroHurt());
-  EXPECT_FALSE(hero->surroundings.inSea);
+  EXPECT_EQ(game.deaths, std::vector<bool>{false}) << "one death, not by the timer";
+  HeroAt({20, 20, 0});
+  EXPECT_EQ(hero->seaEntries + hero->seaExits, 0);
 }
 
 TEST_F(WaterTest, EnemiesThatCannotSwimDieOnEntry) {
@@ -144,9 +145,20 @@ TEST_F(WaterTest, SpoutStopsWhileTheGameIsNotPlaying) {
   eng::GameObject* o = scene().CreateObject("Spout");
   auto* spout = o->AddBehaviour<WaterColumn>();
   spout->Init(0);
-  game->state = GameState::PAUSE;
+  game.phase = Phase::Paused;
   Seconds(5);
   EXPECT_EQ(spout->state, WaterColumn::WaterColumnState::DELAY);
+}
+
+TEST_F(WaterTest, HeroSwimsInsideASpout) {
+  eng::GameObject* o = scene().CreateObject("Spout");
+  auto* spout = o->AddBehaviour<WaterColumn>();
+  spout->OnTriggerEnter(*heroBox);
+  EXPECT_TRUE(hero->inSea());
+  spout->OnTriggerExit(Enemy("Fish"));
+  EXPECT_TRUE(hero->inSea()) << "only the hero's own contact counts";
+  spout->OnTriggerExit(*heroBox);
+  EXPECT_FALSE(hero->inSea());
 }
 
 }  // namespace

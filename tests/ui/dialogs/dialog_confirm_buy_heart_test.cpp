@@ -7,8 +7,8 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
-#include "game/controls/base_button.h"
 #include "tests/ui/dialogs/revive_dialogs_test_env.h"
+#include "ui/widgets/base_button.h"
 
 namespace {
 

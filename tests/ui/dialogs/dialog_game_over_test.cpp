@@ -12,15 +12,17 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
-#include "game/controls/base_button.h"
 #include "tests/ui/dialogs/revive_dialogs_test_env.h"
+#include "ui/widgets/base_button.h"
 
 namespace {
 
 class DialogGameOverTest : public revive_test::ReviveDialogsTest {
  protected:
   DialogGameOverView* Open(bool isTimeout = false) {
-    DialogGameOver::Create(isTimeout, Recorder(codes))->Show();
+    auto request = DialogGameOver::Create(isTimeout, Recorder(codes));
+    request->deathX = 41.5f;  // where the session says the hero died
+    request->Show();
     Seconds(0.4f);
     return DialogGameOverView::IsAwake() ? DialogGameOverView::Instance() : nullptr;
   }
@@ -112,7 +114,7 @@ TEST_F(DialogGameOverTest, ThePaidReviveVideoReportsAndCloses) {
   Click(view->btnRevive.get());
   ASSERT_EQ(videoAds->requests.size(), 1u);
   EXPECT_EQ(videoAds->requests[0].placement, "ReviveGameOver");
-  EXPECT_EQ(videoAds->requests[0].description, "Level_12,Pos_0");
+  EXPECT_EQ(videoAds->requests[0].description, "Level_12,Pos_41");
   EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogGameOver::ACTION_REVIVE_COMPLETE)});
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoReviveInGameOver", " Level=12", "TotalWatchVideoReward"}));
   EXPECT_EQ(serverLog->clicks, std::vector<std::string>{"DialogGameOver/ButtonRevive"});

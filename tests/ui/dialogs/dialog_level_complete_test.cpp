@@ -11,10 +11,10 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
-#include "game/controls/base_button.h"
 #include "tests/ui/dialog_test_env.h"
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/dialogs/get_reward.h"
+#include "ui/widgets/base_button.h"
 #include "ui/widgets/view_3_star.h"
 
 namespace {

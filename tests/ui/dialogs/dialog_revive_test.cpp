@@ -10,8 +10,8 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
-#include "game/controls/base_button.h"
 #include "tests/ui/dialogs/revive_dialogs_test_env.h"
+#include "ui/widgets/base_button.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ class DialogReviveTest : public revive_test::ReviveDialogsTest {
   DialogReviveView* Open(int hearts) {
     GameManager::me.heart = hearts;
     request = DialogRevive::Create(Recorder(codes));
+    request->deathX = 87.9f;  // where the session says the hero died
     request->IgnoreEffectClose().IgnoreEffectOpen().Show();
     Frames(1);
     return DialogReviveView::IsAwake() ? DialogReviveView::Instance() : nullptr;
@@ -103,7 +104,7 @@ TEST_F(DialogReviveTest, TheVideoRevivesWhenItPaysAndCancelsWhenItFails) {
     Click(view->btnWatchVideo.get());
     ASSERT_EQ(videoAds->requests.size(), 1u);
     EXPECT_EQ(videoAds->requests[0].placement, "Revive");
-    EXPECT_EQ(videoAds->requests[0].description, "Level_12,Pos_0") << "no session: the death is at x 0";
+    EXPECT_EQ(videoAds->requests[0].description, "Level_12,Pos_87") << "the death the request carries";
     EXPECT_EQ(codes, std::vector<int>{c.code});
     EXPECT_EQ(analytics->events, c.analytics);
     EXPECT_EQ(GameManager::me.heart, 0);
@@ -147,6 +148,7 @@ TEST_F(DialogReviveTest, AHeartGoneBeforeTheClickOpensTheOfferAndItsFreeHeartIsS
   Click(offer->btnWatchVideo.get());
   ASSERT_EQ(videoAds->requests.size(), 1u);
   EXPECT_EQ(videoAds->requests[0].placement, "FreeHeart");
+  EXPECT_EQ(videoAds->requests[0].description, "Level_12,Pos_87") << "the offer is told where the hero died";
   EXPECT_EQ(codes, std::vector<int>{AnswerCode(DialogRevive::ACTION_REVIVE_COMPLETE)});
   EXPECT_EQ(GameManager::me.heart, 0) << "one heart given, one spent";
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"ZumoWatchVideoFreeHeart", " Level=12", "TotalWatchVideoReward"}));

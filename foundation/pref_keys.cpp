@@ -1,5 +1,5 @@
 // Builders of the preference keys that carry a mode, a level or an id.
-#include "progress/pref_keys.h"
+#include "foundation/pref_keys.h"
 
 #include <cctype>
 

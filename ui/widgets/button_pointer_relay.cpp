@@ -1,5 +1,5 @@
 // The pointer relay of BaseButton (see the header).
-#include "game/controls/button_pointer_relay.h"
+#include "ui/widgets/button_pointer_relay.h"
 
 #include "engine/core/fields.h"
 

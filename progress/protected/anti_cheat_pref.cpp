@@ -1,5 +1,5 @@
 // Protected strings: two copies per key, enciphered copy authoritative.
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 // The click sound of the game's buttons. Buttons keep their sound as an ESound
 // number in their data; the sound manager plays it.
-#include "game/controls/button_sound.h"
+#include "ui/widgets/button_sound.h"
 
 #include <utility>
 

@@ -16,11 +16,11 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/pref_keys.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/level.h"
 #include "level/milestone.h"
-#include "progress/pref_keys.h"
 #include "tests/game/autopilot/autopilot_env.h"
 #include "tests/level/level_test_support.h"
 

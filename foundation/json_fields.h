@@ -3,7 +3,8 @@
 // fields loads what it can and keeps its defaults for the rest.
 // Strings whose default is "none" are written as null while empty. Numbers
 // are range-checked before any conversion: a value its field cannot hold is
-// refused like a wrong type, never cast.
+// refused like a wrong type, never cast. Shared by the configuration records
+// and the progress store, which lies above them.
 #pragma once
 
 #include <cmath>

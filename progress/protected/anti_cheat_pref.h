@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "progress/protected_text.h"
+#include "progress/protected/protected_text.h"
 
 namespace eng {
 class Prefs;

@@ -1,5 +1,5 @@
 // BaseButton: pointer events to polled key states, with the shared feedback.
-#include "game/controls/base_button.h"
+#include "ui/widgets/base_button.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
@@ -9,8 +9,8 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/app_utils.h"
 #include "foundation/handler_list.h"
-#include "game/controls/button_pointer_relay.h"
-#include "game/controls/button_sound.h"
+#include "ui/widgets/button_pointer_relay.h"
+#include "ui/widgets/button_sound.h"
 
 GAME_DEFINE_BEHAVIOUR(BaseButton)
 

@@ -11,9 +11,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/controls/base_button.h"
-#include "game/controls/button_sound.h"
 #include "tests/engine/ui/ui_test_support.h"
+#include "ui/widgets/base_button.h"
+#include "ui/widgets/button_sound.h"
 
 namespace {
 

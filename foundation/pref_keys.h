@@ -2,6 +2,8 @@
 // the game that stores a value uses the same key. Plain keys go straight to
 // the preferences store; protected ones through AntiCheatPref. Keys that carry
 // a mode use the mode's name in lower case; the heart map uses upper case.
+// The table sits in the foundation because folders below the progress store
+// (the sound settings, the configuration caches) keep values too.
 #pragma once
 
 #include <string>

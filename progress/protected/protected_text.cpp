@@ -1,6 +1,6 @@
 // Triple DES / MD5 / Base64 through OpenSSL's libcrypto. Each call builds its
 // own cipher context, so nothing is shared between calls.
-#include "progress/protected_text.h"
+#include "progress/protected/protected_text.h"
 
 #include <openssl/evp.h>
 

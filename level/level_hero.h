@@ -1,0 +1,24 @@
+// LevelHero: the hero as the level's objects meet it. Hazards, water and the
+// flag read where it is and whether it has power, and hurt it or let it swim;
+// the hero behaviour implements this, so the level code never depends on it.
+// The session hands it out as Hero(); hazard::HeroOf finds it behind a collider.
+#pragma once
+
+#include "engine/core/math.h"
+
+class LevelHero {
+ public:
+  virtual ~LevelHero() = default;
+  /// World position of the hero's object, units.
+  virtual eng::Vec3 Position() const = 0;
+  /// A move key has been pressed since the attempt (re)started.
+  virtual bool StartedPlaying() const = 0;
+  /// Star power: touching a thorn or a trap does not hurt.
+  virtual bool HasStarPower() const = 0;
+  /// Hurt as by an enemy: the hero's own protections (the short window after
+  /// a hit, the big form) decide what follows.
+  virtual void HitByEnemy() = 0;
+  /// The hero entered, or left, water it swims in.
+  virtual void PlayerInSea() = 0;
+  virtual void PlayerOutSea() = 0;
+};

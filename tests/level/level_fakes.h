@@ -1,0 +1,65 @@
+// Stand-ins for the session and the hero, as the level's objects meet them
+// (LevelSession, LevelHero): each answer is a field the test sets, and each
+// call the level makes on them is recorded, so a level test sees what a
+// hazard or a pool asked for without the game's own rules in between.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "level/level_hero.h"
+#include "level/level_session.h"
+
+namespace level_test {
+
+/// A hero behaviour: put it on an object tagged "Player" with a trigger box.
+class FakeHero : public eng::Behaviour, public LevelHero {
+  ENGINE_BEHAVIOUR(FakeHero, eng::Behaviour)
+ public:
+  bool playing = false;  ///< StartedPlaying
+  bool star = false;     ///< HasStarPower
+  int hits = 0;          ///< HitByEnemy calls
+  int seaEntries = 0, seaExits = 0;
+
+  eng::Vec3 Position() const override { return gameObject().position(); }
+  bool StartedPlaying() const override { return playing; }
+  bool HasStarPower() const override { return star; }
+  void HitByEnemy() override { ++hits; }
+  void PlayerInSea() override { ++seaEntries; }
+  void PlayerOutSea() override { ++seaExits; }
+  /// Inside water now: more entries than exits.
+  bool inSea() const { return seaEntries > seaExits; }
+};
+
+/// The session of an attempt, installed as LevelSession::current while it lives.
+class FakeSession : public LevelSession {
+ public:
+  /// What the session's state answers: Over stands for game over and won.
+  enum class Phase { Ready, Play, Paused, Over };
+
+  FakeSession() : previous_(current) { current = this; }
+  ~FakeSession() override { current = previous_; }
+  FakeSession(const FakeSession&) = delete;
+  FakeSession& operator=(const FakeSession&) = delete;
+
+  Phase phase = Phase::Play;
+  LevelHero* hero = nullptr;
+  float gravity = kDefaultGravity;
+  eng::GameObject* flag = nullptr;  ///< SetFlag
+  std::vector<int> flagScores;      ///< PlayerInFlag
+  std::vector<bool> deaths;         ///< PlayerDie, with isTimeout
+
+  bool LevelRunning() const override { return phase == Phase::Play || phase == Phase::Over; }
+  bool InPlayState() const override { return phase == Phase::Play; }
+  bool Paused() const override { return phase == Phase::Paused; }
+  LevelHero* Hero() const override { return hero; }
+  float Gravity() const override { return gravity; }
+  void SetFlag(eng::GameObject* f) override { flag = f; }
+  void PlayerInFlag(int flagScore) override { flagScores.push_back(flagScore); }
+  void PlayerDie(bool isTimeout) override { deaths.push_back(isTimeout); }
+
+ private:
+  LevelSession* previous_;
+};
+
+}  // namespace level_test
