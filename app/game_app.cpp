@@ -14,6 +14,9 @@
 #include "engine/input/input.h"
 #include "engine/input/replay_reader.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_cache.h"
+#include "app/engine_settings.h"
+#include "app/frame_timing.h"
 #include "app/level_render.h"
 #include "app/run_report.h"
 #include "app/run_trace.h"
@@ -21,6 +24,7 @@
 #include "foundation/constant.h"
 #include "audio/sound_manager.h"
 #include "game/debug_overlay_lines.h"
+#include "game/game_scene.h"
 #include "game/game_audio.h"
 #include "foundation/constant.h"
 #include "game/scene_links.h"
@@ -97,7 +101,7 @@ constexpr uint64_t kDefaultHeadlessFrames = 600;
 constexpr uint64_t kMaxAutoplayFrames = 60 * 60 * 10;
 
 /// Runs the main loop; returns the number of frames stepped.
-uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch, RunTrace* trace) {
+uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch, RunTrace* trace, FrameTiming& timing) {
   const bool replaying = !o.input.empty();
   const bool endOnResult = o.headless && (replaying || o.autoplay);
   uint64_t limit = o.frames;
@@ -112,6 +116,8 @@ uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch, R
     ++n;
     watch.Poll();
     if (trace) trace->AfterFrame(engine, n);
+    const GameScene* game = watch.game() ? watch.game() : GameManager::game;
+    timing.FrameDone(game && game->obLevel);
     if (endOnResult && watch.decided()) break;
     if (replaying && engine.input().replayFinished() && o.frames == 0) break;
   }
@@ -178,6 +184,13 @@ int RunGame(const Options& given) {
   config.audio = !o.headless;
   config.debugOverlay = o.debugOverlay;
   if (o.headless) config.wallStartMs = -1;
+  const EngineSettings settings = ReadSettings(SettingsPath(config.appFolderName));
+  config.renderer = o.renderer.empty() ? settings.renderer : o.renderer;
+  config.spriteMemoryMb = settings.spriteMemoryMb;
+  config.rasterCacheLimitMb = settings.rasterCacheMb;
+  config.rasterCacheDir = o.rasterCache == "none" ? ""
+                          : o.rasterCache.empty() ? DefaultRasterCacheDir(config.appFolderName)
+                                                  : o.rasterCache;
 
   SessionWatch watch;
   try {
@@ -216,10 +229,21 @@ int RunGame(const Options& given) {
     if (o.autoplay) engine.persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
     const auto wallStart = std::chrono::steady_clock::now();
     RunTrace trace;
-    const uint64_t frames = RunFrames(engine, o, watch, o.trace.empty() ? nullptr : &trace);
+    FrameTiming timing;
+    const uint64_t frames = RunFrames(engine, o, watch, o.trace.empty() ? nullptr : &trace, timing);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
     const RunReport report = MakeReport(watch, frames, wall.count());
     if (!o.report.empty()) {
+      RunReport report = MakeReport(watch, frames, wall.count());
+      report.startMs = timing.startMs();
+      report.firstLevelFrameMs = timing.firstLevelFrameMs();
+      report.longestFrameMs = timing.longestFrameMs();
+      report.peakRssMb = PeakResidentMb();
+      report.renderer = engine.render().rendererName();
+      const eng::SpriteCache::Stats pictures = engine.render().sprites().stats();
+      report.rasterised = pictures.rasterised;
+      report.rastersRead = pictures.readFromDisk;
+      report.rasterisedOnMainThread = pictures.rasterisedHere;
       std::string why;
       if (!WriteReport(o.report, report, &why)) {
         std::fprintf(stderr, "game: cannot write the report %s: %s\n", o.report.c_str(), why.c_str());

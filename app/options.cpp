@@ -44,7 +44,11 @@ std::string UsageText() {
          "  --render-level N    draw level N whole into the PNG given by --out, then stop\n"
          "  --out FILE          the PNG of --render-level\n"
          "  --verbose           print the verbose log lines too (normally warnings and errors only)\n"
-         "  --debug-overlay     draw colliders, the hero's state and the frame cost (F3 switches it)\n";
+         "  --debug-overlay     draw colliders, the hero's state and the frame cost (F3 switches it)\n"
+         "  --renderer NAME     the window's SDL renderer: software, opengl, opengles2, ...\n"
+         "                      (default: chosen; the software one where OpenGL is not a GPU's)\n"
+         "  --raster-cache DIR  keep rasterised pictures in DIR between runs (none: nowhere;\n"
+         "                      default: the user's cache folder)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -96,6 +100,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
     else if (a == "--prefs") { if (!value(o.prefs)) return std::nullopt; }
     else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+    else if (a == "--renderer") { if (!value(o.renderer)) return std::nullopt; }
+    else if (a == "--raster-cache") { if (!value(o.rasterCache)) return std::nullopt; }
     else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;

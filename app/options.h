@@ -33,6 +33,10 @@ struct Options {
   std::string out;             ///< --out FILE: the level render's PNG
   bool verbose = false;        ///< --verbose: the verbose log lines too
   bool debugOverlay = false;   ///< --debug-overlay: colliders, the hero's state and the frame cost (F3 switches)
+  std::string renderer;        ///< --renderer NAME: the SDL renderer of the window ("" chooses)
+  /// --raster-cache DIR: where rasters are kept between runs; "" the user's
+  /// cache folder, "none" nowhere.
+  std::string rasterCache;
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

@@ -82,6 +82,15 @@ std::string ReportJson(const RunReport& r) {
   j["stars"] = r.stars;
   j["deaths"] = r.deaths;
   j["fps"] = std::round(r.fps);
+  auto ms = [](double v) { return std::round(v * 10.0) / 10.0; };
+  j["startMs"] = ms(r.startMs);
+  j["firstLevelFrameMs"] = ms(r.firstLevelFrameMs);
+  j["longestFrameMs"] = ms(r.longestFrameMs);
+  j["peakRssMb"] = ms(r.peakRssMb);
+  j["renderer"] = r.renderer;
+  j["rasterised"] = r.rasterised;
+  j["rastersRead"] = r.rastersRead;
+  j["rasterisedOnMainThread"] = r.rasterisedOnMainThread;
   return j.dump(2);
 }
 

@@ -43,11 +43,21 @@ struct RunReport {
   float timePlay = 0;   ///< seconds of the attempt spent in PLAY
   int coins = 0, score = 0, stars = 0, deaths = 0;
   double fps = 0;       ///< simulated frames per wall-clock second
+  // How the run started and ran (FrameTiming), and what drew it.
+  double startMs = 0;            ///< process start to the first frame drawn
+  double firstLevelFrameMs = 0;  ///< process start to the first frame showing a level
+  double longestFrameMs = 0;     ///< the longest frame after the first
+  double peakRssMb = 0;          ///< the most resident memory of the process
+  std::string renderer;          ///< "software", "opengl", ...; "" for none
+  uint64_t rasterised = 0;       ///< pictures rasterised (the rest were read from the disk cache)
+  uint64_t rastersRead = 0;      ///< rasters read from the disk cache
+  uint64_t rasterisedOnMainThread = 0;
 };
 
 RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
 /// One JSON object with the keys level, result, frames, timePlay, coins,
-/// score, stars, deaths and fps.
+/// score, stars, deaths, fps, startMs, firstLevelFrameMs, longestFrameMs,
+/// peakRssMb, renderer, rasterised, rastersRead and rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);
 /// Writes the JSON to `path` ("-": standard output). False with a reason on failure.
 bool WriteReport(const std::string& path, const RunReport& report, std::string* error);

@@ -91,6 +91,7 @@ void GameScene::OnDestroying() {
   // Pooled coins, pop-ups and debris live in the persistent scene: hand them
   // back before the level they belong to goes.
   SceneLinks::ResetPools();
+  pictures_.Release(engine());
   if (GameManager::game == this) GameManager::game = nullptr;
   if (LevelSession::current == this) LevelSession::current = nullptr;
 }
@@ -265,6 +266,7 @@ void GameScene::LevelLoadCompleted() {
     hasBoss = hasBoss || levelController->hasBoss;
   }
   ChangeBgParalax(-1);
+  PrepareLevelPictures();
   readyRoutine_ = StartRoutine(ReadyRoutine());
   replayPassedLevel = GameManager::IsPassedLevel(level);
   sessionId = GameManager::me.playerId + "_" + std::to_string(level) + "_" +
@@ -299,16 +301,21 @@ void GameScene::FlagFreeWaving(float vy) { SceneLinks::FreeWaving(flagObject_.ge
 
 // --- ready sequence ----------------------------------------------------------------------
 
-void GameScene::SpawnPlayer() {
-  // The start mark: the object tagged "Player" in the level without a hero on it.
+eng::GameObject* GameScene::StartMark() const {
+  // The object tagged "Player" in the level without a hero on it.
   eng::GameObject* mark = nullptr;
   std::vector<eng::GameObject*> stack{obLevel.get()};
-  while (!stack.empty() && !mark) {
+  while (!stack.empty() && !mark && obLevel) {
     eng::GameObject* o = stack.back();
     stack.pop_back();
     if (o->CompareTag(Tag::PLAYER) && !o->GetBehaviour<Player>()) mark = o;
     for (eng::GameObject* c : o->children()) stack.push_back(c);
   }
+  return mark;
+}
+
+void GameScene::SpawnPlayer() {
+  eng::GameObject* mark = StartMark();
   eng::GameObject* parent = mark ? mark->parent() : obLevel.get();
   const eng::Vec3 at = mark ? mark->position() : eng::Vec3{2, 0, 0};
   if (!mark) eng::LogError("GameScene: level " + std::to_string(level) + " has no start mark");

@@ -22,6 +22,7 @@
 #include "engine/routines/routine.h"
 #include "foundation/base_behaviour.h"
 #include "game/game_state.h"
+#include "game/level_pictures.h"
 #include "level/level_session.h"
 
 class Player;
@@ -270,6 +271,10 @@ class GameScene : public BaseBehaviour, public LevelSession {
   /// A level that cannot be played: the "no_world_found" toast, then the level-select map.
   void NoWorldFound();
   void LevelLoadCompleted();
+  /// Hands every picture this attempt can show to the sprite cache to make.
+  void PrepareLevelPictures();
+  /// Where the hero is spawned; nullptr when the level has no start mark.
+  eng::GameObject* StartMark() const;
   eng::Routine ReadyRoutine();
   eng::Routine DeathRoutine(bool isTimeout);
   eng::Routine WinRoutine();
@@ -288,6 +293,7 @@ class GameScene : public BaseBehaviour, public LevelSession {
   /// A pause stopped the running level timer; the resume starts it again.
   bool timerHeldByPause_ = false;
   eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
+  LevelPictures pictures_;
   bool started_ = false;
   /// The screen ratio the timer panel was last fitted to.
   float fittedRatio_ = 0;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class GameObject;
@@ -93,6 +94,9 @@ class SessionDialogs {
   /// The translation of `term` in the running language (the term itself
   /// without translations).
   virtual std::string Term(const std::string& term) const { return term; }
+  /// The templates of the dialogs above, so their pictures are made before
+  /// one opens.
+  virtual std::vector<std::string> DialogTemplates() const { return {}; }
 
   static inline SessionDialogs* current = nullptr;
 };

@@ -74,59 +74,120 @@ eng::ScreenQuad PixelBox(float x0, float y0, float x1, float y1) {
   return q;
 }
 
-// One copy of a layer with its top-left corner at (left, top), screen pixels;
-// cells off the screen are skipped.
-void DrawCells(eng::DrawContext& ctx, const eng::SpriteCache::Cells& cells, float left, float top, float screenW,
+// One piece of a layer copy whose top-left corner is at (left, top), screen
+// pixels, the copy drawn at its raster's own size: a tile's cells (clear
+// ones skipped, those off the screen too), or a texture (a stand-in, scaled).
+void DrawPiece(eng::DrawContext& ctx, const eng::SpriteCache::TileDraw& piece, float left, float top, float screenW,
                float screenH) {
+  const float x = left + piece.area.x, y = top + piece.area.y;
+  if (!piece.cells) {
+    if (piece.texture)
+      eng::DrawQuad(ctx.renderer, piece.texture, PixelBox(x, y, x + piece.area.w, y + piece.area.h),
+                    {piece.uv.u0, piece.uv.v0, piece.uv.u1, piece.uv.v1}, {});
+    return;
+  }
+  const eng::SpriteCache::Cells& cells = *piece.cells;
+  const float kx = piece.area.w / static_cast<float>(cells.width), ky = piece.area.h / static_cast<float>(cells.height);
   for (int j = 0; j < cells.rows; ++j) {
-    const float y0 = top + static_cast<float>(j * cells.cellHeight);
-    const float y1 = std::min(y0 + static_cast<float>(cells.cellHeight), top + static_cast<float>(cells.height));
+    const float y0 = y + static_cast<float>(j * cells.cellHeight) * ky;
+    const float y1 = y + static_cast<float>(std::min((j + 1) * cells.cellHeight, cells.height)) * ky;
     if (y1 <= 0 || y0 >= screenH) continue;
     for (int i = 0; i < cells.columns; ++i) {
       SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)];
-      const float x0 = left + static_cast<float>(i * cells.cellWidth);
-      const float x1 = std::min(x0 + static_cast<float>(cells.cellWidth), left + static_cast<float>(cells.width));
+      const float x0 = x + static_cast<float>(i * cells.cellWidth) * kx;
+      const float x1 = x + static_cast<float>(std::min((i + 1) * cells.cellWidth, cells.width)) * kx;
       if (!tex || x1 <= 0 || x0 >= screenW) continue;
       eng::DrawQuad(ctx.renderer, tex, PixelBox(x0, y0, x1, y1), {}, {});
     }
   }
 }
+
+bool PieceOpaque(const eng::SpriteCache::TileDraw& piece) {
+  return piece.cells ? piece.cells->opaque : eng::SpriteCache::IsOpaque(piece.texture);
+}
 }  // namespace
+
+LevelBackdrop::LayerSize LevelBackdrop::SizeOf(const std::string& picture, const eng::CameraView& v) const {
+  eng::SpriteCache& sprites = engine().render().sprites();
+  const eng::Vec2 natural = sprites.NaturalSize(picture);
+  if (natural.x <= 0 || natural.y <= 0) return {};
+  const float ppu = v.pixelsPerUnit();
+  return {static_cast<int>(std::ceil(layerWidth * ppu)),
+          static_cast<int>(std::round(layerWidth * natural.y / natural.x * ppu))};
+}
+
+void LevelBackdrop::ListPictureUses(const eng::CameraView& v, eng::PictureUses& out) {
+  searchCountdown_ = 0;  // listed as the level starts: look for it now
+  LateUpdate();
+  if (!set_) return;
+  // The tiles each copy shows now and a tile's width to either side; the
+  // rest are made ahead of the view as it scrolls.
+  const eng::Rect view = v.viewRect();
+  const float bottom = std::round(v.WorldToScreen({0, groundY}).y);
+  const float margin = static_cast<float>(eng::SpriteCache::kTileSide);
+  for (size_t k = 0; k < set_->background.size(); ++k) {
+    const std::string& picture = set_->background[k];
+    const LayerSize size = SizeOf(picture, v);
+    if (size.width <= 0 || size.height <= 0) continue;
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    const float top = bottom - height;
+    const float rowsFrom = std::max(0.f, -top), rowsTo = std::min(height, v.screenHeight - top);
+    if (rowsTo <= rowsFrom) continue;
+    const float factor = kParallax[std::min(k, std::size(kParallax) - 1)];
+    const float shift = v.center.x * factor;
+    const float first = std::floor((view.x - shift) / layerWidth) * layerWidth + shift;
+    for (float x = first; x < view.x + view.w; x += layerWidth) {
+      const float left = std::floor(v.WorldToScreen({x, groundY}).x);
+      const float from = std::max(0.f, -left - margin), to = std::min(width, v.screenWidth - left + margin);
+      if (to <= from) continue;
+      out.push_back({picture, {width, height}, eng::PictureUse::Fit::Tiles, true, {from, rowsFrom, to - from, rowsTo - rowsFrom}});
+    }
+  }
+}
 
 void LevelBackdrop::Draw(eng::DrawContext& ctx) {
   const eng::CameraView& v = ctx.view;
   const eng::Rect view = v.viewRect();
-  const float ppu = v.pixelsPerUnit();
   const float screenW = v.screenWidth, screenH = v.screenHeight;
-  // Every copy of a layer is drawn from one raster of the copy's exact pixel
-  // size, so the blit does not scale. Copies start on whole pixels and are
-  // rounded up in width: neighbours overlap by at most a pixel, never gap.
-  // All layers stand on the same bottom row.
+  // Every copy of a layer is drawn from tiles of one raster of the copy's
+  // exact pixel size, so the blits do not scale; only the tiles on the
+  // screen are made. Copies start on whole pixels and are rounded up in
+  // width: neighbours overlap by at most a pixel, never gap. All layers
+  // stand on the same bottom row.
   const float bottom = std::round(v.WorldToScreen({0, groundY}).y);
   float skyTop = screenH, skyBottom = 0;  // rows an opaque layer hides from the sky
-  struct Layer {
-    const eng::SpriteCache::Cells* cells;  // the raster cut up; null while a size settles
-    SDL_Texture* texture;                  // the whole raster (or its stand-in) otherwise
-    float width, top, factor;
-  };
-  Layer layers[8];
   size_t count = 0;
-  for (size_t k = 0; k < set_->background.size() && count < std::size(layers); ++k) {
+  for (size_t k = 0; k < set_->background.size() && count < std::size(layers_); ++k) {
     const std::string& picture = set_->background[k];
-    const eng::Vec2 natural = ctx.sprites->NaturalSize(picture);
-    if (natural.x <= 0 || natural.y <= 0) continue;
-    const float width = std::ceil(layerWidth * ppu);
-    const float height = std::round(layerWidth * natural.y / natural.x * ppu);
-    if (width <= 0 || height <= 0 || bottom <= 0 || bottom - height >= screenH) continue;
-    const int w = static_cast<int>(width), h = static_cast<int>(height);
-    // Cut into cells, a layer's clear parts cost nothing and its solid parts
-    // are copied without blending.
-    const eng::SpriteCache::Cells* cells = ctx.sprites->GetSizedCells(picture, w, h);
-    SDL_Texture* tex = cells ? nullptr : ctx.sprites->GetSized(picture, w, h);
-    if (!cells && !tex) continue;
-    layers[count++] = {cells, tex, width, bottom - height, kParallax[std::min(k, std::size(kParallax) - 1)]};
-    if (cells ? cells->opaque : eng::SpriteCache::IsOpaque(tex)) {
-      skyTop = std::min(skyTop, std::max(0.f, bottom - height));
+    const LayerSize size = SizeOf(picture, v);
+    if (size.width <= 0 || size.height <= 0) continue;
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    if (bottom <= 0 || bottom - height >= screenH) continue;
+    Layer& layer = layers_[count++];
+    layer.width = width;
+    layer.top = bottom - height;
+    layer.factor = kParallax[std::min(k, std::size(kParallax) - 1)];
+    layer.copies.clear();
+    bool opaque = true;  // every tile in view drawn, and opaque
+    const float shift = v.center.x * layer.factor;
+    const float first = std::floor((view.x - shift) / layerWidth) * layerWidth + shift;
+    const float rowsFrom = std::max(0.f, -layer.top), rowsTo = std::min(height, screenH - layer.top);
+    for (float x = first; x < view.x + view.w; x += layerWidth) {
+      Copy& copy = layer.copies.emplace_back();
+      copy.left = std::floor(v.WorldToScreen({x, groundY}).x);
+      const float from = std::max(0.f, -copy.left), to = std::min(width, screenW - copy.left);
+      if (to <= from || rowsTo <= rowsFrom) continue;
+      ctx.sprites->GetTiles(picture, size.width, size.height, {from, rowsFrom, to - from, rowsTo - rowsFrom}, true,
+                            true, copy.pieces);
+      const float side = static_cast<float>(eng::SpriteCache::kTileSide);
+      const size_t tiles = static_cast<size_t>((std::ceil(to / side) - std::floor(from / side)) *
+                                               (std::ceil(rowsTo / side) - std::floor(rowsFrom / side)));
+      opaque = opaque && copy.pieces.size() == tiles;
+      for (const auto& piece : copy.pieces) opaque = opaque && PieceOpaque(piece);
+    }
+    // An opaque layer that is wholly drawn hides the sky behind it.
+    if (opaque && !layer.copies.empty()) {
+      skyTop = std::min(skyTop, std::max(0.f, layer.top));
       skyBottom = std::max(skyBottom, std::min(screenH, bottom));
     }
   }
@@ -138,17 +199,7 @@ void LevelBackdrop::Draw(eng::DrawContext& ctx) {
     if (skyBottom < screenH)
       eng::DrawQuad(ctx.renderer, nullptr, PixelBox(0, skyBottom, screenW, screenH), {}, set_->backgroundColor);
   }
-  for (size_t k = 0; k < count; ++k) {
-    const Layer& layer = layers[k];
-    const float shift = v.center.x * layer.factor;
-    const float first = std::floor((view.x - shift) / layerWidth) * layerWidth + shift;
-    for (float x = first; x < view.x + view.w; x += layerWidth) {
-      const float left = std::floor(v.WorldToScreen({x, groundY}).x);
-      if (!layer.cells) {
-        eng::DrawQuad(ctx.renderer, layer.texture, PixelBox(left, layer.top, left + layer.width, bottom), {}, {});
-        continue;
-      }
-      DrawCells(ctx, *layer.cells, left, layer.top, screenW, screenH);
-    }
-  }
+  for (size_t k = 0; k < count; ++k)
+    for (const Copy& copy : layers_[k].copies)
+      for (const auto& piece : copy.pieces) DrawPiece(ctx, piece, copy.left, layers_[k].top, screenW, screenH);
 }

@@ -1,8 +1,10 @@
 // LevelBackdrop: the world's sky colour and background pictures (far to
-// near, from the tile set) drawn behind the level, each tiled sideways across
-// the view and shifted with the camera by its own parallax factor. Each layer
-// is rasterised at the exact pixel size it is drawn at; where an opaque one
-// (the far layer, usually) covers the screen the sky is not drawn. Used by
+// near, from the tile set) drawn behind the level, each repeated sideways
+// across the view and shifted with the camera by its own parallax factor.
+// Each layer is rasterised at the exact pixel size it is drawn at, in tiles:
+// only those on the screen are made, and each is cut into cells so its clear
+// parts cost nothing. Where an opaque layer (the far one, usually) covers the
+// screen the sky is not drawn. Used by
 // the level renderer and by any scene that shows a level without the game
 // camera's own parallax layers.
 #pragma once
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/sprite_cache.h"
 #include "foundation/base_behaviour.h"
 #include "foundation/constant.h"
 
@@ -39,9 +42,23 @@ class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
   float drawZ() const override { return 0; }
   bool drawVisible() const override { return set_ != nullptr; }
   void Draw(eng::DrawContext& ctx) override;
+  void ListPictureUses(const eng::CameraView& view, eng::PictureUses& out) override;
 
  private:
+  struct LayerSize {
+    int width = 0, height = 0;  // pixels of one copy of a layer
+  };
+  struct Copy {
+    float left = 0;  // screen x of its left edge
+    std::vector<eng::SpriteCache::TileDraw> pieces;
+  };
+  struct Layer {
+    float width = 0, top = 0, factor = 0;
+    std::vector<Copy> copies;
+  };
+  LayerSize SizeOf(const std::string& picture, const eng::CameraView& view) const;
   void LoadSet();
+  Layer layers_[8];  // this frame's, reused
   std::shared_ptr<const TileSet> set_;
   eng::Handle<Level> level_;
   int searchCountdown_ = 0;

@@ -155,15 +155,37 @@ void LevelTerrain::OnDisable() {
   engine().render().RemoveDrawable(&back_);
 }
 
+void LevelTerrain::TileLayer::ListPictureUses(const eng::CameraView& v, eng::PictureUses& out) {
+  // A tile's edges fall on whole pixels, so where the pixels per unit are
+  // not whole it is drawn a pixel wider or taller at some places than at
+  // others: both sizes each way.
+  const float ppu = v.pixelsPerUnit();
+  const float lo = std::floor(ppu), hi = std::ceil(ppu);
+  std::vector<const std::string*> seen;
+  for (const DrawTile& t : tiles) {
+    if (std::find(seen.begin(), seen.end(), t.picture) != seen.end()) continue;
+    seen.push_back(t.picture);
+    for (float w : {lo, hi})
+      for (float h : {lo, hi})
+        if (w > 0 && h > 0) out.push_back({*t.picture, {w, h}, eng::PictureUse::Fit::Exact, false, {}});
+  }
+}
+
 void LevelTerrain::TileLayer::Draw(eng::DrawContext& ctx) {
   const eng::CameraView& v = ctx.view;
   const eng::Rect view = v.viewRect();
+  // Whole pixels on every edge, so neighbouring tiles meet without seams, and
+  // counted from the grid's corner, so every tile is the pixels per unit
+  // rounded down or up wide and high: the sizes prepared for it.
+  const float ppu = v.pixelsPerUnit();
+  const eng::Vec2 corner = v.WorldToScreen({0, -6.f});  // cell (0, 0)'s top-left
+  const float cornerX = std::round(corner.x), cornerY = std::round(corner.y);
   for (const DrawTile& t : tiles) {
     const float x = static_cast<float>(t.i), top = t.j - 6.f;
     if (x + 1 < view.x || x > view.x + view.w || top < view.y || top - 1 > view.y + view.h) continue;
-    // Whole pixels on every edge, so neighbouring tiles meet without seams.
-    const eng::Vec2 a = v.WorldToScreen({x, top}), b = v.WorldToScreen({x + 1, top - 1});
-    const float x0 = std::round(a.x), y0 = std::round(a.y), x1 = std::round(b.x), y1 = std::round(b.y);
+    const float x0 = cornerX + std::round(x * ppu), x1 = cornerX + std::round((x + 1) * ppu);
+    const float y0 = cornerY - std::round(static_cast<float>(t.j) * ppu);
+    const float y1 = cornerY - std::round(static_cast<float>(t.j - 1) * ppu);
     if (x1 <= x0 || y1 <= y0) continue;
     SDL_Texture* tex = ctx.sprites->GetSized(*t.picture, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
     if (!tex) continue;

@@ -72,6 +72,7 @@ class LevelTerrain : public BaseBehaviour {
     float drawZ() const override { return 0; }
     bool drawVisible() const override { return !tiles.empty(); }
     void Draw(eng::DrawContext& ctx) override;
+    void ListPictureUses(const eng::CameraView& view, eng::PictureUses& out) override;
   };
   void AddTiles(const LayerGrid& grid, TileLayer& layer, std::vector<int>& unknown);
   void BuildColliders(const LayerGrid& grid);

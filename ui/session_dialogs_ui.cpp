@@ -10,6 +10,7 @@
 #include "ui/dialogs/dialog_game_pause.h"
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/dialogs/dialog_revive.h"
+#include "ui/dialogs/get_reward.h"
 
 namespace {
 
@@ -61,6 +62,12 @@ void SessionDialogsUi::HideBanner() { DialogServices::Ads().HideBanner(); }
 void SessionDialogsUi::ToastTerm(const std::string& term) { Toast::Create(Localization::GetTerm(term))->Show(); }
 
 std::string SessionDialogsUi::Term(const std::string& term) const { return Localization::GetTerm(term); }
+
+std::vector<std::string> SessionDialogsUi::DialogTemplates() const {
+  // GetReward follows a rewarded video of the revive or level-complete dialog.
+  return {DialogGamePauseView::kTemplate.name, DialogReviveView::kTemplate.name, DialogGameOverView::kTemplate.name,
+          DialogLevelCompleteView::kTemplate.name, GetRewardView::kTemplate.name, ToastView::kTemplate.name};
+}
 
 void SessionDialogsUi::Install() {
   static SessionDialogsUi dialogs;

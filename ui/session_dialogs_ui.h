@@ -17,6 +17,7 @@ class SessionDialogsUi : public SessionDialogs {
   void ToastTerm(const std::string& term) override;
   void HideBanner() override;
   std::string Term(const std::string& term) const override;
+  std::vector<std::string> DialogTemplates() const override;
 
   /// Makes the dialogs the session's (once; later calls change nothing).
   static void Install();

@@ -59,6 +59,17 @@ struct EngineConfig {
   /// Frame time of headless runs, seconds: 1/60 unless a run simulates a
   /// faster screen (120 or 144 Hz).
   float headlessFrameSeconds = 1.f / 60;
+  /// SDL renderer of the window: "" chooses (the software renderer where
+  /// OpenGL is only a software rasteriser), else an SDL render driver name
+  /// ("software", "opengl", "opengles2", ...).
+  std::string renderer;
+  /// Folder rasters are kept in between runs; "" keeps none.
+  std::string rasterCacheDir;
+  uint64_t rasterCacheLimitMb = 256;  ///< the most that folder holds, MB
+  /// Texture memory the sprite cache keeps past use, MB; 0 sizes it to the
+  /// screen (kSpriteMemoryScreens full screens of pixels).
+  uint64_t spriteMemoryMb = 0;
+  unsigned rasterThreads = 0;  ///< raster workers; 0: one fewer than the cores (1 to 8)
 };
 
 class Engine {

@@ -110,8 +110,15 @@ GameObject* TemplateLoader::Instantiate(Scene& scene, const std::string& templat
   const std::string file = TemplateFile(templatePath);
   const json& node = Load(file);
   GameObject* root = BuildRoot(scene, node, parent, file, TemplatePlace{}, 0, 0);
+  instantiated_.insert(templatePath);
   Awaken(scene, root);
   return root;
+}
+
+const json& TemplateLoader::TemplateJson(const std::string& templatePath) {
+  if (templatePath.empty() || templatePath.find("..") != std::string::npos)
+    throw DataError(templatePath, "", "not a template path");
+  return Load(TemplateFile(templatePath));
 }
 
 void TemplateLoader::LoadScene(Scene& scene, const std::string& sceneName) {
@@ -188,6 +195,7 @@ GameObject* TemplateLoader::Build(Scene& scene, const json& node, GameObject* pa
     }
     // The copy's own tree continues this one's, so its children count on from here.
     obj = BuildRoot(scene, *sub, parent, subFile, TemplatePlace{}, templateDepth + 1, childDepth);
+    instantiated_.insert(path);
     if (node.contains("components") || node.contains("children"))
       throw DataError(file, place.Pointer(), "a template copy takes no components or children of its own");
   } else {

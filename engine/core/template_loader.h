@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -46,6 +47,11 @@ class TemplateLoader {
   void LoadScene(Scene& scene, const std::string& sceneName);
 
   const std::string& dataDir() const { return dataDir_; }
+  /// Every template path copied so far (nested copies included), so what a
+  /// scene is made of can be inspected.
+  const std::set<std::string>& instantiated() const { return instantiated_; }
+  /// The parsed template; throws DataError as Instantiate does.
+  const nlohmann::json& TemplateJson(const std::string& templatePath);
 
  private:
   const nlohmann::json& Load(const std::string& file);
@@ -59,6 +65,7 @@ class TemplateLoader {
   std::string dataDir_;
   const TypeRegistry& types_;
   std::map<std::string, std::unique_ptr<nlohmann::json>> cache_;
+  std::set<std::string> instantiated_;
 };
 
 }  // namespace eng

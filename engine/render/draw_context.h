@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -42,6 +43,14 @@ struct ScreenQuad {
 /// Projects a local rectangle (lower-left `min`, upper-right `max`, in the
 /// object's local units) through the object's world matrix and the camera.
 ScreenQuad ProjectLocalRect(const CameraView& view, const Affine2& world, Vec2 min, Vec2 max);
+
+/// The part of a raster of `rasterSize` pixels that quad `q` (showing it
+/// with `uv`) puts on a `screenWidth` x `screenHeight` screen, in raster
+/// pixels; empty when none of it shows.
+PixelRect VisibleRasterPart(const ScreenQuad& q, Vec2 rasterSize, UvRect uv, float screenWidth, float screenHeight);
+/// Where `area` (raster pixels) of a raster of `rasterSize` lands when quad
+/// `q` shows the raster with `uv`: the quad of that piece alone.
+ScreenQuad SubQuad(const ScreenQuad& q, Vec2 rasterSize, UvRect uv, const PixelRect& area);
 
 /// Draws a textured quad (or a plain one when `texture` is null), tinted.
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& quad, UvRect uv, Color tint);

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
+#include "engine/render/picture_use.h"
+
 namespace eng {
 
 struct DrawContext;
+struct CameraView;
 
 class WorldDrawable {
  public:
@@ -18,6 +21,9 @@ class WorldDrawable {
   virtual float drawZ() const = 0;
   virtual bool drawVisible() const = 0;
   virtual void Draw(DrawContext& ctx) = 0;
+  /// The rasters drawing through `view` would ask for (SpriteCache::Prepare);
+  /// it may look up what it draws first, as a first frame would.
+  virtual void ListPictureUses(const CameraView& view, PictureUses& out) { (void)view, (void)out; }
 
  private:
   friend class RenderSystem;

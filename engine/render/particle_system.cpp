@@ -125,6 +125,13 @@ void ParticleSystem::Update() {
   }
 }
 
+void ParticleSystem::ListPictureUses(const CameraView& view, PictureUses& out) {
+  if (sprite.empty()) return;
+  const float sizeScale = worldSpace ? 1.f : std::fabs(gameObject().lossyScale().y);
+  const float px = std::max(startSize, endSize) * sizeScale * view.pixelsPerUnit();
+  out.push_back({sprite, {px, px}, PictureUse::Fit::Bucket, false, {}});
+}
+
 void ParticleSystem::Draw(DrawContext& ctx) {
   SDL_Texture* tex = nullptr;
   Affine2 world = worldSpace ? Affine2{} : gameObject().drawMatrix();
@@ -133,6 +140,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
   if (!sprite.empty()) {
     float px = std::max(startSize, endSize) * sizeScale * ppu;
     tex = ctx.sprites->Get(sprite, {px, px});
+    if (!tex) return;  // not ready yet: no squares in its place
   }
   // One batch for the whole system: four vertices per particle.
   std::vector<SDL_Vertex> v;

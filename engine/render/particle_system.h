@@ -76,6 +76,7 @@ class ParticleSystem : public Behaviour, public WorldDrawable {
   int drawOrder() const override { return sortingOrder; }
   float drawZ() const override;
   bool drawVisible() const override { return visible && !particles_.empty(); }
+  void ListPictureUses(const CameraView& view, PictureUses& out) override;
   void Draw(DrawContext& ctx) override;
 
  private:

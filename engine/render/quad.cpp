@@ -33,6 +33,40 @@ ScreenQuad ProjectLocalRect(const CameraView& view, const Affine2& world, Vec2 m
   return q;
 }
 
+PixelRect VisibleRasterPart(const ScreenQuad& q, Vec2 rasterSize, UvRect uv, float screenWidth, float screenHeight) {
+  // Screen points as (a, b) along the quad's top and left edges, 0..1.
+  const Vec2 e1 = q.p[1] - q.p[0], e2 = q.p[3] - q.p[0];
+  const float det = e1.x * e2.y - e1.y * e2.x;
+  if (std::fabs(det) < 1e-6f) return {};
+  float a0 = 1, a1 = 0, b0 = 1, b1 = 0;
+  for (Vec2 s : {Vec2{0, 0}, Vec2{screenWidth, 0}, Vec2{0, screenHeight}, Vec2{screenWidth, screenHeight}}) {
+    const Vec2 d = s - q.p[0];
+    const float a = (d.x * e2.y - d.y * e2.x) / det, b = (e1.x * d.y - e1.y * d.x) / det;
+    a0 = std::min(a0, a), a1 = std::max(a1, a), b0 = std::min(b0, b), b1 = std::max(b1, b);
+  }
+  a0 = std::max(a0, 0.f), a1 = std::min(a1, 1.f), b0 = std::max(b0, 0.f), b1 = std::min(b1, 1.f);
+  if (a1 <= a0 || b1 <= b0) return {};
+  // To texture coordinates (a flip runs them backwards), then to pixels.
+  const float ua = uv.u0 + a0 * (uv.u1 - uv.u0), ub = uv.u0 + a1 * (uv.u1 - uv.u0);
+  const float va = uv.v0 + b0 * (uv.v1 - uv.v0), vb = uv.v0 + b1 * (uv.v1 - uv.v0);
+  return {std::min(ua, ub) * rasterSize.x, std::min(va, vb) * rasterSize.y, std::fabs(ub - ua) * rasterSize.x,
+          std::fabs(vb - va) * rasterSize.y};
+}
+
+ScreenQuad SubQuad(const ScreenQuad& q, Vec2 rasterSize, UvRect uv, const PixelRect& area) {
+  const Vec2 e1 = q.p[1] - q.p[0], e2 = q.p[3] - q.p[0];
+  auto at = [&](float x, float y) {
+    const float a = (x / rasterSize.x - uv.u0) / (uv.u1 - uv.u0), b = (y / rasterSize.y - uv.v0) / (uv.v1 - uv.v0);
+    return q.p[0] + e1 * a + e2 * b;
+  };
+  ScreenQuad out;
+  out.p[0] = at(area.x, area.y);
+  out.p[1] = at(area.x + area.w, area.y);
+  out.p[2] = at(area.x + area.w, area.y + area.h);
+  out.p[3] = at(area.x, area.y + area.h);
+  return out;
+}
+
 void UseTexture(SDL_Texture* texture, const uint8_t (&mod)[4], bool translucent) {
   Uint8 r = 0, g = 0, b = 0, a = 0;
   SDL_GetTextureColorMod(texture, &r, &g, &b);
@@ -115,6 +149,12 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPo
 }  // namespace
 
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& quad, UvRect uv, Color tint) {
+  // A picture of one colour is a fill of that colour.
+  if (const SpriteCache::TextureLook* look = SpriteCache::LookOf(texture); look && look->uniform) {
+    tint = {tint.r * look->rgba[0] / 255.f, tint.g * look->rgba[1] / 255.f, tint.b * look->rgba[2] / 255.f,
+            tint.a * look->rgba[3] / 255.f};
+    texture = nullptr;
+  }
   auto ch = [](float f) { return static_cast<Uint8>(Clamp01(f) * 255.f + 0.5f); };
   SDL_Color c{ch(tint.r), ch(tint.g), ch(tint.b), ch(tint.a)};
   if (c.a == 0) return;

@@ -1,79 +1,94 @@
 #include "engine/render/raster_worker.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 
 namespace eng {
+namespace {
+constexpr unsigned kMaxThreads = 8;
+}  // namespace
 
-RasterWorker::RasterWorker() : thread_([this] { Run(); }) {}
+RasterWorker::RasterWorker(RasterDiskCache* disk, unsigned threads) : disk_(disk) {
+  if (threads == 0) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    threads = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxThreads);
+  }
+  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+}
 
 RasterWorker::~RasterWorker() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
-  thread_.join();
-  for (auto& job : jobs_)
-    if (job->surface) SDL_FreeSurface(job->surface);
+  queued_.notify_all();
+  for (std::thread& t : threads_) t.join();
 }
 
-std::vector<std::shared_ptr<RasterWorker::Job>>::iterator RasterWorker::Find(const std::string& path, int bucket) {
-  return std::find_if(jobs_.begin(), jobs_.end(),
-                      [&](const std::shared_ptr<Job>& j) { return j->bucket == bucket && j->path == path; });
-}
-
-void RasterWorker::Add(const std::string& path, int bucket, const std::vector<char>& svg, int width, int height) {
+void RasterWorker::Add(RasterJob job, Priority priority) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (Find(path, bucket) != jobs_.end()) return;
-    auto job = std::make_shared<Job>();
-    job->path = path;
-    job->bucket = bucket;
-    job->svg = svg;
-    job->width = width;
-    job->height = height;
-    jobs_.push_back(job);
-    queue_.push_back(std::move(job));
-  }
-  changed_.notify_all();
-}
-
-bool RasterWorker::Has(const std::string& path, int bucket) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return Find(path, bucket) != jobs_.end();
-}
-
-SDL_Surface* RasterWorker::Take(const std::string& path, int bucket) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  auto it = Find(path, bucket);
-  if (it == jobs_.end()) return nullptr;
-  std::shared_ptr<Job> job = *it;
-  jobs_.erase(it);
-  // Not started yet: the caller rasterises it sooner than the queue would.
-  auto queued = std::find(queue_.begin(), queue_.end(), job);
-  if (queued != queue_.end()) {
-    queue_.erase(queued);
-    return nullptr;
-  }
-  changed_.wait(lock, [&] { return job->done; });
-  return job->surface;
-}
-
-std::vector<RasterWorker::Finished> RasterWorker::TakeFinished() {
-  std::vector<Finished> out;
-  std::lock_guard<std::mutex> lock(mutex_);
-  for (auto it = jobs_.begin(); it != jobs_.end();) {
-    if (!(*it)->done) {
-      ++it;
-      continue;
+    auto known = jobs_.find(job.id);
+    if (known != jobs_.end()) {
+      if (priority == Priority::Now) {
+        auto queued = std::find(soon_.begin(), soon_.end(), known->second);
+        if (queued != soon_.end()) {
+          now_.push_back(*queued);
+          soon_.erase(queued);
+        }
+      }
+      return;
     }
-    out.push_back({(*it)->path, (*it)->bucket, (*it)->surface});
-    it = jobs_.erase(it);
+    auto j = std::make_shared<Job>();
+    j->job = std::move(job);
+    jobs_.emplace(j->job.id, j);
+    (priority == Priority::Now ? now_ : soon_).push_back(std::move(j));
   }
-  return out;
+  queued_.notify_one();
+}
+
+bool RasterWorker::Has(const std::string& id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.count(id) != 0;
+}
+
+bool RasterWorker::Take(const std::string& id, RasterResult& out) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto it = jobs_.find(id);
+  if (it == jobs_.end()) return false;
+  std::shared_ptr<Job> job = it->second;
+  jobs_.erase(it);
+  if (job->done) finishedOrder_.erase(std::remove(finishedOrder_.begin(), finishedOrder_.end(), job), finishedOrder_.end());
+  if (!job->running && !job->done) {
+    // Not begun: sooner made here than waited for behind the queue.
+    for (auto* q : {&now_, &soon_}) q->erase(std::remove(q->begin(), q->end(), job), q->end());
+    ++madeHere_;
+    lock.unlock();
+    out = RunRasterJob(job->job, disk_);
+    return true;
+  }
+  finished_.wait(lock, [&] { return job->done; });
+  out = std::move(job->result);
+  return true;
+}
+
+bool RasterWorker::TakeFinished(RasterResult& out) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (finishedOrder_.empty()) return false;
+  std::shared_ptr<Job> job = finishedOrder_.front();
+  finishedOrder_.pop_front();
+  jobs_.erase(job->job.id);
+  out = std::move(job->result);
+  return true;
+}
+
+void RasterWorker::WaitIdle() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait(lock, [&] { return now_.empty() && soon_.empty() && running_ == 0; });
+}
+
+size_t RasterWorker::pending() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.size();
 }
 
 void RasterWorker::Run() {
@@ -81,20 +96,24 @@ void RasterWorker::Run() {
     std::shared_ptr<Job> job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      queued_.wait(lock, [&] { return stopping_ || !now_.empty() || !soon_.empty(); });
       if (stopping_) return;
-      job = queue_.front();
-      queue_.pop_front();
+      auto& q = !now_.empty() ? now_ : soon_;
+      job = q.front();
+      q.pop_front();
+      job->running = true;
+      ++running_;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(job->svg.data(), static_cast<int>(job->svg.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, job->width, job->height) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    RasterResult result = RunRasterJob(job->job, disk_);
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      job->surface = s;
+      job->result = std::move(result);
       job->done = true;
+      --running_;
+      // Taken already by a Take that waited for it: not listed then.
+      if (jobs_.count(job->job.id) && jobs_[job->job.id] == job) finishedOrder_.push_back(job);
     }
-    changed_.notify_all();
+    finished_.notify_all();
   }
 }
 

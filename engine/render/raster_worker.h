@@ -1,66 +1,76 @@
-// RasterWorker: rasterises SVG pictures on a thread of its own, so that a
-// picture needed a few frames from now (an animation's next frames) is ready
-// when it is drawn instead of stalling that frame. The sprite cache hands it
-// jobs and takes the finished surfaces back on the render thread; textures
-// are made there, since SDL renderers belong to one thread.
+// RasterWorker: a pool of threads making rasters (RasterJob), so that what
+// a level will show is made while its opening plays, on every core, instead
+// of stalling frames on the render thread. Jobs wanted for a frame being
+// drawn go before those made ahead. The render thread takes the finished
+// results at the start of a frame; when it must have one now (offscreen runs,
+// the first frame) it waits for it, or makes it itself when no worker has
+// begun it yet.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
-struct SDL_Surface;
+#include "engine/render/raster_job.h"
 
 namespace eng {
 
+class RasterDiskCache;
+
 class RasterWorker {
  public:
-  RasterWorker();
-  ~RasterWorker();  ///< waits for the job in hand; frees what was not taken
+  /// `threads` 0 picks one fewer than the machine's cores (1 to 8).
+  /// `disk` (may be null) must outlive the pool.
+  RasterWorker(RasterDiskCache* disk, unsigned threads = 0);
+  ~RasterWorker();  ///< finishes the jobs in hand; drops the rest
   RasterWorker(const RasterWorker&) = delete;
   RasterWorker& operator=(const RasterWorker&) = delete;
 
-  /// Queues `svg` (the file's bytes, copied) to rasterise at `width` x
-  /// `height` pixels for `path`'s zoom bucket `bucket`; nothing when that
-  /// job is already known.
-  void Add(const std::string& path, int bucket, const std::vector<char>& svg, int width, int height);
-  /// True when a job for `path` and `bucket` is queued, running or finished.
-  bool Has(const std::string& path, int bucket);
-  /// The job's surface, waiting for it if it is running; the caller owns
-  /// it. Null (and the job dropped) when it has not started, when there is
-  /// no such job or when it failed: the caller rasterises it then.
-  SDL_Surface* Take(const std::string& path, int bucket);
+  enum class Priority { Soon, Now };
+  /// Queues a job; nothing when a job of that id is already known (a Now
+  /// moves a queued one to the front).
+  void Add(RasterJob job, Priority priority);
+  /// True while a job of that id is queued, running or not taken.
+  bool Has(const std::string& id);
+  /// The result of job `id`, waiting for it when a worker has it in hand and
+  /// making it on the calling thread when none has begun. False when there
+  /// is no such job.
+  bool Take(const std::string& id, RasterResult& out);
+  /// One finished result, handed over; false when none is finished.
+  bool TakeFinished(RasterResult& out);
+  /// Waits until no job is queued or running.
+  void WaitIdle();
+  /// Jobs queued, running or finished and not taken.
+  size_t pending();
+  unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
 
-  struct Finished {
-    std::string path;
-    int bucket = 0;
-    SDL_Surface* surface = nullptr;  ///< owned by the caller; null when it failed
-  };
-  /// Every finished job, handed over.
-  std::vector<Finished> TakeFinished();
+  /// Rasterisations made on the calling thread by Take (not on a worker).
+  uint64_t madeHere() const { return madeHere_; }
 
  private:
   struct Job {
-    std::string path;
-    int bucket = 0;
-    std::vector<char> svg;
-    int width = 0, height = 0;
-    bool done = false;
-    SDL_Surface* surface = nullptr;
+    RasterJob job;
+    bool running = false, done = false;
+    RasterResult result;
   };
   void Run();
-  std::vector<std::shared_ptr<Job>>::iterator Find(const std::string& path, int bucket);
 
+  RasterDiskCache* disk_;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::shared_ptr<Job>> queue_;  // not started yet
-  std::vector<std::shared_ptr<Job>> jobs_;  // every job not taken yet
+  std::condition_variable queued_, finished_;
+  std::deque<std::shared_ptr<Job>> now_, soon_;  // not started yet
+  std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;  // every job not taken yet
+  std::deque<std::shared_ptr<Job>> finishedOrder_;  // done and not taken, oldest first
+  size_t running_ = 0;
   bool stopping_ = false;
-  std::thread thread_;
+  uint64_t madeHere_ = 0;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace eng

@@ -6,38 +6,92 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/renderer_choice.h"
 
 namespace eng {
 
+namespace {
+
+// A window drawn in software shows its frames through the platform's own
+// framebuffer (shared memory on X11), not through an OpenGL texture: on a
+// machine without a GPU that texture costs a second software rasteriser
+// (4 ms a 1280x720 frame). It does not wait for the display's refresh; the
+// render system's pacer holds it to 60 frames a second. The
+// SDL_FRAMEBUFFER_ACCELERATION variable still decides when it is set.
+void PreferNativeFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
+SDL_Renderer* CreateSoftware(SDL_Window* window) {
+  PreferNativeFramebuffer();
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The render driver called `name`; null (logged) when SDL has none of that name.
+SDL_Renderer* CreateNamed(SDL_Window* window, const std::string& name) {
+  if (SDL_strcasecmp(name.c_str(), "software") == 0) return CreateSoftware(window);
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcasecmp(info.name, name.c_str()) == 0)
+      return SDL_CreateRenderer(window, i, SDL_RENDERER_PRESENTVSYNC);
+  }
+  std::string known;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0) known += std::string(known.empty() ? "" : ", ") + info.name;
+  }
+  LogError("Render: no renderer called \"" + name + "\" (there are: " + known + "); choosing one");
+  return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenWindow(const std::string& title, int width,
-                                                                       int height) {
+                                                                       int height, const std::string& renderer) {
   auto d = std::make_unique<Device>();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   d->videoStarted = true;
-  d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!d->window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-  // A window drawn in software shows its frames through the platform's own
-  // framebuffer (shared memory on X11), not through an OpenGL texture: on a
-  // machine without a GPU that texture costs a second software rasteriser
-  // (4 ms a 1280x720 frame). It does not wait for the display's refresh; the
-  // render system's pacer holds it to 60 frames a second. The
-  // SDL_FRAMEBUFFER_ACCELERATION variable still decides when it is set.
-  const auto preferNativeFramebuffer = [] {
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  auto openWindow = [&] {
+    d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   };
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (driver && SDL_strcasecmp(driver, "software") == 0) preferNativeFramebuffer();
-  d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  openWindow();
+  if (!renderer.empty()) d->renderer = CreateNamed(d->window, renderer);
+  // SDL_RENDER_DRIVER, when set, is the player's choice as much as a setting.
+  const char* driverVariable = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosenByVariable = driverVariable && *driverVariable;
+  if (!d->renderer && chosenByVariable && SDL_strcasecmp(driverVariable, "software") == 0)
+    d->renderer = CreateSoftware(d->window);
+  std::string why;
+  if (!d->renderer && !chosenByVariable && OpenGlIsSoftwareHere(d->window, &why)) {
+    LogInfo("Render: OpenGL would be a software rasteriser here (" + why + "); SDL's software renderer draws");
+    d->renderer = CreateSoftware(d->window);
+  }
+  if (!d->renderer) {
+    d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // An accelerated renderer that turns out to run on a software OpenGL.
+    const std::string gl = d->renderer && !chosenByVariable ? CurrentGlRenderer() : "";
+    if (IsSoftwareGl(gl)) {
+      LogInfo("Render: OpenGL here is " + gl + "; SDL's software renderer draws");
+      SDL_DestroyRenderer(d->renderer);
+      SDL_DestroyWindow(d->window);  // a window made for OpenGL keeps it
+      d->renderer = nullptr;
+      openWindow();
+      d->renderer = CreateSoftware(d->window);
+    }
+  }
   if (!d->renderer) {
     LogInfo(std::string("Render: no accelerated renderer (") + SDL_GetError() + "), using software");
-    preferNativeFramebuffer();
-    d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
+    d->renderer = CreateSoftware(d->window);
   }
   if (!d->renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
   return d;
+}
+
+std::string RenderSystem::Device::RendererName() const {
+  SDL_RendererInfo info{};
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenOffscreen(int width, int height) {

@@ -20,8 +20,12 @@ struct RenderSystem::Device {
   SDL_Surface* target = nullptr;  ///< the offscreen frame; null for a window
   bool videoStarted = false;
 
-  /// A resizable high-DPI window and its renderer. Throws std::runtime_error.
-  static std::unique_ptr<Device> OpenWindow(const std::string& title, int width, int height);
+  /// A resizable high-DPI window and its renderer: the SDL render driver
+  /// named `renderer`, or for "" the accelerated one, unless OpenGL is a
+  /// software rasteriser here (then SDL's software renderer). Throws
+  /// std::runtime_error.
+  static std::unique_ptr<Device> OpenWindow(const std::string& title, int width, int height,
+                                            const std::string& renderer);
   /// A software renderer drawing into an RGBA surface; no video driver used.
   static std::unique_ptr<Device> OpenOffscreen(int width, int height);
   ~Device();
@@ -33,6 +37,8 @@ struct RenderSystem::Device {
   void OutputSize(int* width, int* height, float* density) const;
   /// Sends queued drawing to the target (offscreen) or the screen (window).
   void Present();
+  /// The SDL renderer's name ("software", "opengl", ...).
+  std::string RendererName() const;
   /// Saves what the renderer holds now as PNG.
   bool SavePng(const std::string& path, std::string* error);
 };

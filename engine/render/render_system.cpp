@@ -34,10 +34,18 @@ RenderSystem::RenderSystem(Engine& engine, const EngineConfig& config) : engine_
   backend_ = !config.render ? Backend::Null : config.headless ? Backend::Offscreen : Backend::Window;
   width_ = std::max(1, config.width);
   height_ = std::max(1, config.height);
-  if (backend_ == Backend::Window) device_ = Device::OpenWindow(config.title, width_, height_);
+  if (backend_ == Backend::Window) device_ = Device::OpenWindow(config.title, width_, height_, config.renderer);
   if (backend_ == Backend::Offscreen) device_ = Device::OpenOffscreen(width_, height_);
   SDL_Renderer* renderer = device_ ? device_->renderer : nullptr;
-  sprites_ = std::make_unique<SpriteCache>(config.dataDir, renderer);
+  SpriteCache::Options sprites;
+  sprites.diskFolder = config.rasterCacheDir;
+  sprites.diskLimitBytes = config.rasterCacheLimitMb << 20;
+  sprites.memoryBudgetBytes = config.spriteMemoryMb > 0
+                                  ? config.spriteMemoryMb << 20
+                                  : kSpriteMemoryScreens * uint64_t{static_cast<uint32_t>(width_)} *
+                                        static_cast<uint32_t>(height_) * 4;
+  sprites.workerThreads = config.rasterThreads;
+  sprites_ = std::make_unique<SpriteCache>(config.dataDir, renderer, sprites);
   if (device_) sprites_->SetOpaqueFormat(device_->PixelFormat());
   if (backend_ == Backend::Window) pacer_ = std::make_unique<FramePacer>(kWindowFramePeriod);
   texts_ = std::make_unique<TextCache>(renderer);
@@ -55,6 +63,8 @@ RenderSystem::~RenderSystem() {
 }
 
 SDL_Window* RenderSystem::window() const { return device_ ? device_->window : nullptr; }
+
+std::string RenderSystem::rendererName() const { return device_ ? device_->RendererName() : ""; }
 
 Canvas& RenderSystem::canvas() { return *canvas_; }
 
@@ -111,10 +121,20 @@ Camera* RenderSystem::mainCamera() const {
   return cameras_.empty() ? nullptr : cameras_.front();
 }
 
+void RenderSystem::CollectPictureUses(PictureUses& out) const {
+  Camera* cam = mainCamera();
+  if (!cam) return;
+  const CameraView view = cam->view();
+  for (WorldDrawable* d : drawables_) d->ListPictureUses(view, out);
+}
+
 void RenderSystem::RenderFrame() {
   ++framesDrawn_;
   if (!device_) return;
   const uint64_t t0 = MonotonicNs();
+  // A window's first frame waits for its pictures (made on the workers
+  // meanwhile) so it is shown whole; later frames never wait.
+  if (backend_ == Backend::Window) sprites_->SetWaitForRasters(framesDrawn_ == 1);
   sprites_->BeginFrame();
   DrawFrame();
   device_->Present();

@@ -11,6 +11,10 @@
 // per window point (2 on a typical high-DPI screen).
 // Objects moved in physics steps are drawn between their last two steps
 // (StepInterpolation); the world is drawn through the camera's drawn place.
+//
+// Pictures not ready as they are drawn are waited for offscreen (frames stay
+// whole and repeatable) and in a window's first frame; after it a window
+// never waits for a raster (see SpriteCache).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "engine/render/canvas.h"
+#include "engine/render/picture_use.h"
 
 struct SDL_Window;
 
@@ -36,6 +41,8 @@ class StepInterpolation;
 class RenderSystem {
  public:
   enum class Backend { Window, Offscreen, Null };
+  /// The sprite cache's default memory budget, in full screens of 32-bit pixels.
+  static constexpr uint64_t kSpriteMemoryScreens = 8;
 
   /// Throws std::runtime_error when the window or renderer cannot be made.
   RenderSystem(Engine& engine, const EngineConfig& config);
@@ -57,6 +64,8 @@ class RenderSystem {
   int width() const { return width_; }   ///< drawable pixels
   int height() const { return height_; }  ///< drawable pixels
   float pixelDensity() const { return density_; }
+  /// The SDL renderer drawing ("software", "opengl", ...); "" for the null renderer.
+  std::string rendererName() const;
 
   /// The first enabled camera tagged "MainCamera", else the first enabled one.
   Camera* mainCamera() const;
@@ -80,6 +89,9 @@ class RenderSystem {
   void AddInterpolated(StepInterpolation* s);
   void RemoveInterpolated(StepInterpolation* s);
   size_t drawableCount() const { return drawables_.size(); }
+  /// What every registered drawable would ask the sprite cache for through
+  /// the main camera now (nothing without one).
+  void CollectPictureUses(PictureUses& out) const;
 
   // --- motion smoothing, driven by the engine loop ------------------------
   /// Around each physics step: the poses of the objects drawn interpolated.

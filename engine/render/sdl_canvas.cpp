@@ -17,12 +17,18 @@ SDL_Color ToSdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+// The exact raster size a screen picture is drawn from.
+Vec2 SizedPixels(const PixelRect& rect) {
+  return {static_cast<float>(std::max(1, static_cast<int>(std::lround(rect.w)))),
+          static_cast<float>(std::max(1, static_cast<int>(std::lround(rect.h))))};
+}
+
 // Screen pictures mostly keep their size from frame to frame: an exact raster
 // blits without scaling, and a size that keeps changing (a tween) uses the
 // last one until it settles.
 SDL_Texture* SizedPicture(SpriteCache& sprites, const std::string& picture, const PixelRect& rect) {
-  return sprites.GetSized(picture, std::max(1, static_cast<int>(std::lround(rect.w))),
-                          std::max(1, static_cast<int>(std::lround(rect.h))));
+  const Vec2 px = SizedPixels(rect);
+  return sprites.GetSized(picture, static_cast<int>(px.x), static_cast<int>(px.y));
 }
 
 ScreenQuad RectQuad(float x, float y, float w, float h) {
@@ -161,6 +167,20 @@ void SdlCanvas::SetClip(const PixelRect& rect) {
   SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
              static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void PictureRecorder::DrawSprite(const std::string& picture, const PixelRect& rect, Color, float) {
+  if (!picture.empty() && rect.w > 0 && rect.h > 0) out_.push_back({picture, SizedPixels(rect), PictureUse::Fit::Exact, false, {}});
+}
+
+void PictureRecorder::DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color c, float, FillMethod) {
+  DrawSprite(picture, rect, c);
+}
+
+void PictureRecorder::DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, const UvRegion&, const PixelRect&,
+                                       Color) {
+  if (!picture.empty() && rasterSize.x > 0 && rasterSize.y > 0)
+    out_.push_back({picture, rasterSize, PictureUse::Fit::Bucket, false, {}});
 }
 
 Vec2 NullCanvas::MeasureText(const std::string& utf8, float pixelSize, bool) {

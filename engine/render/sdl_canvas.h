@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/render/canvas.h"
+#include "engine/render/picture_use.h"
 
 struct SDL_Renderer;
 
@@ -42,6 +43,29 @@ class SdlCanvas final : public Canvas {
   SpriteCache& sprites_;
   TextCache& texts_;
   int width_ = 0, height_ = 0;
+};
+
+/// Draws nothing: records which rasters drawing would ask the sprite cache
+/// for (as SdlCanvas asks), so a UI can be prepared before it shows. Text is
+/// measured by `measure`.
+class PictureRecorder final : public Canvas {
+ public:
+  PictureRecorder(Canvas& measure, PictureUses& out) : measure_(measure), out_(out) {}
+  int width() const override { return measure_.width(); }
+  int height() const override { return measure_.height(); }
+  void DrawSprite(const std::string& picture, const PixelRect& rect, Color, float = 0) override;
+  void DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color, float, FillMethod) override;
+  void FillRect(const PixelRect&, Color) override {}
+  void DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, const UvRegion&, const PixelRect&, Color) override;
+  void DrawText(const std::string&, Vec2, float, Color, TextAlign, bool = false) override {}
+  Vec2 MeasureText(const std::string& utf8, float pixelSize, bool bold = false) override {
+    return measure_.MeasureText(utf8, pixelSize, bold);
+  }
+  void SetClip(const PixelRect&) override {}
+
+ private:
+  Canvas& measure_;
+  PictureUses& out_;
 };
 
 class NullCanvas final : public Canvas {

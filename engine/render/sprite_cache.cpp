@@ -1,106 +1,108 @@
+// SpriteCache: pictures, raster entries, the worker hand-over, stand-ins and
+// the memory budget (see the header). Tiles and preparation are in
+// sprite_cache_tiles.cpp and sprite_cache_prepare.cpp.
 #include "engine/render/sprite_cache.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/data_path.h"
 #include "engine/core/log.h"
+#include "engine/render/raster_disk_cache.h"
 #include "engine/render/raster_worker.h"
+#include "engine/render/sprite_cache_entries.h"
 
 namespace eng {
 namespace {
-constexpr int kMaxRasterSide = 4096;       // pixels; larger wants are drawn upscaled
-constexpr size_t kMaxBucketsPerPicture = 3;  // zoom levels kept per SVG
+
+constexpr int kMaxRasterSide = 4096;      // pixels; larger wants are drawn upscaled
 constexpr float kMinScale = 1.f / 256.f;  // raster scales kept within these
 constexpr float kMaxScale = 4096.f;
-constexpr size_t kMaxExactPerPicture = 6;  // sizes tracked per picture (tiles come in 2 x 2 rounded sizes)
-constexpr uint64_t kForgetExactFrames = 120;  // an exact raster unused this long (2 s at 60 Hz) is freed
-// Marks the textures drawn without blending (their address is the mark).
-char opaqueMark;
+constexpr double kEdgeOverhang = 0.25;  // pixels of the picture left beyond each edge of its raster
+/// Textures made from finished rasters per frame are capped by time, so a
+/// burst of finished work never makes a frame long (milliseconds).
+constexpr double kTakeInBudgetMs = 3;
+/// An entry asked for once and never made (a size passed during a zoom) is
+/// forgotten after this many frames (2 s at 60 Hz), checked this often.
+constexpr uint64_t kForgetFrames = 120;
+constexpr uint64_t kForgetEvery = 60;
+// The look of every opaque texture that is not of one colour.
+const SpriteCache::TextureLook kOpaqueLook{true, false, {255, 255, 255, 255}};
 
-bool EndsWithSvg(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return ext == ".svg";
-}
-
-bool ReadAll(const std::string& file, std::vector<char>& out) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return false;
-  Sint64 size = SDL_RWsize(rw);
-  bool ok = size >= 0;
-  if (ok) {
-    out.resize(static_cast<size_t>(size));
-    ok = size == 0 || SDL_RWread(rw, out.data(), 1, out.size()) == out.size();
-  }
-  SDL_RWclose(rw);
-  return ok;
+bool EndsWith(const std::string& path, const char* ext) {
+  const size_t n = std::char_traits<char>::length(ext);
+  if (path.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(path[path.size() - n + i])) != ext[i]) return false;
+  return true;
 }
 
-// True when no pixel lets anything behind it show through. Only 32-bit
-// pixels with an alpha channel are scanned; other layouts with alpha count
-// as transparent, which only costs blending.
-bool HasNoTransparentPixel(SDL_Surface* s) {
-  const SDL_PixelFormat* f = s->format;
-  if (!f->Amask) return !f->palette && !SDL_HasColorKey(s);
-  if (f->BytesPerPixel != 4) return false;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-  bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & f->Amask) != f->Amask) {
-        opaque = false;
-        break;
-      }
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return opaque;
+bool ReadAll(const std::string& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
-// True when every pixel is wholly transparent (32-bit pixels with alpha).
-bool IsWhollyClear(SDL_Surface* s) {
-  const SDL_PixelFormat* f = s->format;
-  if (!f->Amask || f->BytesPerPixel != 4) return false;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-  bool clear = true;
-  for (int y = 0; y < s->h && clear; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] & f->Amask) {
-        clear = false;
-        break;
-      }
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return clear;
+
+// A PNG's size from its header: the IHDR chunk right after the signature.
+bool PngSize(const std::string& file, Vec2& size) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), head) || std::string(head + 12, head + 16) != "IHDR")
+    return false;
+  auto be32 = [&](int at) {
+    return static_cast<float>((uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
+                              (uint32_t{head[at + 2]} << 8) | head[at + 3]);
+  };
+  size = {be32(16), be32(20)};
+  return size.x > 0 && size.y > 0;
 }
+
+int RasterSide(float natural, float scale) {
+  return std::clamp(static_cast<int>(std::lround(natural * scale)), 1, kMaxRasterSide);
+}
+
+double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+uint64_t TextureBytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  Uint32 format = 0;
+  if (!t || SDL_QueryTexture(t, &format, nullptr, &w, &h) != 0) return 0;
+  return uint64_t{static_cast<uint32_t>(w)} * static_cast<uint32_t>(h) * SDL_BYTESPERPIXEL(format);
+}
+
 }  // namespace
 
-bool SpriteCache::IsOpaque(SDL_Texture* texture) {
-  return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
+const SpriteCache::TextureLook* SpriteCache::LookOf(SDL_Texture* texture) {
+  return texture ? static_cast<const TextureLook*>(SDL_GetTextureUserData(texture)) : nullptr;
 }
 
-SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface) {
-  // An opaque picture in the screen's own format is blitted row by row
-  // without blending or conversion by the software renderer.
-  const bool opaque = HasNoTransparentPixel(surface);
-  SDL_Surface* converted = nullptr;
-  if (opaque && surface->format->format != opaqueFormat_) converted = SDL_ConvertSurfaceFormat(surface, opaqueFormat_, 0);
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
-  if (converted) SDL_FreeSurface(converted);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  if (opaque) SDL_SetTextureUserData(tex, &opaqueMark);
-  return tex;
+bool SpriteCache::IsOpaque(SDL_Texture* texture) {
+  const TextureLook* look = LookOf(texture);
+  return look && look->opaque;
 }
 
 SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer)
-    : dataDir_(std::move(dataDir)), renderer_(renderer), opaqueFormat_(SDL_PIXELFORMAT_RGB888) {
+    : SpriteCache(std::move(dataDir), renderer, Options{}) {}
+
+SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer, Options options)
+    : dataDir_(std::move(dataDir)),
+      renderer_(renderer),
+      disk_(std::make_unique<RasterDiskCache>(options.diskFolder, options.diskLimitBytes)),
+      workerThreads_(options.workerThreads),
+      opaqueFormat_(SDL_PIXELFORMAT_RGB888),
+      budget_(options.memoryBudgetBytes) {
   if (!renderer_) return;
   SDL_Surface* magenta = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
   if (!magenta) return;
@@ -111,11 +113,8 @@ SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer)
 }
 
 SpriteCache::~SpriteCache() {
-  worker_.reset();
-  for (auto& [path, pic] : pictures_) {
-    for (auto& [bucket, raster] : pic.rasters) SDL_DestroyTexture(raster.texture);
-    for (ExactRaster& e : pic.exact) Free(e);
-  }
+  worker_.reset();  // before the disk cache it writes to, and the textures
+  for (auto& [id, r] : rasters_) FreeTextures(*r);
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
@@ -130,53 +129,51 @@ float SpriteCache::BucketScale(float scale, int* bucketIndex) {
 std::string SpriteCache::Resolve(const std::string& path) const { return dataDir_ + "/" + path; }
 
 void SpriteCache::MarkBroken(Picture& pic, const std::string& path, const std::string& why) {
+  if (pic.broken) return;
   pic.broken = true;
-  pic.bytes.clear();
+  pic.source.reset();
   LogError("Render: cannot load picture \"" + path + "\": " + why);
 }
 
 SpriteCache::Picture& SpriteCache::Probe(const std::string& path) {
-  Picture& pic = pictures_[path];
-  if (pic.probed) return pic;
-  pic.probed = true;
-  pic.svg = EndsWithSvg(path);
+  auto found = pictures_.find(path);
+  if (found != pictures_.end()) return *found->second;
+  Picture& pic = *pictures_.emplace(path, std::make_unique<Picture>()).first->second;
+  pic.path = path;
+  pic.file = Resolve(path);
+  pic.svg = EndsWith(path, ".svg");
   // Picture paths come from templates and tile sets: only the data folder's own files.
   if (!StaysInsideDataFolder(path)) {
     MarkBroken(pic, path, "the path leaves the data folder");
     return pic;
   }
-  std::string file = Resolve(path);
-  if (pic.svg) {
-    if (!ReadAll(file, pic.bytes)) {
-      MarkBroken(pic, path, "cannot read " + file);
-      return pic;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
-    SDL_Surface* s = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    ++loads_;
-    if (!s || s->w <= 0 || s->h <= 0) {
-      MarkBroken(pic, path, s ? "empty picture" : IMG_GetError());
-      if (s) SDL_FreeSurface(s);
+  if (!pic.svg) {
+    if (PngSize(pic.file, pic.natural)) return pic;
+    // Another image kind: its size is only known by loading it.
+    SDL_Surface* s = IMG_Load(pic.file.c_str());
+    ++imageLoads_;
+    if (!s) {
+      MarkBroken(pic, path, IMG_GetError());
       return pic;
     }
     pic.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_FreeSurface(s);
     return pic;
   }
-  SDL_Surface* s = IMG_Load(file.c_str());
-  ++loads_;
-  if (!s) {
-    MarkBroken(pic, path, IMG_GetError());
+  auto source = std::make_shared<SvgSource>();
+  if (!ReadAll(pic.file, source->text)) {
+    MarkBroken(pic, path, "cannot read " + pic.file);
     return pic;
   }
-  pic.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
-  if (renderer_) {
-    SDL_Texture* tex = MakeTexture(s);
-    if (tex) pic.rasters[0] = Raster{tex, ++useClock_};
-    else MarkBroken(pic, path, SDL_GetError());
+  std::optional<SvgRoot> root = SvgRoot::Read(source->text);
+  if (!root) {
+    MarkBroken(pic, path, "no <svg> element with a width and height or a viewBox");
+    return pic;
   }
-  SDL_FreeSurface(s);
+  source->root = *root;
+  source->hash = ContentHash::Of(source->text);
+  pic.natural = {static_cast<float>(root->rasterWidth()), static_cast<float>(root->rasterHeight())};
+  pic.source = std::move(source);
   return pic;
 }
 
@@ -188,274 +185,340 @@ Vec2 SpriteCache::NaturalSize(const std::string& path) {
 
 bool SpriteCache::IsBroken(const std::string& path) { return Probe(path).broken; }
 
-void SpriteCache::EvictOldest(Picture& pic) {
-  auto oldest = pic.rasters.begin();
-  for (auto it = pic.rasters.begin(); it != pic.rasters.end(); ++it)
-    if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-  SDL_DestroyTexture(oldest->second.texture);
-  pic.rasters.erase(oldest);
+Vec2 SpriteCache::BucketRasterSize(const std::string& path, Vec2 pixelSize) {
+  if (path.empty()) return {};
+  Picture& pic = Probe(path);
+  if (pic.broken) return {};
+  if (!pic.svg) return pic.natural;
+  return {static_cast<float>(RasterSide(pic.natural.x, BucketScale(pixelSize.x / pic.natural.x))),
+          static_cast<float>(RasterSide(pic.natural.y, BucketScale(pixelSize.y / pic.natural.y)))};
 }
 
-void SpriteCache::RasterSize(const Picture& pic, float scale, int* width, int* height) const {
-  const float side = std::max(pic.natural.x, pic.natural.y) * scale;
-  if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
-  *width = std::max(1, static_cast<int>(std::lround(pic.natural.x * scale)));
-  *height = std::max(1, static_cast<int>(std::lround(pic.natural.y * scale)));
+// --- raster entries ------------------------------------------------------------------
+
+SpriteCache::Raster& SpriteCache::Entry(Picture& pic, const std::string& id, int width, int height, int tileX,
+                                        int tileY, bool cells) {
+  auto found = rasters_.find(id);
+  if (found != rasters_.end()) return *found->second;
+  auto made = std::make_unique<Raster>();
+  Raster& r = *made;
+  r.pic = &pic;
+  r.id = id;
+  r.width = width;
+  r.height = height;
+  r.tileX = tileX;
+  r.tileY = tileY;
+  r.cells = cells;
+  r.streakStart = r.lastFrame = frame_;
+  pic.rasters.push_back(&r);
+  rasters_.emplace(id, std::move(made));
+  return r;
 }
 
-SDL_Texture* SpriteCache::Rasterise(Picture& pic, const std::string& path, int bucket, float scale) {
-  SDL_Surface* s = worker_ ? worker_->Take(path, bucket) : nullptr;  // prefetched, or being made
-  if (!s) {
-    int w = 0, h = 0;
-    RasterSize(pic, scale, &w, &h);
-    SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
-    s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-  }
-  if (!s) {
-    ++loads_;
-    MarkBroken(pic, path, IMG_GetError());
-    return nullptr;
-  }
-  return Store(pic, path, bucket, s);
+SpriteCache::Raster& SpriteCache::BucketRaster(Picture& pic, Vec2 pixelSize) {
+  if (!pic.svg) return Entry(pic, pic.path + "#image", static_cast<int>(pic.natural.x), static_cast<int>(pic.natural.y), -1, -1, false);
+  // Per axis: a picture stretched to another aspect gets a raster of that aspect.
+  const int w = RasterSide(pic.natural.x, BucketScale(pixelSize.x / pic.natural.x));
+  const int h = RasterSide(pic.natural.y, BucketScale(pixelSize.y / pic.natural.y));
+  return Entry(pic, WholeId(pic.path, w, h), w, h, -1, -1, false);
 }
 
-SDL_Texture* SpriteCache::Store(Picture& pic, const std::string& path, int bucket, SDL_Surface* raster) {
-  ++loads_;
-  SDL_Texture* tex = MakeTexture(raster);
-  SDL_FreeSurface(raster);
-  if (!tex) {
-    MarkBroken(pic, path, SDL_GetError());
-    return nullptr;
+RasterJob SpriteCache::JobFor(const Raster& r) const {
+  RasterJob job;
+  job.id = r.id;
+  job.opaqueFormat = opaqueFormat_;
+  job.cells = r.cells;
+  const Picture& pic = *r.pic;
+  if (!pic.svg) {
+    job.imageFile = pic.file;
+    return job;
   }
-  if (pic.rasters.size() >= kMaxBucketsPerPicture) EvictOldest(pic);
-  pic.rasters[bucket] = Raster{tex, ++useClock_};
+  job.svg = pic.source;
+  // The raster shows the picture less a quarter pixel at each side: drawing
+  // that reaches the picture's edge then covers the raster's edge pixels
+  // fully, not by 99% as rounding would leave them (a backdrop's copies
+  // would meet in a seam of sky). One mapping for every tile, so tiles meet.
+  const double pw = pic.source->root.width(), ph = pic.source->root.height();
+  const double marginX = kEdgeOverhang * pw / r.width, marginY = kEdgeOverhang * ph / r.height;
+  const double kx = (pw - 2 * marginX) / r.width, ky = (ph - 2 * marginY) / r.height;
+  const int x0 = r.tileX < 0 ? 0 : r.tileX * kTileSide, y0 = r.tileY < 0 ? 0 : r.tileY * kTileSide;
+  job.width = r.tileX < 0 ? r.width : std::min(kTileSide, r.width - x0);
+  job.height = r.tileY < 0 ? r.height : std::min(kTileSide, r.height - y0);
+  job.region = {marginX + x0 * kx, marginY + y0 * ky, job.width * kx, job.height * ky};
+  return job;
+}
+
+void SpriteCache::Request(Raster& r, bool now) {
+  if (r.ready || r.failed || r.pic->broken || !renderer_) return;
+  if (!worker_) worker_ = std::make_unique<RasterWorker>(disk_.get(), workerThreads_);
+  if (r.requested && !now) return;
+  r.requested = true;
+  worker_->Add(JobFor(r), now ? RasterWorker::Priority::Now : RasterWorker::Priority::Soon);
+}
+
+bool SpriteCache::Ensure(Raster& r) {
+  if (r.ready) return true;
+  if (r.failed || r.pic->broken || !renderer_) return false;
+  Request(r, true);
+  const uint64_t madeBefore = worker_->madeHere();
+  RasterResult result;
+  if (!worker_->Take(r.id, result)) return false;
+  const bool here = worker_->madeHere() != madeBefore;
+  if (!here) ++waited_;
+  if (here && result.rasterised) ++rasterisedHere_;
+  Store(result);
+  return r.ready;
+}
+
+SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, bool uniform) {
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  if (uniform) {
+    auto look = std::make_unique<TextureLook>();
+    look->opaque = opaque;
+    look->uniform = true;
+    SDL_GetRGBA(*static_cast<const Uint32*>(surface->pixels), surface->format, &look->rgba[0], &look->rgba[1],
+                &look->rgba[2], &look->rgba[3]);
+    SDL_SetTextureUserData(tex, look.get());
+    looks_[tex] = std::move(look);
+  } else if (opaque) {
+    SDL_SetTextureUserData(tex, const_cast<TextureLook*>(&kOpaqueLook));
+  }
   return tex;
 }
 
-void SpriteCache::Prefetch(const std::string& path, Vec2 pixelSize) {
-  if (path.empty() || !renderer_) return;
-  Picture& pic = Probe(path);
-  if (pic.broken || !pic.svg) return;
-  int bucket = 0;
-  const float scale = BucketScale(std::max(pixelSize.x / pic.natural.x, pixelSize.y / pic.natural.y), &bucket);
-  if (pic.rasters.count(bucket)) return;
-  int w = 0, h = 0;
-  RasterSize(pic, scale, &w, &h);
-  if (!worker_) worker_ = std::make_unique<RasterWorker>();
-  worker_->Add(path, bucket, pic.bytes, w, h);
+void SpriteCache::DestroyTexture(SDL_Texture* texture) {
+  if (!texture) return;
+  looks_.erase(texture);
+  SDL_DestroyTexture(texture);
 }
 
-void SpriteCache::BeginFrame() {
-  ++frame_;
-  if (!worker_) return;
-  for (RasterWorker::Finished& f : worker_->TakeFinished()) {
-    Picture& pic = pictures_[f.path];
-    if (!f.surface || pic.broken || pic.rasters.count(f.bucket)) {
-      if (f.surface) SDL_FreeSurface(f.surface);
-      continue;  // a failed one is rasterised again, with its error, when drawn
-    }
-    Store(pic, f.path, f.bucket, f.surface);
+void SpriteCache::Store(RasterResult& result) {
+  auto found = rasters_.find(result.id);
+  for (const std::string& note : result.notes) LogError(note);
+  rasterised_ += result.rasterised;
+  readFromDisk_ += result.fromDisk;
+  if (found == rasters_.end()) return;  // forgotten meanwhile
+  Raster& r = *found->second;
+  r.requested = false;
+  if (r.ready) return;
+  if (!result.error.empty()) {
+    r.failed = true;
+    MarkBroken(*r.pic, r.pic->path, result.error);
+    return;
   }
+  if (result.cells) {
+    auto cells = std::make_unique<Cells>();
+    const CellSurfaces& c = *result.cells;
+    cells->cellWidth = c.cellWidth;
+    cells->cellHeight = c.cellHeight;
+    cells->columns = c.columns;
+    cells->rows = c.rows;
+    for (size_t i = 0; i < c.surfaces.size(); ++i)
+      cells->textures.push_back(c.surfaces[i] ? MakeTexture(c.surfaces[i], c.opaque[i], c.uniform[i]) : nullptr);
+    r.cellTextures = std::move(cells);
+  } else if (result.surface) {
+    SDL_Texture* tex = MakeTexture(result.surface, result.opaque, result.uniform);
+    if (!tex) {
+      r.failed = true;
+      MarkBroken(*r.pic, r.pic->path, SDL_GetError());
+      return;
+    }
+    if (r.cells) {
+      // A raster without a clear pixel is one cell.
+      auto cells = std::make_unique<Cells>();
+      cells->cellWidth = r.tileX < 0 ? r.width : std::min(kTileSide, r.width - r.tileX * kTileSide);
+      cells->cellHeight = r.tileX < 0 ? r.height : std::min(kTileSide, r.height - r.tileY * kTileSide);
+      cells->columns = cells->rows = 1;
+      cells->opaque = result.opaque;
+      cells->textures.push_back(tex);
+      r.cellTextures = std::move(cells);
+    } else {
+      r.texture = tex;
+    }
+  }
+  if (r.cellTextures) {
+    r.cellTextures->width = r.tileX < 0 ? r.width : std::min(kTileSide, r.width - r.tileX * kTileSide);
+    r.cellTextures->height = r.tileX < 0 ? r.height : std::min(kTileSide, r.height - r.tileY * kTileSide);
+    for (SDL_Texture* t : r.cellTextures->textures) r.bytes += TextureBytes(t);
+  } else {
+    r.bytes = TextureBytes(r.texture);
+  }
+  r.ready = true;
+  bytes_ += r.bytes;
+  peakBytes_ = std::max(peakBytes_, bytes_);
+  if (r.tileX >= 0) ++r.pic->TileSize(r.width, r.height).readyTiles;
 }
+
+void SpriteCache::FreeTextures(Raster& r) {
+  DestroyTexture(r.texture);
+  r.texture = nullptr;
+  if (r.cellTextures)
+    for (SDL_Texture* t : r.cellTextures->textures) DestroyTexture(t);
+  r.cellTextures.reset();
+  if (r.ready) {
+    bytes_ -= r.bytes;
+    if (r.tileX >= 0) --r.pic->TileSize(r.width, r.height).readyTiles;
+  }
+  r.bytes = 0;
+  r.ready = false;
+}
+
+void SpriteCache::Forget(Raster& r) {
+  FreeTextures(r);
+  std::vector<Raster*>& list = r.pic->rasters;
+  list.erase(std::remove(list.begin(), list.end(), &r), list.end());
+  const std::string id = r.id;  // the entry owns `r`
+  rasters_.erase(id);
+}
+
+void SpriteCache::Use(Raster& r) { r.lastFrame = frame_; }
+
+SDL_Texture* SpriteCache::StandIn(Picture& pic, const Raster& wanted) {
+  // The closest ready whole raster, of the same aspect where there is one:
+  // the largest not larger than wanted, else the smallest larger.
+  const float aspect = static_cast<float>(wanted.width) / static_cast<float>(wanted.height);
+  Raster* best = nullptr;
+  auto better = [&](const Raster* a, const Raster* b) {
+    if (!b) return true;
+    auto sameAspect = [&](const Raster* r) {
+      return std::fabs(static_cast<float>(r->width) / static_cast<float>(r->height) / aspect - 1.f) < 0.05f;
+    };
+    if (sameAspect(a) != sameAspect(b)) return sameAspect(a);
+    const int64_t want = int64_t{wanted.width} * wanted.height;
+    const int64_t sa = int64_t{a->width} * a->height, sb = int64_t{b->width} * b->height;
+    if ((sa <= want) != (sb <= want)) return sa <= want;
+    return sa <= want ? sa > sb : sa < sb;
+  };
+  for (Raster* r : pic.rasters)
+    if (r != &wanted && r->ready && r->texture && r->tileX < 0 && better(r, best)) best = r;
+  if (!best) return nullptr;
+  Use(*best);
+  return best->texture;
+}
+
+bool SpriteCache::HasReadyWhole(const Picture& pic) const {
+  for (const Raster* r : pic.rasters)
+    if (r->ready && r->texture && r->tileX < 0) return true;
+  return false;
+}
+
+// --- drawing ---------------------------------------------------------------------------
 
 SDL_Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   if (path.empty() || !renderer_) return nullptr;
   Picture& pic = Probe(path);
   if (pic.broken) return placeholder_;
-  if (!pic.svg) {
-    auto it = pic.rasters.find(0);
-    if (it == pic.rasters.end()) return placeholder_;
-    it->second.lastUse = ++useClock_;
-    return it->second.texture;
+  Raster& r = BucketRaster(pic, pixelSize);
+  Use(r);
+  if (r.ready) return r.texture;
+  if (wait_) {
+    if (Ensure(r)) return r.texture;
+    return pic.broken ? placeholder_ : nullptr;
   }
-  float want = std::max(pixelSize.x / pic.natural.x, pixelSize.y / pic.natural.y);
-  int bucket = 0;
-  float scale = BucketScale(want, &bucket);
-  auto it = pic.rasters.find(bucket);
-  if (it != pic.rasters.end()) {
-    it->second.lastUse = ++useClock_;
-    return it->second.texture;
+  Request(r, true);
+  if (SDL_Texture* s = StandIn(pic, r)) {
+    ++standIns_;
+    return s;
   }
-  SDL_Texture* tex = Rasterise(pic, path, bucket, scale);
-  return tex ? tex : placeholder_;
-}
-
-namespace {
-/// An even raster may overhang a wanted size by this many pixels, or by
-/// this fraction of the side, and still be cut to it (a size rounded from
-/// the picture's own aspect).
-constexpr int kCutSlackPixels = 2;
-constexpr int kCutSlackFraction = 32;
-}  // namespace
-
-SDL_Surface* SpriteCache::RasteriseExact(Picture& pic, const std::string& path, int width, int height) {
-  // The rasteriser scales the picture evenly and rounds its size, which can
-  // leave a column or row only partly covered. So the picture is scaled to
-  // cover the size with half a pixel to spare and cut at its right and
-  // bottom edges: a pixel at most for a size rounded from its own aspect.
-  const float scale = std::max((static_cast<float>(width) + 0.5f) / pic.natural.x,
-                               (static_cast<float>(height) + 0.5f) / pic.natural.y);
-  const int coverW = static_cast<int>(std::ceil(pic.natural.x * scale));
-  const int coverH = static_cast<int>(std::ceil(pic.natural.y * scale));
-  SDL_RWops* rw = SDL_RWFromConstMem(pic.bytes.data(), static_cast<int>(pic.bytes.size()));
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, coverW, coverH) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  ++loads_;
-  if (!s) {
-    MarkBroken(pic, path, IMG_GetError());
-    return nullptr;
-  }
-  if (s->w != width || s->h != height) {
-    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, s->format->format);
-    bool ok = fitted != nullptr;
-    // A size of another aspect (a panel or button stretched by the layout)
-    // is stretched to, not cut from, the even raster: cutting would drop
-    // whole parts of the picture.
-    auto slack = [](int side) { return std::max(kCutSlackPixels, side / kCutSlackFraction); };
-    const bool sameAspect = s->w - width <= slack(width) && s->h - height <= slack(height);
-    if (ok && sameAspect && s->w >= width && s->h >= height) {
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-      SDL_Rect cut{0, 0, width, height};
-      ok = SDL_BlitSurface(s, &cut, fitted, nullptr) == 0;
-    } else if (ok) {
-      ok = SDL_SoftStretchLinear(s, nullptr, fitted, nullptr) == 0;
-    }
-    if (ok) {
-      SDL_FreeSurface(s);
-      s = fitted;
-    } else if (fitted) {
-      SDL_FreeSurface(fitted);
-    }
-  }
-  return s;
-}
-
-bool SpriteCache::Exactable(const Picture& pic, int width, int height) const {
-  return !pic.broken && pic.svg && width > 0 && height > 0 && width <= kMaxRasterSide && height <= kMaxRasterSide;
-}
-
-void SpriteCache::Free(ExactRaster& size) {
-  if (size.texture) SDL_DestroyTexture(size.texture);
-  size.texture = nullptr;
-  if (size.cells)
-    for (SDL_Texture* t : size.cells->textures)
-      if (t) SDL_DestroyTexture(t);
-  size.cells.reset();
-}
-
-SpriteCache::ExactRaster& SpriteCache::Track(Picture& pic, int width, int height) {
-  std::vector<ExactRaster>& sizes = pic.exact;
-  for (ExactRaster& e : sizes)
-    if (e.lastFrame + kForgetExactFrames < frame_) Free(e);
-  auto it = std::find_if(sizes.begin(), sizes.end(), [&](const ExactRaster& e) { return e.width == width && e.height == height; });
-  if (it != sizes.end()) {
-    if (it->lastFrame != frame_) {
-      if (it->lastFrame + 1 != frame_) it->streakStart = frame_;
-      it->lastFrame = frame_;
-    }
-    return *it;
-  }
-  if (sizes.size() >= kMaxExactPerPicture) {
-    auto oldest = std::min_element(sizes.begin(), sizes.end(),
-                                   [](const ExactRaster& a, const ExactRaster& b) { return a.lastFrame < b.lastFrame; });
-    Free(*oldest);
-    sizes.erase(oldest);
-  }
-  ExactRaster& added = sizes.emplace_back();
-  added.width = width;
-  added.height = height;
-  added.streakStart = added.lastFrame = frame_;
-  return added;
-}
-
-bool SpriteCache::MakeNow(const Picture& pic, const ExactRaster& size) const {
-  if (frame_ - size.streakStart >= kSettleFrames) return true;
-  // With no raster of the picture at all there is nothing to stand in.
-  if (!pic.rasters.empty()) return false;
-  for (const ExactRaster& e : pic.exact)
-    if (e.texture || e.cells) return false;
-  return true;
+  ++missing_;
+  lastMissing_ = r.id;
+  return nullptr;
 }
 
 SDL_Texture* SpriteCache::GetSized(const std::string& path, int width, int height) {
+  if (path.empty() || !renderer_) return nullptr;
+  Picture& pic = Probe(path);
+  if (pic.broken) return placeholder_;
   const Vec2 wanted{static_cast<float>(width), static_cast<float>(height)};
-  if (path.empty() || !renderer_) return nullptr;
-  Picture& pic = Probe(path);
-  if (!Exactable(pic, width, height)) return Get(path, wanted);
-  ExactRaster& size = Track(pic, width, height);
-  if (size.texture) return size.texture;
-  if (MakeNow(pic, size)) {
-    SDL_Surface* s = RasteriseExact(pic, path, width, height);
-    if (s) {
-      size.texture = MakeTexture(s);
-      SDL_FreeSurface(s);
-      if (!size.texture) MarkBroken(pic, path, SDL_GetError());
+  if (!pic.svg || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide)
+    return Get(path, wanted);
+  Raster& r = Entry(pic, WholeId(path, width, height), width, height, -1, -1, false);
+  if (r.lastFrame != frame_ && r.lastFrame + 1 != frame_) r.streakStart = frame_;
+  Use(r);
+  if (r.ready) return r.texture;
+  // A size that keeps changing (a zoom, a tween) is not made at every step:
+  // another raster stands in until it settles. With none, or when it was
+  // asked for ahead, it is made at once.
+  const bool makeNow = r.requested || !r.groups.empty() || frame_ - r.streakStart >= kSettleFrames || !HasReadyWhole(pic);
+  if (makeNow) {
+    if (wait_) {
+      if (Ensure(r)) return r.texture;
+      if (pic.broken) return placeholder_;
+    } else {
+      Request(r, true);
     }
-    return pic.broken ? placeholder_ : size.texture;
   }
-  // Until the size settles, another size's raster stands in, scaled: the
-  // one drawn most recently, else the zoom buckets'.
-  ExactRaster* standIn = nullptr;
-  for (ExactRaster& e : pic.exact)
-    if (e.texture && (!standIn || e.lastFrame >= standIn->lastFrame)) standIn = &e;
-  if (!standIn) return Get(path, wanted);
-  standIn->lastFrame = frame_;  // kept while it stands in
-  return standIn->texture;
+  if (SDL_Texture* s = StandIn(pic, r)) {
+    ++standIns_;
+    return s;
+  }
+  ++missing_;
+  lastMissing_ = r.id;
+  return nullptr;
 }
 
-const SpriteCache::Cells* SpriteCache::GetSizedCells(const std::string& path, int width, int height) {
-  if (path.empty() || !renderer_) return nullptr;
-  Picture& pic = Probe(path);
-  if (!Exactable(pic, width, height)) return nullptr;
-  ExactRaster& size = Track(pic, width, height);
-  if (size.cells || !MakeNow(pic, size)) return size.cells.get();
-  SDL_Surface* s = RasteriseExact(pic, path, width, height);
-  if (!s) return nullptr;
-  size.cells = MakeCells(s);
-  SDL_FreeSurface(s);
-  return size.cells.get();
+// --- frames and memory ---------------------------------------------------------------------
+
+void SpriteCache::BeginFrame() {
+  ++frame_;
+  if (worker_) {
+    const double until = NowMs() + kTakeInBudgetMs;
+    RasterResult result;
+    while ((wait_ || NowMs() < until) && worker_->TakeFinished(result)) Store(result);
+  }
+  KeepBudget();
+  if (frame_ % kForgetEvery == 0) ForgetUnused();
 }
 
-std::unique_ptr<SpriteCache::Cells> SpriteCache::MakeCells(SDL_Surface* raster) {
-  auto cells = std::make_unique<Cells>();
-  cells->width = raster->w;
-  cells->height = raster->h;
-  if (HasNoTransparentPixel(raster)) {
-    cells->cellWidth = raster->w;
-    cells->cellHeight = raster->h;
-    cells->columns = cells->rows = 1;
-    cells->opaque = true;
-    cells->textures.push_back(MakeTexture(raster));
-    return cells;
+void SpriteCache::KeepBudget() {
+  if (bytes_ <= budget_) return;
+  std::vector<Raster*> idle;
+  for (auto& [id, r] : rasters_)
+    if (r->ready && r->groups.empty() && r->lastFrame + 1 < frame_) idle.push_back(r.get());
+  std::sort(idle.begin(), idle.end(), [](const Raster* a, const Raster* b) { return a->lastFrame < b->lastFrame; });
+  for (Raster* r : idle) {
+    if (bytes_ <= budget_) break;
+    ++evicted_;
+    Forget(*r);
   }
-  cells->cellWidth = kCellWidth;
-  cells->cellHeight = kCellHeight;
-  cells->columns = (raster->w + kCellWidth - 1) / kCellWidth;
-  cells->rows = (raster->h + kCellHeight - 1) / kCellHeight;
-  SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
-  for (int j = 0; j < cells->rows; ++j)
-    for (int i = 0; i < cells->columns; ++i) {
-      SDL_Rect r{i * kCellWidth, j * kCellHeight, std::min(kCellWidth, raster->w - i * kCellWidth),
-                 std::min(kCellHeight, raster->h - j * kCellHeight)};
-      SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, raster->format->format);
-      SDL_Texture* tex = nullptr;
-      if (cell && SDL_BlitSurface(raster, &r, cell, nullptr) == 0 && !IsWhollyClear(cell)) tex = MakeTexture(cell);
-      if (cell) SDL_FreeSurface(cell);
-      cells->textures.push_back(tex);
-    }
-  return cells;
+  if (bytes_ > budget_ && !warnedPinnedOverBudget_) {
+    warnedPinnedOverBudget_ = true;
+    LogInfo("Render: pictures in use and prepared take " + std::to_string(bytes_ >> 20) + " MB, over the budget of " +
+            std::to_string(budget_ >> 20) + " MB");
+  }
+}
+
+void SpriteCache::ForgetUnused() {
+  std::vector<Raster*> stale;
+  for (auto& [id, r] : rasters_)
+    if (!r->ready && !r->requested && !r->failed && r->groups.empty() && r->lastFrame + kForgetFrames < frame_)
+      stale.push_back(r.get());
+  for (Raster* r : stale) Forget(*r);
+}
+
+SpriteCache::Stats SpriteCache::stats() const {
+  Stats s;
+  s.rasterised = rasterised_;
+  s.rasterisedHere = rasterisedHere_;
+  s.readFromDisk = readFromDisk_;
+  s.waited = waited_;
+  s.drawnStandIn = standIns_;
+  s.drawnMissing = missing_;
+  s.evicted = evicted_;
+  s.bytes = bytes_;
+  s.peakBytes = peakBytes_;
+  return s;
 }
 
 size_t SpriteCache::textureCount() const {
   size_t n = 0;
-  for (const auto& [path, pic] : pictures_) {
-    n += pic.rasters.size();
-    for (const ExactRaster& e : pic.exact) {
-      n += e.texture != nullptr;
-      if (e.cells)
-        for (SDL_Texture* t : e.cells->textures) n += t != nullptr;
-    }
+  for (const auto& [id, r] : rasters_) {
+    n += r->texture != nullptr;
+    if (r->cellTextures)
+      for (SDL_Texture* t : r->cellTextures->textures) n += t != nullptr;
   }
   return n;
 }

@@ -25,9 +25,11 @@ void SpriteRenderer::OnDisable() { engine().render().RemoveDrawable(this); }
 
 float SpriteRenderer::drawZ() const { return gameObject().position().z; }
 
-Vec2 SpriteRenderer::worldSize() const {
+Vec2 SpriteRenderer::worldSize() const { return WorldSizeOf(sprite); }
+
+Vec2 SpriteRenderer::WorldSizeOf(const std::string& picture) const {
   if (size.x != 0 || size.y != 0) return size;
-  Vec2 natural = engine().render().sprites().NaturalSize(sprite);
+  Vec2 natural = engine().render().sprites().NaturalSize(picture);
   if (natural.y <= 0) return {1, 1};
   return {natural.x / natural.y, 1};
 }
@@ -51,21 +53,78 @@ void SpriteRenderer::Prefetch(const std::vector<std::string>& pictures) {
   if (size.x == 0 && size.y == 0) return;
   const Camera* cam = engine().render().mainCamera();
   if (!cam) return;
-  Vec2 lo{-pivot.x * size.x, -pivot.y * size.y}, hi{(1 - pivot.x) * size.x, (1 - pivot.y) * size.y};
-  const ScreenQuad quad = ProjectLocalRect(cam->view(), gameObject().worldMatrix(), lo, hi);
-  const Vec2 pixels = quad.PixelExtent() * std::clamp(rasterDetail, 0.05f, 1.f);
-  SpriteCache& cache = engine().render().sprites();
+  std::vector<std::string> others;
   for (const std::string& p : pictures)
-    if (p != sprite) cache.Prefetch(p, pixels);
+    if (p != sprite) others.push_back(p);
+  PictureUses uses;
+  ListPictureUses(cam->view(), uses, others);
+  engine().render().sprites().Prefetch(uses);
+}
+
+namespace {
+// Seen through `view`, the quad of a picture `s` units wide and high about
+// the pivot, and the raster pixels drawing it asks for.
+ScreenQuad QuadOf(const CameraView& view, const Affine2& world, Vec2 s, Vec2 pivot) {
+  Vec2 lo{-pivot.x * s.x, -pivot.y * s.y}, hi{(1 - pivot.x) * s.x, (1 - pivot.y) * s.y};
+  return ProjectLocalRect(view, world, lo, hi);
+}
+
+bool LargerThanScreen(Vec2 raster, float screenWidth, float screenHeight) {
+  return raster.x > screenWidth || raster.y > screenHeight;
+}
+}  // namespace
+
+void SpriteRenderer::ListPictureUses(const CameraView& view, PictureUses& out,
+                                     const std::vector<std::string>& pictures) const {
+  SpriteCache& cache = engine().render().sprites();
+  const float detail = std::clamp(rasterDetail, 0.05f, 1.f);
+  const Affine2 world = gameObject().worldMatrix();
+  for (const std::string& p : pictures) {
+    if (p.empty()) continue;
+    const ScreenQuad quad = QuadOf(view, world, WorldSizeOf(p), pivot);
+    const Vec2 pixels = quad.PixelExtent() * detail;
+    const Vec2 raster = cache.BucketRasterSize(p, pixels);
+    if (!LargerThanScreen(raster, view.screenWidth, view.screenHeight)) {
+      out.push_back({p, pixels, PictureUse::Fit::Bucket, false, {}});
+      continue;
+    }
+    UvRect uv;
+    if (flipX) std::swap(uv.u0, uv.u1);
+    if (flipY) std::swap(uv.v0, uv.v1);
+    PixelRect part = VisibleRasterPart(quad, raster, uv, view.screenWidth, view.screenHeight);
+    if (part.w <= 0 || part.h <= 0) part = {0, 0, 1, 1};  // off the screen now: its first tile and preview
+    out.push_back({p, raster, PictureUse::Fit::Tiles, false, part});
+  }
+}
+
+void SpriteRenderer::ListPictureUses(const CameraView& view, PictureUses& out) {
+  ListPictureUses(view, out, {sprite});
+}
+
+bool SpriteRenderer::DrawTiled(DrawContext& ctx, const ScreenQuad& quad, Vec2 pixels) {
+  const Vec2 raster = ctx.sprites->BucketRasterSize(sprite, pixels);
+  if (!LargerThanScreen(raster, ctx.view.screenWidth, ctx.view.screenHeight)) return false;
+  UvRect uv;
+  if (flipX) std::swap(uv.u0, uv.u1);
+  if (flipY) std::swap(uv.v0, uv.v1);
+  const PixelRect part = VisibleRasterPart(quad, raster, uv, ctx.view.screenWidth, ctx.view.screenHeight);
+  if (part.w <= 0 || part.h <= 0) return true;
+  static thread_local std::vector<SpriteCache::TileDraw> pieces;
+  ctx.sprites->GetTiles(sprite, static_cast<int>(raster.x), static_cast<int>(raster.y), part, false, false, pieces);
+  for (const SpriteCache::TileDraw& piece : pieces)
+    if (piece.texture)
+      DrawQuad(ctx.renderer, piece.texture, SubQuad(quad, raster, uv, piece.area),
+               {piece.uv.u0, piece.uv.v0, piece.uv.u1, piece.uv.v1}, color);
+  return true;
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
-  Vec2 s = worldSize();
-  Vec2 lo{-pivot.x * s.x, -pivot.y * s.y}, hi{(1 - pivot.x) * s.x, (1 - pivot.y) * s.y};
-  ScreenQuad quad = ProjectLocalRect(ctx.view, gameObject().drawMatrix(), lo, hi);
+  const ScreenQuad quad = QuadOf(ctx.view, gameObject().drawMatrix(), worldSize(), pivot);
   if (quad.OffScreen(ctx.view.screenWidth, ctx.view.screenHeight)) return;
   const float detail = std::clamp(rasterDetail, 0.05f, 1.f);
-  SDL_Texture* tex = ctx.sprites->Get(sprite, quad.PixelExtent() * detail);
+  const Vec2 pixels = quad.PixelExtent() * detail;
+  if (DrawTiled(ctx, quad, pixels)) return;
+  SDL_Texture* tex = ctx.sprites->Get(sprite, pixels);
   if (!tex) return;
   UvRect uv;
   if (flipX) std::swap(uv.u0, uv.u1);

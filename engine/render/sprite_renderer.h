@@ -1,7 +1,9 @@
 // SpriteRenderer: draws one picture at its object's world position, rotation
 // and scale (a negative x scale mirrors), tinted by `color`. The picture is a
 // path under the data folder, SVG or PNG. A SpriteAnimator on the same object
-// changes `sprite` frame by frame.
+// changes `sprite` frame by frame. A picture whose raster would be larger
+// than the screen (an iris over the whole view) is drawn in tiles, only
+// those on the screen made.
 #pragma once
 
 #include <string>
@@ -13,6 +15,9 @@
 #include "engine/render/drawable.h"
 
 namespace eng {
+
+struct ScreenQuad;
+struct CameraView;
 
 class SpriteRenderer : public Behaviour, public Colorable, public WorldDrawable {
   ENGINE_BEHAVIOUR(SpriteRenderer, Behaviour)
@@ -44,6 +49,10 @@ class SpriteRenderer : public Behaviour, public Colorable, public WorldDrawable 
   /// own aspect decides its size.
   void Prefetch(const std::vector<std::string>& pictures);
 
+  /// The rasters drawing each of `pictures` here through `view` would use.
+  void ListPictureUses(const CameraView& view, PictureUses& out, const std::vector<std::string>& pictures) const;
+  void ListPictureUses(const CameraView& view, PictureUses& out) override;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -52,6 +61,10 @@ class SpriteRenderer : public Behaviour, public Colorable, public WorldDrawable 
   float drawZ() const override;
   bool drawVisible() const override { return visible && !sprite.empty() && color.a > 0; }
   void Draw(DrawContext& ctx) override;
+
+ private:
+  Vec2 WorldSizeOf(const std::string& picture) const;
+  bool DrawTiled(DrawContext& ctx, const ScreenQuad& quad, Vec2 pixels);
 };
 
 }  // namespace eng

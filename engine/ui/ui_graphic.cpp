@@ -42,9 +42,21 @@ void UiImage::Draw(Canvas& canvas, const UiDrawArgs& args) {
     canvas.FillRect(args.rect, c);
     return;
   }
+  Paint(canvas, args, picture, c, fill);
+}
+
+void UiImage::ListPictureUses(Canvas& recorder, const UiDrawArgs& args, const std::vector<std::string>& alternates) {
+  if (args.rect.w <= 0 || args.rect.h <= 0) return;
+  // Faded out or empty now, it may show later: listed as if shown.
+  const float fill = fillAmount > 0 ? Clamp01(fillAmount) : 1.f;
+  if (!picture.empty()) Paint(recorder, args, picture, Color{1, 1, 1, 1}, fill);
+  for (const std::string& p : alternates) Paint(recorder, args, p, Color{1, 1, 1, 1}, fill);
+}
+
+void UiImage::Paint(Canvas& canvas, const UiDrawArgs& args, const std::string& pic, Color c, float fill) {
   PixelRect r = args.rect;
   if (preserveAspect) {
-    Vec2 natural = engine().render().sprites().NaturalSize(picture);
+    Vec2 natural = engine().render().sprites().NaturalSize(pic);
     if (natural.x > 0 && natural.y > 0) {
       float fit = std::min(r.w / natural.x, r.h / natural.y);
       float w = natural.x * fit, h = natural.y * fit;
@@ -53,13 +65,13 @@ void UiImage::Draw(Canvas& canvas, const UiDrawArgs& args) {
   }
   SliceInsets border{borderLeft, borderTop, borderRight, borderBottom};
   if (fill >= 1 && border.Any()) {
-    Vec2 natural = engine().render().sprites().NaturalSize(picture);
+    Vec2 natural = engine().render().sprites().NaturalSize(pic);
     SliceLayout slices = LayoutNineSlice(r, natural, border, borderScale * args.scale.y);
-    for (const SlicePiece& piece : slices.pieces) canvas.DrawSpriteRegion(picture, slices.rasterSize, piece.uv, piece.rect, c);
+    for (const SlicePiece& piece : slices.pieces) canvas.DrawSpriteRegion(pic, slices.rasterSize, piece.uv, piece.rect, c);
     if (!slices.pieces.empty()) return;
   }
-  if (fill < 1) canvas.DrawSpriteFilled(picture, r, c, fill, fillMethod);
-  else canvas.DrawSprite(picture, r, c, args.rotationDeg);
+  if (fill < 1) canvas.DrawSpriteFilled(pic, r, c, fill, fillMethod);
+  else canvas.DrawSprite(pic, r, c, args.rotationDeg);
 }
 
 void UiText::DescribeFields(FieldList<UiText>& f) {

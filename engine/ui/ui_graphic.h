@@ -8,6 +8,9 @@
 #include "engine/core/colorable.h"
 #include "engine/render/canvas.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 
 /// Where and how a graphic is drawn this frame.
@@ -32,6 +35,12 @@ class UiGraphic : public Behaviour, public Colorable {
   void SetColor(Color c) override { color = c; }
 
   virtual void Draw(Canvas& canvas, const UiDrawArgs& args) = 0;
+  /// Draws into `recorder` what it would draw with `args` when shown, and
+  /// the same with each of `alternates` in its picture's place: so its
+  /// rasters can be made before it shows (the UI system's CollectPictureUses).
+  virtual void ListPictureUses(Canvas& recorder, const UiDrawArgs& args, const std::vector<std::string>& alternates) {
+    (void)recorder, (void)args, (void)alternates;
+  }
 };
 
 }  // namespace eng

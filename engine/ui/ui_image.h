@@ -28,6 +28,10 @@ class UiImage : public UiGraphic {
 
   static void DescribeFields(FieldList<UiImage>& f);
   void Draw(Canvas& canvas, const UiDrawArgs& args) override;
+  void ListPictureUses(Canvas& recorder, const UiDrawArgs& args, const std::vector<std::string>& alternates) override;
+
+ private:
+  void Paint(Canvas& canvas, const UiDrawArgs& args, const std::string& pic, Color c, float fill);
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sdl_canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_graphic.h"
@@ -248,6 +249,44 @@ void UiSystem::Paint(Canvas& canvas) {
       if (auto* g = dynamic_cast<UiGraphic*>(b.get()); g && g->enabled()) g->Draw(canvas, args);
   }
   if (clipOn) canvas.SetClip({});
+}
+
+namespace {
+
+using UiAlternates = std::map<const Behaviour*, std::vector<std::string>>;
+
+void GatherUiAlternates(GameObject& obj, UiAlternates& out) {
+  std::vector<std::pair<const Behaviour*, std::string>> pairs;
+  for (const auto& b : obj.behaviours())
+    if (const auto* alt = dynamic_cast<const PictureAlternates*>(b.get())) alt->AlternatePictures(pairs);
+  for (auto& [target, picture] : pairs) out[target].push_back(std::move(picture));
+  for (GameObject* child : obj.children()) GatherUiAlternates(*child, out);
+}
+
+void CollectUi(GameObject& obj, const UiLayoutResult& parent, const UiAlternates& alternates, Canvas& recorder) {
+  UiLayoutResult here = parent;
+  if (UiRect* r = obj.GetBehaviour<UiRect>()) here = LayoutUiRect(*r, parent.pixels, parent.scale);
+  static const std::vector<std::string> kNone;
+  for (const auto& b : obj.behaviours())
+    if (auto* g = dynamic_cast<UiGraphic*>(b.get())) {
+      auto it = alternates.find(g);
+      g->ListPictureUses(recorder, {here.pixels, here.scale, obj.rotation(), Color{1, 1, 1, 1}},
+                         it != alternates.end() ? it->second : kNone);
+    }
+  for (GameObject* child : obj.children()) CollectUi(*child, here, alternates, recorder);
+}
+
+}  // namespace
+
+void UiSystem::CollectPictureUses(GameObject& root, PictureUses& out) {
+  UiAlternates alternates;
+  GatherUiAlternates(root, alternates);
+  PictureRecorder recorder(engine_.render().canvas(), out);
+  // Laid out in the widgets above it, as it would be when shown.
+  UiLayoutResult start{ScreenArea(false), {scaleFactor(), scaleFactor()}};
+  if (GameObject* parent = root.parent())
+    if (const UiRect* above = parent->GetBehaviourInParent<UiRect>()) start = LayoutOf(*above);
+  CollectUi(root, start, alternates, recorder);
 }
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/canvas.h"
+#include "engine/render/picture_use.h"
 #include "engine/ui/ui_rect.h"
 
 namespace eng {
@@ -57,6 +58,10 @@ class UiSystem {
   PixelRect RectOf(const UiRect& rect) const;
   /// A widget's rect and the scale its children are laid out with.
   UiLayoutResult LayoutOf(const UiRect& rect) const;
+  /// Every raster the widgets under `root` would draw when shown, inactive
+  /// and switched-off ones included, with the pictures other behaviours list
+  /// as their alternates: so a dialog's pictures are made before it opens.
+  void CollectPictureUses(GameObject& root, PictureUses& out);
   /// The topmost widget that catches pointers at `pixels` (inside any clip
   /// around it), or nullptr.
   GameObject* TopmostAt(Vec2 pixels);

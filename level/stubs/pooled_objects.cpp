@@ -16,6 +16,12 @@ void Coin::DescribeFields(eng::FieldList<Coin>& f) {
   f.add("inSea", &Coin::inSea).add("normalSprite", &Coin::normalSprite).add("seaSprite", &Coin::seaSprite);
 }
 
+void Coin::AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const {
+  if (const auto* sprite = gameObject().GetBehaviourInChildren<eng::SpriteRenderer>())
+    for (const std::string* look : {&normalSprite, &seaSprite})
+      if (!look->empty()) out.emplace_back(sprite, *look);
+}
+
 void Coin::SetInSea(bool sea) {
   inSea = sea;
   const std::string& look = sea ? seaSprite : normalSprite;

@@ -4,12 +4,14 @@
 // these.
 #pragma once
 
+#include "engine/render/picture_use.h"
+
 #include <string>
 
 #include "foundation/base_behaviour.h"
 
 /// A coin; in sea levels it takes its sea look.
-class Coin : public BaseBehaviour {
+class Coin : public BaseBehaviour, public eng::PictureAlternates {
   GAME_BEHAVIOUR(Coin, BaseBehaviour)
  public:
   bool inSea = false;
@@ -17,6 +19,8 @@ class Coin : public BaseBehaviour {
   std::string seaSprite;     ///< picture of the coin underwater
   static void DescribeFields(eng::FieldList<Coin>& f);
   void SetInSea(bool sea);
+  /// Its renderer shows either look.
+  void AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const override;
   void Reset() { inSea = false; }
 };
 

@@ -17,6 +17,8 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,6 +173,31 @@ TEST(GameBinary, WithoutASceneTheGameOpensOnTheLastUnlockedLevel) {
   RunResult next = RunGame(common + " --frames 120");
   EXPECT_EQ(next.status, 0) << next.output;
   EXPECT_NE(next.output.find("\"level\": 2,"), std::string::npos) << next.output;
+  fs::remove_all(dir);
+}
+
+TEST(GameBinary, TheReportTellsTheStartAndASecondStartReadsPicturesFromTheCache) {
+  fs::path dir = TempDir("cache");
+  auto run = [&](const std::string& name) {
+    const fs::path report = dir / (name + ".json");
+    RunResult r = RunGame("--headless --level 1 --autoplay --frames 60 --prefs :memory: --data " TEST_DATA_DIR
+                          " --raster-cache " + (dir / "rasters").string() + " --report " + report.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(report);
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  const nlohmann::json first = run("first"), second = run("second");
+  ASSERT_TRUE(first.is_object() && second.is_object());
+  EXPECT_GT(first["startMs"].get<double>(), 0);
+  EXPECT_GE(first["firstLevelFrameMs"].get<double>(), first["startMs"].get<double>());
+  EXPECT_GT(first["longestFrameMs"].get<double>(), 0);
+  EXPECT_GT(first["peakRssMb"].get<double>(), 1);
+  EXPECT_EQ(first["renderer"], "software");
+  EXPECT_GT(first["rasterised"].get<uint64_t>(), 0u);
+  EXPECT_EQ(first["rastersRead"].get<uint64_t>(), 0u);
+  // What the first made before it ended is read back, not made again.
+  EXPECT_GT(second["rastersRead"].get<uint64_t>(), 0u);
+  EXPECT_LT(second["rasterised"].get<uint64_t>(), first["rasterised"].get<uint64_t>());
   fs::remove_all(dir);
 }
 

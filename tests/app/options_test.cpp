@@ -10,7 +10,8 @@ TEST(Options, ReadsEveryOption) {
   std::string error;
   auto o = ParseOptions({"--headless", "--frames", "120", "--screenshot", "a.png", "--input", "r.txt", "--record",
                          "w.txt", "--seed", "42", "--data", "d", "--prefs", "p.db", "--scene", "Menu", "--size",
-                         "800x600", "--no-render", "--verbose", "--debug-overlay"},
+                         "800x600", "--no-render", "--verbose", "--debug-overlay", "--renderer", "opengles2",
+                         "--raster-cache", "none"},
                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -29,6 +30,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_TRUE(o->verbose);
   EXPECT_TRUE(o->debugOverlay);
   EXPECT_FALSE(ParseOptions({}, error)->debugOverlay);
+  EXPECT_EQ(o->renderer, "opengles2");
+  EXPECT_EQ(o->rasterCache, "none");
 }
 
 TEST(Options, AutoplayPlaysLevelOneUnlessALevelIsNamed) {
@@ -58,6 +61,8 @@ TEST(Options, RefusesBadOptionsWithOneLine) {
       {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT"},
       {{"--fly"}, "unknown option \"--fly\""},
       {{"--report"}, "--report needs a value"},
+      {{"--renderer"}, "--renderer needs a value"},
+      {{"--raster-cache"}, "--raster-cache needs a value"},
       {{"--autoplay", "--input", "r.txt"}, "--autoplay and --input cannot be used together"},
   };
   for (const Case& c : cases) {

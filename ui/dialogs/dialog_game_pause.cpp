@@ -74,6 +74,17 @@ void DialogGamePauseView::Init() {
   if (RemoteAppConfig::CONFIG.enableCheatInter) DialogServices::Ads().ShowInterstitial("Inter_DialogGamePause_Cheat");
 }
 
+void DialogGamePauseView::AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const {
+  // Found by path: a copy made only to list its pictures has no widgets resolved.
+  auto list = [&](const WidgetRef& icon, const std::vector<std::string>& sprites) {
+    eng::GameObject* o = icon.path.empty() ? nullptr : gameObject().FindChild(icon.path);
+    if (const auto* image = o ? o->GetBehaviour<eng::UiImage>() : nullptr)
+      for (const std::string& s : sprites) out.emplace_back(image, s);
+  };
+  list(iconSound, spriteSounds);
+  list(iconMusic, spriteMusics);
+}
+
 void DialogGamePauseView::ShowSwitches() {
   auto show = [](const WidgetRef& icon, const std::vector<std::string>& sprites, bool on) {
     auto* image = icon.As<eng::UiImage>();

@@ -9,6 +9,8 @@
 //   DialogGamePause::ForceClose();
 #pragma once
 
+#include "engine/render/picture_use.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +44,7 @@ class DialogGamePause : public AbstractDialogData {
 class DialogGamePauseView;
 using DialogGamePauseViewBase = BaseDialog<DialogGamePause, DialogGamePauseView>;
 
-class DialogGamePauseView : public DialogGamePauseViewBase {
+class DialogGamePauseView : public DialogGamePauseViewBase, public eng::PictureAlternates {
   GAME_BEHAVIOUR(DialogGamePauseView, DialogGamePauseViewBase)
  public:
   static constexpr TemplateAttribute kTemplate{"Prefabs/DialogGamePause"};
@@ -73,6 +75,8 @@ class DialogGamePauseView : public DialogGamePauseViewBase {
 
   void Prepare() override;
   void Init() override;
+  /// The sound and music icons show either switch picture.
+  void AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const override;
 
   // --- the buttons (public so menus and tests can press them by name) ---------
   void OnSoundClick();

@@ -33,6 +33,12 @@ void View3Star::ShowSprite(size_t i, bool filled) {
   if (eng::UiImage* img = Image(i); img && index < starSprites.size()) img->picture = starSprites[index];
 }
 
+void View3Star::AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const {
+  for (size_t i = 0; i < starImages.size(); ++i)
+    if (const eng::UiImage* img = Image(i))
+      for (const std::string& s : starSprites) out.emplace_back(img, s);
+}
+
 int View3Star::FilledCount() const {
   if (starSprites.size() < 2) return 0;
   int n = 0;

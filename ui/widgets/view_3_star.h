@@ -11,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "engine/render/picture_use.h"
 #include "engine/routines/routine.h"
 #include "engine/tween/tween.h"
 
@@ -18,7 +19,7 @@ namespace eng {
 class UiImage;
 }
 
-class View3Star : public eng::Behaviour {
+class View3Star : public eng::Behaviour, public eng::PictureAlternates {
   ENGINE_BEHAVIOUR(View3Star, eng::Behaviour)
  public:
   /// The star effect's timing, seconds.
@@ -50,6 +51,8 @@ class View3Star : public eng::Behaviour {
 
   void Awake() override;
   void OnDestroy() override { starTween_.Kill(); }
+  /// Each star image may show either picture.
+  void AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const override;
 
  private:
   void CaptureNormalScales();

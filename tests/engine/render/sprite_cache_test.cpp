@@ -1,7 +1,8 @@
-// The sprite cache's exact-size rasters (made at once on first use, a stand-in
-// while a new size has not settled, none made during a zoom), its opaque
-// textures, which are drawn without blending, rasters cut into cells, and
-// pictures rasterised ahead on the worker thread.
+// The sprite cache: exact-size and bucketed rasters, the stand-in while a
+// size settles or a raster is being made, tiles of a raster in view, one
+// colour kept as a pixel, pictures made ahead and held by a group, the
+// memory budget, and never rasterising on the render thread once frames do
+// not wait.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -33,9 +34,19 @@ Size SizeOf(SDL_Texture* t) {
   return s;
 }
 
-class SpriteCacheSized : public ::testing::Test {
+// Polls `done` (which may start a frame) until it holds; false after 10 s.
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+class SpriteCacheTest : public ::testing::Test {
  protected:
-  SpriteCacheSized() : engine(test::RenderConfig(true)), cache(engine.render().sprites()) {}
+  SpriteCacheTest() : engine(test::RenderConfig(true)), cache(engine.render().sprites()) {}
   // Asks for a size in enough frames in a row for it to settle.
   SDL_Texture* Settled(const std::string& picture, Size size) {
     SDL_Texture* t = nullptr;
@@ -49,7 +60,7 @@ class SpriteCacheSized : public ::testing::Test {
   SpriteCache& cache;
 };
 
-TEST_F(SpriteCacheSized, RastersComeOutAtExactlyTheAskedSize) {
+TEST_F(SpriteCacheTest, RastersComeOutAtExactlyTheAskedSize) {
   // Sizes a pixel off the picture's 2:1 aspect, which the rasteriser would
   // round up or down; an opaque picture stays opaque at every one (a column
   // left clear would show the sky between backdrop copies).
@@ -62,68 +73,87 @@ TEST_F(SpriteCacheSized, RastersComeOutAtExactlyTheAskedSize) {
   EXPECT_FALSE(SpriteCache::IsOpaque(cache.GetSized("art/dot.svg", 40, 40)));
   EXPECT_FALSE(SpriteCache::IsOpaque(cache.Get("art/dot.svg", {40, 40})));
   EXPECT_TRUE(SpriteCache::IsOpaque(cache.Get("art/red.svg", {40, 40})));
+  // Buckets are per axis: a picture stretched to another aspect gets a
+  // raster of that aspect, not a square as large as its longer side.
+  EXPECT_EQ(SizeOf(cache.Get("art/dot.svg", {250, 30})), (Size{256, 32}));
 }
 
-TEST_F(SpriteCacheSized, ANewSizeWaitsToSettleAndAZoomRasterisesNothing) {
-  SDL_Texture* first = cache.GetSized("art/red.svg", 50, 50);
+TEST_F(SpriteCacheTest, ANewSizeWaitsToSettleAndAZoomRasterisesNothing) {
+  SDL_Texture* first = cache.GetSized("art/dot.svg", 50, 50);
   const uint64_t loads = cache.loadCount();
   // A zoom: a new size every frame. The last exact raster stands in.
   for (int k = 1; k <= 20; ++k) {
     cache.BeginFrame();
-    EXPECT_EQ(cache.GetSized("art/red.svg", 50 + k, 50 + k), first);
+    EXPECT_EQ(cache.GetSized("art/dot.svg", 50 + k, 50 + k), first);
   }
   EXPECT_EQ(cache.loadCount(), loads);
   // The zoom ends: after the settling frames the size gets its own raster.
-  SDL_Texture* settled = Settled("art/red.svg", {90, 90});
+  SDL_Texture* settled = Settled("art/dot.svg", {90, 90});
   EXPECT_EQ(cache.loadCount(), loads + 1);
   EXPECT_EQ(SizeOf(settled), (Size{90, 90}));
   // Asked for again, either size is reused.
   cache.BeginFrame();
-  EXPECT_EQ(cache.GetSized("art/red.svg", 90, 90), settled);
+  EXPECT_EQ(cache.GetSized("art/dot.svg", 90, 90), settled);
+  EXPECT_EQ(cache.GetSized("art/dot.svg", 50, 50), first);
   EXPECT_EQ(cache.loadCount(), loads + 1);
 }
 
-TEST_F(SpriteCacheSized, CellsLeaveOutClearPartsAndCopySolidOnesWithoutBlending) {
+TEST_F(SpriteCacheTest, TilesCoverWhatIsInViewAndTheirCellsLeaveOutClearParts) {
   // dot.svg: a disc of radius 24 in a 64 square; at 384 pixels the disc
-  // spans 48..336 with its centre at 192.
-  const SpriteCache::Cells* cells = cache.GetSizedCells("art/dot.svg", 384, 384);
-  ASSERT_NE(cells, nullptr);
-  EXPECT_FALSE(cells->opaque);
-  EXPECT_EQ(cells->columns, 3);  // 128 + 128 + 128
-  EXPECT_EQ(cells->rows, 12);    // 32 rows each
-  auto cell = [&](int x, int y) {
-    return cells->textures[static_cast<size_t>(y / cells->cellHeight * cells->columns + x / cells->cellWidth)];
+  // spans 48..336 with its centre at 192. Tiles are 128 pixels square.
+  std::vector<SpriteCache::TileDraw> pieces;
+  cache.GetTiles("art/dot.svg", 384, 384, {0, 0, 384, 384}, true, false, pieces);
+  ASSERT_EQ(pieces.size(), 9u);
+  float area = 0;
+  for (const auto& p : pieces) {
+    ASSERT_NE(p.cells, nullptr);
+    area += p.area.w * p.area.h;
+  }
+  EXPECT_EQ(area, 384.f * 384.f);
+  auto cellAt = [&](int x, int y) -> SDL_Texture* {
+    for (const auto& p : pieces) {
+      if (x < p.area.x || y < p.area.y || x >= p.area.x + p.area.w || y >= p.area.y + p.area.h) continue;
+      const SpriteCache::Cells& c = *p.cells;
+      const int cx = (x - static_cast<int>(p.area.x)) / c.cellWidth, cy = (y - static_cast<int>(p.area.y)) / c.cellHeight;
+      return c.textures[static_cast<size_t>(cy * c.columns + cx)];
+    }
+    return nullptr;
   };
-  EXPECT_EQ(cell(10, 10), nullptr);                   // corner, clear
-  ASSERT_NE(cell(192, 180), nullptr);                 // inside the disc
-  EXPECT_TRUE(SpriteCache::IsOpaque(cell(192, 180)));
-  ASSERT_NE(cell(192, 40), nullptr);                  // the disc's top edge
-  EXPECT_FALSE(SpriteCache::IsOpaque(cell(192, 40)));
-  int covered = 0;
-  for (SDL_Texture* t : cells->textures) covered += t != nullptr;
-  EXPECT_LT(covered, cells->columns * cells->rows);
+  EXPECT_EQ(cellAt(10, 10), nullptr);  // corner, clear
+  ASSERT_NE(cellAt(192, 180), nullptr);  // inside the disc
+  EXPECT_TRUE(SpriteCache::IsOpaque(cellAt(192, 180)));
+  ASSERT_NE(cellAt(192, 40), nullptr);  // the disc's top edge
+  EXPECT_FALSE(SpriteCache::IsOpaque(cellAt(192, 40)));
 
-  // A picture without a clear pixel is one opaque cell of the whole size.
-  const SpriteCache::Cells* whole = cache.GetSizedCells("art/wide.svg", 333, 167);
-  ASSERT_NE(whole, nullptr);
-  EXPECT_TRUE(whole->opaque);
-  ASSERT_EQ(whole->textures.size(), 1u);
-  EXPECT_EQ(SizeOf(whole->textures[0]), (Size{333, 167}));
-
-  // A size that has not settled has no cells yet; the stand-in is drawn.
-  cache.BeginFrame();
-  EXPECT_EQ(cache.GetSizedCells("art/dot.svg", 400, 400), nullptr);
-  EXPECT_NE(cache.GetSized("art/dot.svg", 400, 400), nullptr);
+  // Only the tiles a view touches are made: a view over the middle tile's
+  // corner touches four of the nine.
+  const uint64_t loads = cache.loadCount();
+  cache.GetTiles("art/wide.svg", 384, 192, {100, 100, 50, 50}, false, false, pieces);
+  EXPECT_EQ(pieces.size(), 4u);
+  EXPECT_EQ(cache.loadCount(), loads + 4);
 }
 
-TEST_F(SpriteCacheSized, AMissingPictureGivesThePlaceholderAndLogsOnce) {
+TEST_F(SpriteCacheTest, APictureOfOneColourIsKeptAsOnePixelAndDrawnAsAFill) {
+  SDL_Texture* red = cache.GetSized("art/red.svg", 300, 200);
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(SizeOf(red), (Size{1, 1}));
+  const SpriteCache::TextureLook* look = SpriteCache::LookOf(red);
+  ASSERT_NE(look, nullptr);
+  EXPECT_TRUE(look->uniform);
+  EXPECT_EQ(look->rgba[0], 255);
+  EXPECT_EQ(look->rgba[2], 0);
+  EXPECT_FALSE(SpriteCache::LookOf(cache.GetSized("art/wide.svg", 300, 150))->uniform);
+}
+
+TEST_F(SpriteCacheTest, AMissingPictureGivesThePlaceholderAndLogsOnce) {
   test::ErrorCapture log;
   EXPECT_EQ(cache.GetSized("art/nothere.svg", 30, 30), cache.placeholder());
   EXPECT_EQ(Settled("art/nothere.svg", {40, 40}), cache.placeholder());
-  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(cache.Get("art/broken.svg", {40, 40}), cache.placeholder());
+  EXPECT_EQ(log.errors.size(), 2u);
 }
 
-TEST_F(SpriteCacheSized, PicturePathsLeavingTheDataFolderAreRefused) {
+TEST_F(SpriteCacheTest, PicturePathsLeavingTheDataFolderAreRefused) {
   // Each names a picture that exists, reached from outside the data folder.
   const std::string absolute = std::string(test::RenderFixtureDir()) + "/art/red.svg";
   for (const std::string& path : {absolute, std::string("../fixtures/art/red.svg"),
@@ -136,44 +166,66 @@ TEST_F(SpriteCacheSized, PicturePathsLeavingTheDataFolderAreRefused) {
   EXPECT_FALSE(cache.IsBroken("art/red.svg"));
 }
 
-// Polls `done` (which may start a frame) until it holds; false after 10 s.
-bool WaitUntil(const std::function<bool()>& done) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-using SpriteCachePrefetch = SpriteCacheSized;
-
-TEST_F(SpriteCachePrefetch, APictureIsRasterisedOnceWhetherDrawnBeforeOrAfterItIsReady) {
-  for (const char* p : {"art/dot.svg", "art/red.svg", "art/blue.svg"}) cache.NaturalSize(p);  // read, not rasterised
-  const uint64_t loads = cache.loadCount();
-  // Drawn at once: taken from the worker, or made here if it had not begun.
-  cache.Prefetch("art/dot.svg", {100, 100});
-  SDL_Texture* early = cache.Get("art/dot.svg", {100, 100});
-  for (int i = 0; i < 5; ++i) cache.BeginFrame();
-  EXPECT_EQ(cache.loadCount(), loads + 1);
-  EXPECT_EQ(cache.Get("art/dot.svg", {100, 100}), early);
-
-  // Ready first: taken in at a frame's start, then drawn as it is.
-  cache.Prefetch("art/red.svg", {100, 100});
+TEST_F(SpriteCacheTest, FramesThatDoNotWaitNeverRasteriseHereAndStandInMeanwhile) {
+  cache.SetWaitForRasters(false);
+  // Nothing ready: nothing is drawn, and the raster is made on a worker.
+  EXPECT_EQ(cache.Get("art/dot.svg", {100, 100}), nullptr);
+  EXPECT_EQ(cache.stats().drawnMissing, 1u);
+  SDL_Texture* made = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
     cache.BeginFrame();
-    return cache.loadCount() == loads + 2;
+    return (made = cache.Get("art/dot.svg", {100, 100})) != nullptr;
   }));
-  const size_t textures = cache.textureCount();
-  SDL_Texture* ready = cache.Get("art/red.svg", {100, 100});
-  EXPECT_EQ(cache.loadCount(), loads + 2);
-  EXPECT_EQ(cache.textureCount(), textures);
-  EXPECT_EQ(SizeOf(ready), SizeOf(cache.Get("art/blue.svg", {100, 100})));  // as Get alone makes it
+  // Another size of it stands in while its own raster is made.
+  EXPECT_EQ(cache.Get("art/dot.svg", {300, 300}), made);
+  EXPECT_EQ(cache.stats().drawnStandIn, 1u);
+  ASSERT_TRUE(WaitUntil([&] {
+    cache.BeginFrame();
+    return cache.Get("art/dot.svg", {300, 300}) != made;
+  }));
+  // A tile not made yet is drawn from the picture's small whole raster.
+  std::vector<SpriteCache::TileDraw> pieces;
+  ASSERT_TRUE(WaitUntil([&] {
+    cache.BeginFrame();
+    cache.GetTiles("art/wide.svg", 1024, 512, {0, 0, 100, 100}, false, false, pieces);
+    return !pieces.empty();
+  }));
+  EXPECT_EQ(cache.stats().rasterisedHere, 0u);
+}
 
-  // Made already: nothing more.
-  cache.Prefetch("art/red.svg", {100, 100});
-  for (int i = 0; i < 5; ++i) cache.BeginFrame();
-  EXPECT_EQ(cache.loadCount(), loads + 3);  // blue's, above
+TEST_F(SpriteCacheTest, PreparedPicturesAreReadyAndHeldPastTheBudgetUntilReleased) {
+  cache.Prepare({{"art/dot.svg", {100, 100}, PictureUse::Fit::Bucket, false, {}},
+                 {"art/wide.svg", {200, 100}, PictureUse::Fit::Exact, false, {}},
+                 {"art/wide.svg", {1000, 500}, PictureUse::Fit::Tiles, false, {0, 0, 200, 100}}},
+                "level");
+  cache.FinishPending();
+  cache.SetWaitForRasters(false);
+  cache.SetMemoryBudget(1);
+  std::vector<SpriteCache::TileDraw> pieces;
+  auto drawAll = [&] {
+    cache.BeginFrame();
+    EXPECT_NE(cache.Get("art/dot.svg", {100, 100}), nullptr);
+    EXPECT_NE(cache.GetSized("art/wide.svg", 200, 100), nullptr);
+    cache.GetTiles("art/wide.svg", 1000, 500, {0, 0, 200, 100}, false, false, pieces);
+    EXPECT_EQ(pieces.size(), 2u);
+  };
+  drawAll();
+  const SpriteCache::Stats ready = cache.stats();
+  EXPECT_EQ(ready.drawnMissing + ready.drawnStandIn + ready.waited + ready.rasterisedHere, 0u);
+  // Past the budget, what nobody holds and is not drawn goes, oldest first.
+  cache.SetWaitForRasters(true);
+  cache.Get("art/blue.svg", {64, 64});
+  for (int i = 0; i < 3; ++i) cache.BeginFrame();
+  EXPECT_EQ(cache.stats().evicted, 1u);
+  drawAll();
+  EXPECT_EQ(cache.stats().rasterised, ready.rasterised + 1);  // blue's, nothing held was lost
+  // Released, what is not drawn is freed: the tiles' preview at once, the
+  // rest (drawn this frame) once the budget finds them unused.
+  const size_t held = cache.textureCount();
+  cache.Release("level");
+  EXPECT_EQ(cache.textureCount(), held - 1);
+  for (int i = 0; i < 3; ++i) cache.BeginFrame();
+  EXPECT_EQ(cache.textureCount(), 0u);
 }
 
 TEST(SpriteAnimatorPrefetch, AStatesOtherFramesAreRasterisedBeforeTheyShow) {

@@ -35,13 +35,17 @@ GameRun Game(const std::string& args) {
   return r;
 }
 
-/// The report without its wall-clock figure, which differs run to run.
+/// The report without its figures of how the run ran (wall-clock times,
+/// memory, pictures made or read), which differ run to run.
 nlohmann::json Report(const fs::path& file) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
   nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (j.is_object()) j.erase("fps");
+  if (j.is_object())
+    for (const char* key : {"fps", "startMs", "firstLevelFrameMs", "longestFrameMs", "peakRssMb", "rasterised",
+                            "rastersRead", "rasterisedOnMainThread"})
+      j.erase(key);
   return j;
 }
 

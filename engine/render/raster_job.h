@@ -1,0 +1,84 @@
+// RasterJob: one raster to make off the render thread, and what comes back.
+// A job makes a picture (or a part of it) at an exact pixel size: read from
+// the disk cache when it is there, else rasterised from the SVG and stored
+// there; then readied for texturing (opaque rasters converted to the screen's
+// pixel format, and cut into cells when asked). Only textures are left to the
+// render thread, since SDL renderers belong to one thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/content_hash.h"
+#include "engine/render/svg_root.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+class RasterDiskCache;
+
+/// Cell size in pixels: wide rows keep the blits few, short ones follow an
+/// outline closely.
+inline constexpr int kCellWidth = 128, kCellHeight = 32;
+
+/// The bytes of one SVG file, read once and shared by every job made from it.
+struct SvgSource {
+  std::string text;
+  SvgRoot root;
+  ContentHash hash;
+};
+
+struct RasterJob {
+  std::string id;   ///< the sprite cache's name for this raster
+  std::shared_ptr<const SvgSource> svg;  ///< null: decode `imageFile` instead
+  std::string imageFile;                 ///< a PNG, loaded at its own size
+  PictureRegion region;  ///< the part of the picture, in its own pixels
+  int width = 0, height = 0;  ///< pixels of the raster
+  bool cells = false;         ///< cut into cells of kCellWidth x kCellHeight
+  uint32_t opaqueFormat = 0;  ///< SDL pixel format opaque rasters are converted to
+};
+
+/// A raster cut into cells: each its own surface, left out where wholly clear.
+struct CellSurfaces {
+  int columns = 0, rows = 0, cellWidth = 0, cellHeight = 0;
+  std::vector<SDL_Surface*> surfaces;  ///< row by row; null for a clear cell
+  std::vector<bool> opaque;            ///< per cell: no transparent pixel
+  std::vector<bool> uniform;           ///< per cell: one colour, kept as one pixel
+};
+
+struct RasterResult {
+  std::string id;
+  SDL_Surface* surface = nullptr;  ///< the whole raster, when not cut into cells
+  std::unique_ptr<CellSurfaces> cells;
+  bool opaque = false;         ///< no transparent pixel anywhere
+  /// One colour all over: `surface` is then that one pixel, drawn as a fill.
+  bool uniform = false;
+  bool rasterised = false;     ///< made from the SVG (not read from the disk cache)
+  bool fromDisk = false;
+  std::string error;           ///< set when the picture could not be made (nothing else is)
+  std::vector<std::string> notes;  ///< cache problems, for the render thread to log
+  RasterResult() = default;
+  RasterResult(RasterResult&&) noexcept;
+  RasterResult& operator=(RasterResult&&) noexcept;
+  ~RasterResult();
+
+ private:
+  void FreeSurfaces();
+};
+
+/// The rasteriser's identity in cache keys: a new SDL_image (or a change of
+/// how rasters are made here) makes every cached raster stale.
+const std::string& RasteriserVersion();
+/// The disk cache's key of a job.
+std::string DiskKey(const RasterJob& job);
+
+/// Makes the job's raster on the calling thread.
+RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk);
+
+/// True when no pixel lets anything behind it show through (32-bit pixels).
+bool HasNoTransparentPixel(SDL_Surface* s);
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+// Scenario: the pictures prepared when a shipped level is built cover every
+// picture a scripted run of it draws. The run is the real game scene drawn
+// offscreen, the autopilot at the keys, a pause dialog opened and closed on
+// the way, played to the flag and on into the level-complete dialog. Once
+// the level's opening is over, frames stop waiting for rasters, as in a
+// window: then a picture drawn with nothing of it ready, or any raster made
+// on the main thread, fails the run.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/game_app.h"
+#include "app/run_report.h"
+#include "content/remote_app_config.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_cache.h"
+#include "game/autopilot/autopilot.h"
+#include "game/game_scene.h"
+#include "game/session_dialogs.h"
+#include "level/object_pool.h"
+#include "progress/anti_cheat_pref.h"
+#include "progress/game_manager.h"
+
+namespace {
+
+constexpr uint64_t kMaxFrames = 60 * 120;       // two minutes: more than any shipped level takes
+constexpr uint64_t kPauseAfter = 60 * 3;        // frames of play before the pause dialog opens
+constexpr uint64_t kPausedFor = 60;
+constexpr uint64_t kDialogShownFor = 60 * 2;    // frames the level-complete dialog is drawn
+
+class LevelPicturesCover : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    GameManager::ResetForTests();
+    RemoteAppConfig::ResetForTests();
+    AntiCheatPref::SetStore(nullptr);
+    eng::EngineConfig c;
+    c.headless = true;
+    c.render = true;
+    c.audio = false;
+    c.width = 640;  // every size prepared follows the screen's; a small one draws fast
+    c.height = 360;
+    c.dataDir = TEST_DATA_DIR;
+    c.prefsPath = ":memory:";
+    c.wallStartMs = 0;
+    engine = std::make_unique<eng::Engine>(c);
+    app::RegisterGameTypes(engine->types());
+    ObjectPool::Ensure(*engine);
+    GameManager::selectedMode = Constant::Mode::NORMAL;
+    GameManager::selectedLevel = GetParam();
+    engine->LoadScene("Game");
+    engine->persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
+  }
+  void TearDown() override {
+    engine.reset();
+    watch.reset();
+    GameManager::ResetForTests();
+  }
+  void Step() {
+    engine->Step();
+    watch->Poll();
+  }
+
+  std::unique_ptr<app::SessionWatch> watch = std::make_unique<app::SessionWatch>();
+  std::unique_ptr<eng::Engine> engine;
+};
+
+TEST_P(LevelPicturesCover, EveryPictureOfAScriptedRunIsPreparedWhenTheLevelIsBuilt) {
+  eng::SpriteCache& sprites = engine->render().sprites();
+  Step();  // the level is built and its pictures are handed to the workers
+  GameScene* game = GameManager::game;
+  ASSERT_NE(game, nullptr);
+  // The opening plays while the workers make them; here it lasts until they have.
+  sprites.FinishPending();
+  sprites.SetWaitForRasters(false);
+  uint64_t frames = 0;
+  while (game->state != GameState::PLAY && frames++ < kMaxFrames) Step();
+  ASSERT_EQ(game->state, GameState::PLAY);
+  const eng::SpriteCache::Stats before = sprites.stats();
+
+  uint64_t played = 0, dialogFrames = 0;
+  while (frames++ < kMaxFrames && dialogFrames < kDialogShownFor) {
+    if (++played == kPauseAfter) game->OnPauseClick();
+    if (played == kPauseAfter + kPausedFor && game->state == GameState::PAUSE) {
+      SessionDialogs::current->ForceCloseSessionDialogs();
+      game->ResumeGame();
+    }
+    Step();
+    if (watch->lastDialog() == "LevelComplete") ++dialogFrames;
+  }
+  ASSERT_EQ(watch->result(), app::RunResult::WIN) << "level " << GetParam();
+  EXPECT_EQ(dialogFrames, kDialogShownFor);
+
+  const eng::SpriteCache::Stats after = sprites.stats();
+  EXPECT_EQ(after.drawnMissing - before.drawnMissing, 0u)
+      << "pictures drawn with nothing ready on level " << GetParam() << ", the last: " << sprites.lastMissing();
+  EXPECT_EQ(after.rasterisedHere - before.rasterisedHere, 0u) << "level " << GetParam();
+  EXPECT_EQ(after.waited - before.waited, 0u) << "level " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelPicturesCover, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
