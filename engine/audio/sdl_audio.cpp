@@ -150,7 +150,8 @@ std::unique_ptr<Audio> OpenSdlAudio(const std::string& dataDir, std::string* err
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
     if (error) *error = Mix_GetError();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL's audio stays started: quitting it waits for the driver's device
+    // watch thread, a tenth of a second of start-up for a machine without sound.
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);

@@ -41,8 +41,9 @@ class StepInterpolation;
 class RenderSystem {
  public:
   enum class Backend { Window, Offscreen, Null };
-  /// The sprite cache's default memory budget, in full screens of 32-bit pixels.
-  static constexpr uint64_t kSpriteMemoryScreens = 8;
+  /// The sprite cache's default memory budget, in full screens of 32-bit
+  /// pixels: a level's prepared pictures take about eight.
+  static constexpr uint64_t kSpriteMemoryScreens = 12;
 
   /// Throws std::runtime_error when the window or renderer cannot be made.
   RenderSystem(Engine& engine, const EngineConfig& config);

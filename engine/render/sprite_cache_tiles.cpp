@@ -117,8 +117,13 @@ void SpriteCache::GetTiles(const std::string& path, int width, int height, const
     const float margin = static_cast<float>(kTileSide) / 2;
     const TileSpan ahead = TilesOver({visible.x - margin, visible.y - margin, visible.w + 2 * margin,
                                       visible.h + 2 * margin}, width, height);
+    // Marked as used, so the memory budget keeps what is about to show.
     for (int ty = ahead.y0; ty <= ahead.y1; ++ty)
-      for (int tx = ahead.x0; tx <= ahead.x1; ++tx) Request(TileAt(pic, width, height, tx, ty, cells), false);
+      for (int tx = ahead.x0; tx <= ahead.x1; ++tx) {
+        Raster& tile = TileAt(pic, width, height, tx, ty, cells);
+        Use(tile);
+        Request(tile, false);
+      }
     return;
   }
   const float kx = static_cast<float>(standInW) / static_cast<float>(width);
