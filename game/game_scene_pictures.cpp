@@ -14,7 +14,7 @@ void GameScene::PrepareLevelPictures() {
   request.templates.push_back(CharacterTemplatePath(static_cast<int>(GameManager::GetCharacterEquipped())));
   if (SessionDialogs::current) {
     const std::vector<std::string> dialogs = SessionDialogs::current->DialogTemplates();
-    request.templates.insert(request.templates.end(), dialogs.begin(), dialogs.end());
+    request.dialogs.insert(request.dialogs.end(), dialogs.begin(), dialogs.end());
   }
   // The iris opens on the hero at the start mark: its pictures are gathered
   // there, so the tiles of it on the screen then are the ones made.

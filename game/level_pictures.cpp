@@ -80,6 +80,26 @@ void CollectTree(eng::Engine& engine, eng::GameObject& root, const eng::CameraVi
   engine.ui().CollectPictureUses(root, out);
 }
 
+// Copies of templates not made yet, built without waking them (nothing
+// runs, nothing registers) under a hidden holder laid out over the screen.
+void CollectCopies(eng::Engine& engine, const std::vector<std::string>& templates, const eng::CameraView* world,
+                   eng::PictureUses& out) {
+  eng::Scene& scene = engine.activeScene();
+  eng::GameObject* holder = scene.CreateObject("PicturePreparation");
+  holder->SetActive(false);
+  holder->AddBehaviour<eng::UiRect>()->StretchToParent();
+  for (const std::string& path : templates) {
+    if (!engine.templates().TemplateExists(path)) continue;
+    try {
+      scene.Instantiate(path, holder);
+    } catch (const eng::DataError& e) {
+      AppUtils::LogError(std::string("LevelPictures: ") + e.what());
+    }
+  }
+  CollectTree(engine, *holder, world, out);
+  scene.DestroyImmediate(holder);
+}
+
 }  // namespace
 
 eng::PictureUses LevelPictures::Gather(eng::Engine& engine, const Request& request) {
@@ -94,30 +114,18 @@ eng::PictureUses LevelPictures::Gather(eng::Engine& engine, const Request& reque
     const std::vector<eng::GameObject*> roots = scene->roots();
     for (eng::GameObject* root : roots) CollectTree(engine, *root, world, uses);
   }
-  // Copies of what is not made yet, built without waking them (nothing runs,
-  // nothing registers) under a hidden holder laid out over the screen.
-  std::vector<std::string> copies = request.templates;
-  const std::vector<std::string> spawns =
-      SpawnableTemplates(engine.templates(), request.levelTemplate, request.templates);
-  copies.insert(copies.end(), spawns.begin(), spawns.end());
-  eng::Scene& scene = engine.activeScene();
-  eng::GameObject* holder = scene.CreateObject("PicturePreparation");
-  holder->SetActive(false);
-  holder->AddBehaviour<eng::UiRect>()->StretchToParent();
-  for (const std::string& path : copies) {
-    if (!engine.templates().TemplateExists(path)) continue;
-    try {
-      scene.Instantiate(path, holder);
-    } catch (const eng::DataError& e) {
-      AppUtils::LogError(std::string("LevelPictures: ") + e.what());
-    }
-  }
-  CollectTree(engine, *holder, world, uses);
-  scene.DestroyImmediate(holder);
+  std::vector<std::string> soon = request.templates;
+  const std::vector<std::string> spawns = SpawnableTemplates(engine.templates(), request.levelTemplate, soon);
+  soon.insert(soon.end(), spawns.begin(), spawns.end());
+  CollectCopies(engine, soon, world, uses);
+  const size_t later = uses.size();
+  CollectCopies(engine, request.dialogs, world, uses);
+  for (size_t i = later; i < uses.size(); ++i) uses[i].inMemory = false;
   return uses;
 }
 
 void LevelPictures::Prepare(eng::Engine& engine, const Request& request) {
+  if (engine.render().backend() == eng::RenderSystem::Backend::Null) return;  // nothing is drawn
   const auto t0 = std::chrono::steady_clock::now();
   const eng::PictureUses uses = Gather(engine, request);
   const std::string before = group_;

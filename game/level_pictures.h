@@ -9,7 +9,9 @@
 // (everything in the game scene, shown or not); the pooled coins, pop-ups
 // and debris (the persistent scene); and, from copies made without waking
 // them, the hero, the dialogs the session may open, and the templates any
-// of those objects name in their data (what they spawn during play).
+// of those objects name in their data (what they spawn during play). The
+// dialogs' pictures, shown only when one opens, are kept on disk with small
+// stand-ins in memory; the rest in memory.
 #pragma once
 
 #include <string>
@@ -32,7 +34,8 @@ class LevelPictures {
   struct Request {
     int level = 0;
     std::string levelTemplate;                ///< placed by the map generator: its references are not spawns
-    std::vector<std::string> templates;       ///< copied later: the hero, the dialogs
+    std::vector<std::string> templates;       ///< copied later, shown soon: the hero
+    std::vector<std::string> dialogs;         ///< copied later, shown maybe: the dialogs
   };
   /// Gathers and prepares the pictures of `request`, then releases those of
   /// the attempt prepared before (what both show stays).

@@ -62,6 +62,8 @@ void LevelBackdrop::LateUpdate() {
   }
 }
 
+bool LevelBackdrop::coversScreen() const { return set_ && set_->backgroundColor.a >= 1; }
+
 void LevelBackdrop::OnDisable() { engine().render().RemoveDrawable(this); }
 
 namespace {

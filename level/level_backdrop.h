@@ -41,6 +41,8 @@ class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
   int drawOrder() const override { return 0; }
   float drawZ() const override { return 0; }
   bool drawVisible() const override { return set_ != nullptr; }
+  /// The sky fills what the pictures leave.
+  bool coversScreen() const override;
   void Draw(eng::DrawContext& ctx) override;
   void ListPictureUses(const eng::CameraView& view, eng::PictureUses& out) override;
 

@@ -21,6 +21,9 @@ class WorldDrawable {
   virtual float drawZ() const = 0;
   virtual bool drawVisible() const = 0;
   virtual void Draw(DrawContext& ctx) = 0;
+  /// True when Draw paints every pixel of the screen opaquely: drawn first,
+  /// the screen need not be cleared before it.
+  virtual bool coversScreen() const { return false; }
   /// The rasters drawing through `view` would ask for (SpriteCache::Prepare);
   /// it may look up what it draws first, as a first frame would.
   virtual void ListPictureUses(const CameraView& view, PictureUses& out) { (void)view, (void)out; }

@@ -26,6 +26,10 @@ struct PictureUse {
   Fit fit = Fit::Bucket;
   bool cells = false;     ///< Tiles: cut into cells
   PixelRect part;         ///< Tiles: the part to have ready, raster pixels; empty: all of it
+  /// False for what may be shown later rather than soon (a dialog): made and
+  /// kept on disk only, with a raster of a quarter of its size in memory to
+  /// stand in for the frame or two it takes to read back.
+  bool inMemory = true;
 };
 using PictureUses = std::vector<PictureUse>;
 

@@ -83,6 +83,11 @@ std::string RasterDiskCache::PathFor(std::string_view key) const {
   return folder_ + "/" + ContentHash::Of(key).Hex() + kSuffix;
 }
 
+bool RasterDiskCache::Has(std::string_view key) const {
+  struct stat st {};
+  return enabled() && ::stat(PathFor(key).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 RasterDiskCache::Stats RasterDiskCache::stats() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return stats_;

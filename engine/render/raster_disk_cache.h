@@ -41,6 +41,8 @@ class RasterDiskCache {
   /// failure sets `problem`.
   void Write(std::string_view key, SDL_Surface* surface, bool opaque, std::string* problem = nullptr);
 
+  /// True when a file for `key` is there (it is checked only when read).
+  bool Has(std::string_view key) const;
   /// The file `key` is kept in (tests damage it).
   std::string PathFor(std::string_view key) const;
 

@@ -124,6 +124,7 @@ RasterResult& RasterResult::operator=(RasterResult&& o) noexcept {
   uniform = o.uniform;
   rasterised = o.rasterised;
   fromDisk = o.fromDisk;
+  stored = o.stored;
   error = std::move(o.error);
   notes = std::move(o.notes);
   return *this;
@@ -189,7 +190,11 @@ RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk) {
     opaque = HasNoTransparentPixel(s);
   } else {
     const std::string key = disk && disk->enabled() ? DiskKey(job) : std::string();
-    if (!key.empty()) {
+    if (job.storeOnly && !key.empty() && disk->Has(key)) {
+      out.stored = true;
+      return out;
+    }
+    if (!key.empty() && !job.storeOnly) {
       std::string problem;
       s = disk->Read(key, &opaque, &problem);
       if (!problem.empty()) out.notes.push_back(problem);
@@ -204,6 +209,11 @@ RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk) {
         std::string problem;
         disk->Write(key, s, opaque, &problem);
         if (!problem.empty()) out.notes.push_back(problem);
+      }
+      if (job.storeOnly) {
+        SDL_FreeSurface(s);
+        out.stored = true;
+        return out;
       }
     }
   }

@@ -39,6 +39,9 @@ struct RasterJob {
   int width = 0, height = 0;  ///< pixels of the raster
   bool cells = false;         ///< cut into cells of kCellWidth x kCellHeight
   uint32_t opaqueFormat = 0;  ///< SDL pixel format opaque rasters are converted to
+  /// Only make sure the disk cache has it (made and written when it has
+  /// not); nothing comes back but `stored`.
+  bool storeOnly = false;
 };
 
 /// A raster cut into cells: each its own surface, left out where wholly clear.
@@ -58,6 +61,7 @@ struct RasterResult {
   bool uniform = false;
   bool rasterised = false;     ///< made from the SVG (not read from the disk cache)
   bool fromDisk = false;
+  bool stored = false;         ///< a store-only job: the disk cache has it now
   std::string error;           ///< set when the picture could not be made (nothing else is)
   std::vector<std::string> notes;  ///< cache problems, for the render thread to log
   RasterResult() = default;

@@ -151,10 +151,15 @@ void RenderSystem::DrawFrame() {
   SDL_Renderer* r = device_->renderer;
   SDL_RenderSetClipRect(r, nullptr);
   Camera* cam = mainCamera();
-  Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
-  auto ch = [](float f) { return static_cast<Uint8>(Clamp01(f) * 255.f + 0.5f); };
-  SDL_SetRenderDrawColor(r, ch(bg.r), ch(bg.g), ch(bg.b), 255);
-  SDL_RenderClear(r);
+  if (cam) SortWorld();
+  // A first drawable that paints every pixel (a backdrop) makes clearing
+  // the screen a wasted fill of it.
+  if (!cam || sorted_.empty() || !sorted_.front().drawable->coversScreen()) {
+    Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+    auto ch = [](float f) { return static_cast<Uint8>(Clamp01(f) * 255.f + 0.5f); };
+    SDL_SetRenderDrawColor(r, ch(bg.r), ch(bg.g), ch(bg.b), 255);
+    SDL_RenderClear(r);
+  }
   if (cam) DrawWorld();
   if (overlay_) {
     overlay_(*canvas_);
@@ -167,13 +172,7 @@ void RenderSystem::DrawFrame() {
   }
 }
 
-void RenderSystem::DrawWorld() {
-  DrawContext ctx;
-  ctx.renderer = device_->renderer;
-  ctx.view = mainCamera()->drawView();
-  ctx.sprites = sprites_.get();
-  ctx.texts = texts_.get();
-
+void RenderSystem::SortWorld() {
   // Keys first: z walks the object's parents, so read it once per drawable.
   sorted_.clear();
   for (WorldDrawable* d : drawables_)
@@ -184,6 +183,14 @@ void RenderSystem::DrawWorld() {
     if (a.z != b.z) return a.z > b.z;  // far (large z) first
     return a.seq < b.seq;
   });
+}
+
+void RenderSystem::DrawWorld() {
+  DrawContext ctx;
+  ctx.renderer = device_->renderer;
+  ctx.view = mainCamera()->drawView();
+  ctx.sprites = sprites_.get();
+  ctx.texts = texts_.get();
   for (const DrawItem& item : sorted_) item.drawable->Draw(ctx);
 }
 

@@ -106,6 +106,7 @@ class RenderSystem {
   struct Device;
   void RefreshSize();
   void DrawFrame();
+  void SortWorld();
   void DrawWorld();
 
   Engine& engine_;

@@ -196,14 +196,16 @@ Vec2 SpriteCache::BucketRasterSize(const std::string& path, Vec2 pixelSize) {
 
 // --- raster entries ------------------------------------------------------------------
 
-SpriteCache::Raster& SpriteCache::Entry(Picture& pic, const std::string& id, int width, int height, int tileX,
-                                        int tileY, bool cells) {
-  auto found = rasters_.find(id);
-  if (found != rasters_.end()) return *found->second;
+SpriteCache::Raster& SpriteCache::Entry(Picture& pic, int width, int height, int tileX, int tileY, bool cells) {
+  // Looked up by number: drawing asks for every raster every frame.
+  const uint64_t key = Picture::Key(width, height, tileX, tileY, cells);
+  if (auto found = pic.byKey.find(key); found != pic.byKey.end()) return *found->second;
   auto made = std::make_unique<Raster>();
   Raster& r = *made;
   r.pic = &pic;
-  r.id = id;
+  r.id = !pic.svg ? pic.path + "#image"
+         : tileX < 0 ? WholeId(pic.path, width, height)
+                     : TileId(pic.path, width, height, tileX, tileY, cells);
   r.width = width;
   r.height = height;
   r.tileX = tileX;
@@ -211,16 +213,17 @@ SpriteCache::Raster& SpriteCache::Entry(Picture& pic, const std::string& id, int
   r.cells = cells;
   r.streakStart = r.lastFrame = frame_;
   pic.rasters.push_back(&r);
-  rasters_.emplace(id, std::move(made));
+  pic.byKey.emplace(key, &r);
+  rasters_.emplace(r.id, std::move(made));
   return r;
 }
 
 SpriteCache::Raster& SpriteCache::BucketRaster(Picture& pic, Vec2 pixelSize) {
-  if (!pic.svg) return Entry(pic, pic.path + "#image", static_cast<int>(pic.natural.x), static_cast<int>(pic.natural.y), -1, -1, false);
+  if (!pic.svg) return Entry(pic, static_cast<int>(pic.natural.x), static_cast<int>(pic.natural.y), -1, -1, false);
   // Per axis: a picture stretched to another aspect gets a raster of that aspect.
   const int w = RasterSide(pic.natural.x, BucketScale(pixelSize.x / pic.natural.x));
   const int h = RasterSide(pic.natural.y, BucketScale(pixelSize.y / pic.natural.y));
-  return Entry(pic, WholeId(pic.path, w, h), w, h, -1, -1, false);
+  return Entry(pic, w, h, -1, -1, false);
 }
 
 RasterJob SpriteCache::JobFor(const Raster& r) const {
@@ -248,25 +251,33 @@ RasterJob SpriteCache::JobFor(const Raster& r) const {
   return job;
 }
 
-void SpriteCache::Request(Raster& r, bool now) {
+void SpriteCache::Request(Raster& r, bool now, bool storeOnly) {
   if (r.ready || r.failed || r.pic->broken || !renderer_) return;
+  if (storeOnly && r.onDisk) return;
   if (!worker_) worker_ = std::make_unique<RasterWorker>(disk_.get(), workerThreads_);
   if (r.requested && !now) return;
   r.requested = true;
-  worker_->Add(JobFor(r), now ? RasterWorker::Priority::Now : RasterWorker::Priority::Soon);
+  RasterJob job = JobFor(r);
+  job.storeOnly = storeOnly;
+  worker_->Add(std::move(job), now ? RasterWorker::Priority::Now : RasterWorker::Priority::Soon);
 }
 
 bool SpriteCache::Ensure(Raster& r) {
   if (r.ready) return true;
   if (r.failed || r.pic->broken || !renderer_) return false;
-  Request(r, true);
-  const uint64_t madeBefore = worker_->madeHere();
-  RasterResult result;
-  if (!worker_->Take(r.id, result)) return false;
-  const bool here = worker_->madeHere() != madeBefore;
-  if (!here) ++waited_;
-  if (here && result.rasterised) ++rasterisedHere_;
-  Store(result);
+  for (int attempt = 0; attempt < 2 && !r.ready && !r.failed && !r.pic->broken; ++attempt) {
+    Request(r, true);
+    const uint64_t madeBefore = worker_->madeHere();
+    RasterResult result;
+    if (!worker_->Take(r.id, result)) return false;
+    const bool here = worker_->madeHere() != madeBefore;
+    if (!here) ++waited_;
+    if (here && result.rasterised) ++rasterisedHere_;
+    const bool storedOnly = result.stored;
+    Store(result);
+    if (storedOnly && worker_->Has(r.id)) continue;  // Store asked for the read: take it
+    if (!storedOnly) break;
+  }
   return r.ready;
 }
 
@@ -304,6 +315,12 @@ void SpriteCache::Store(RasterResult& result) {
   Raster& r = *found->second;
   r.requested = false;
   if (r.ready) return;
+  if (result.stored) {
+    r.onDisk = true;
+    // Drawn meanwhile (the store-only job stood for its request): read it now.
+    if (r.lastDrawn > 0 && r.lastDrawn + 1 >= frame_) Request(r, true);
+    return;
+  }
   if (!result.error.empty()) {
     r.failed = true;
     MarkBroken(*r.pic, r.pic->path, result.error);
@@ -370,11 +387,12 @@ void SpriteCache::Forget(Raster& r) {
   FreeTextures(r);
   std::vector<Raster*>& list = r.pic->rasters;
   list.erase(std::remove(list.begin(), list.end(), &r), list.end());
+  r.pic->byKey.erase(Picture::Key(r.width, r.height, r.tileX, r.tileY, r.cells));
   const std::string id = r.id;  // the entry owns `r`
   rasters_.erase(id);
 }
 
-void SpriteCache::Use(Raster& r) { r.lastFrame = frame_; }
+void SpriteCache::Use(Raster& r) { r.lastFrame = r.lastDrawn = frame_; }
 
 SDL_Texture* SpriteCache::StandIn(Picture& pic, const Raster& wanted) {
   // The closest ready whole raster, of the same aspect where there is one:
@@ -435,7 +453,7 @@ SDL_Texture* SpriteCache::GetSized(const std::string& path, int width, int heigh
   const Vec2 wanted{static_cast<float>(width), static_cast<float>(height)};
   if (!pic.svg || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide)
     return Get(path, wanted);
-  Raster& r = Entry(pic, WholeId(path, width, height), width, height, -1, -1, false);
+  Raster& r = Entry(pic, width, height, -1, -1, false);
   if (r.lastFrame != frame_ && r.lastFrame + 1 != frame_) r.streakStart = frame_;
   Use(r);
   if (r.ready) return r.texture;

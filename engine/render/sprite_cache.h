@@ -189,12 +189,14 @@ class SpriteCache {
 
   Picture& Probe(const std::string& path);
   void MarkBroken(Picture& pic, const std::string& path, const std::string& why);
-  Raster& Entry(Picture& pic, const std::string& id, int width, int height, int tileX, int tileY, bool cells);
+  Raster& Entry(Picture& pic, int width, int height, int tileX, int tileY, bool cells);
   Raster& BucketRaster(Picture& pic, Vec2 pixelSize);
   Raster& PreviewRaster(Picture& pic);
   Raster& TileAt(Picture& pic, int width, int height, int tx, int ty, bool cells);
   RasterJob JobFor(const Raster& r) const;
-  void Request(Raster& r, bool now);
+  /// Hands `r` to the workers: to draw (`now` before what is made ahead),
+  /// or with `storeOnly` to have it on disk.
+  void Request(Raster& r, bool now, bool storeOnly = false);
   bool Ensure(Raster& r);
   void Store(RasterResult& result);
   SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque, bool uniform);

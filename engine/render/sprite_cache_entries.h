@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct SpriteCache::Picture {
   Vec2 natural{};          ///< pixels of its raster at scale 1
   std::shared_ptr<const SvgSource> source;  ///< null for other images and broken pictures
   std::vector<Raster*> rasters;  ///< every entry of this picture
+  std::unordered_map<uint64_t, Raster*> byKey;  ///< the same, by Key
+  /// One number for a raster of the picture: its size, tile and cutting.
+  static uint64_t Key(int w, int h, int tileX, int tileY, bool cells) {
+    return uint64_t(uint32_t(w) & 0xFFFF) | uint64_t(uint32_t(h) & 0xFFFF) << 16 |
+           uint64_t(uint32_t(tileX + 1) & 0x3FFF) << 32 | uint64_t(uint32_t(tileY + 1) & 0x3FFF) << 46 |
+           uint64_t(cells) << 60;
+  }
 
   /// One size a picture is drawn in tiles at: since when it is asked for,
   /// and how many of its tiles are ready.
@@ -39,11 +47,13 @@ struct SpriteCache::Raster {
   int tileX = -1, tileY = -1; ///< which tile of it; -1: the whole raster
   bool cells = false;
   bool requested = false;     ///< a job for it is with the workers
+  bool onDisk = false;        ///< made ahead and kept on disk only: read back when drawn
   bool ready = false, failed = false;
   SDL_Texture* texture = nullptr;
   std::unique_ptr<Cells> cellTextures;
   uint64_t bytes = 0;
   uint64_t lastFrame = 0;     ///< drawn (or asked for) last
+  uint64_t lastDrawn = 0;     ///< drawn (or about to be) last; 0 never
   uint64_t streakStart = 0;   ///< asked for in every frame since
   std::vector<std::string> groups;  ///< preparations holding it
 };

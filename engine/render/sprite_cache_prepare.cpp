@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/raster_disk_cache.h"
 #include "engine/render/raster_worker.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_cache_entries.h"
@@ -50,9 +51,18 @@ void SpriteCache::Ask(const std::vector<PictureUse>& uses, const std::string* gr
       continue;
     }
     const bool exact = use.fit != PictureUse::Fit::Bucket && pic.svg;
-    Raster& r = exact ? Entry(pic, WholeId(pic.path, w, h), w, h, -1, -1, false) : BucketRaster(pic, use.pixels);
+    Raster& r = exact ? Entry(pic, w, h, -1, -1, false) : BucketRaster(pic, use.pixels);
     hold(r);
-    Request(r, false);
+    if (use.inMemory || !pic.svg || !disk_->enabled()) {
+      Request(r, false);
+      continue;
+    }
+    // Kept on disk; a quarter of it (a sixteenth of the memory) stands in
+    // while it is read back.
+    Request(r, false, true);
+    Raster& standIn = BucketRaster(pic, Vec2{static_cast<float>(r.width), static_cast<float>(r.height)} * 0.25f);
+    hold(standIn);
+    Request(standIn, false);
   }
 }
 

@@ -44,7 +44,7 @@ PixelRect TileArea(int width, int height, int tx, int ty) {
 }  // namespace
 
 SpriteCache::Raster& SpriteCache::TileAt(Picture& pic, int width, int height, int tx, int ty, bool cells) {
-  return Entry(pic, TileId(pic.path, width, height, tx, ty, cells), width, height, tx, ty, cells);
+  return Entry(pic, width, height, tx, ty, cells);
 }
 
 SpriteCache::Raster& SpriteCache::PreviewRaster(Picture& pic) {

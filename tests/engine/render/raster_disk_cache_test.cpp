@@ -124,6 +124,35 @@ TEST_F(RasterCacheFolder, ADamagedOrForeignFileIsLoggedAndMadeAgain) {
   }
 }
 
+TEST_F(RasterCacheFolder, APictureMadeAheadForLaterIsKeptOnDiskWithAQuarterOfItInMemory) {
+  EngineConfig c = test::RenderConfig(true);
+  c.rasterCacheDir = folder.string();
+  Engine engine(c);
+  SpriteCache& cache = engine.render().sprites();
+  cache.Prepare({{"art/dot.svg", {256, 128}, PictureUse::Fit::Exact, false, {}, /*inMemory=*/false}}, "dialogs");
+  cache.FinishPending();
+  EXPECT_EQ(cache.stats().rasterised, 2u);  // the raster itself, for the disk, and its quarter
+  ASSERT_EQ(cache.textureCount(), 1u);
+  EXPECT_LE(cache.stats().bytes, 64u * 32 * 4);
+  EXPECT_EQ(Files().size(), 2u);
+  // Shown: the quarter stands in while the raster is read back, never made again.
+  cache.SetWaitForRasters(false);
+  SDL_Texture* first = cache.GetSized("art/dot.svg", 256, 128);
+  ASSERT_NE(first, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(first, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 64);
+  EXPECT_EQ(cache.stats().drawnStandIn, 1u);
+  cache.FinishPending();
+  SDL_Texture* read = cache.GetSized("art/dot.svg", 256, 128);
+  SDL_QueryTexture(read, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 256);
+  EXPECT_EQ(h, 128);
+  EXPECT_EQ(cache.stats().readFromDisk, 1u);
+  EXPECT_EQ(cache.stats().rasterised, 2u);
+  EXPECT_EQ(cache.stats().drawnMissing, 0u);
+}
+
 SDL_Surface* Filled(int w, int h, Uint32 rgba) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, rgba);
