@@ -1,10 +1,17 @@
 #include "engine/render/raster_worker.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace eng {
 namespace {
 constexpr unsigned kMaxThreads = 8;
+constexpr int kBehindNice = 5;  // nice value of workers behind the drawing thread
+
+int ThreadId() { return static_cast<int>(::syscall(SYS_gettid)); }
 }  // namespace
 
 RasterWorker::RasterWorker(RasterDiskCache* disk, unsigned threads) : disk_(disk) {
@@ -91,7 +98,19 @@ size_t RasterWorker::pending() {
   return jobs_.size();
 }
 
+void RasterWorker::RunBehind(bool behind) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (behind == behind_) return;
+  behind_ = behind;
+  for (int tid : tids_) ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), behind ? kBehindNice : 0);
+}
+
 void RasterWorker::Run() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tids_.push_back(ThreadId());
+    if (behind_) ::setpriority(PRIO_PROCESS, 0, kBehindNice);
+  }
   for (;;) {
     std::shared_ptr<Job> job;
     {

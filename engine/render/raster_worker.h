@@ -52,6 +52,10 @@ class RasterWorker {
 
   /// Rasterisations made on the calling thread by Take (not on a worker).
   uint64_t madeHere() const { return madeHere_; }
+  /// With `behind`, the workers run at a lower scheduling priority than the
+  /// other threads, so a frame being drawn gets the cores first while they
+  /// make what is wanted later; without, they run as any thread.
+  void RunBehind(bool behind);
 
  private:
   struct Job {
@@ -70,6 +74,8 @@ class RasterWorker {
   size_t running_ = 0;
   bool stopping_ = false;
   uint64_t madeHere_ = 0;
+  std::vector<int> tids_;  // kernel ids of the worker threads, as they start
+  bool behind_ = false;
   std::vector<std::thread> threads_;
 };
 

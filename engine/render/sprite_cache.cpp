@@ -254,7 +254,10 @@ RasterJob SpriteCache::JobFor(const Raster& r) const {
 void SpriteCache::Request(Raster& r, bool now, bool storeOnly) {
   if (r.ready || r.failed || r.pic->broken || !renderer_) return;
   if (storeOnly && r.onDisk) return;
-  if (!worker_) worker_ = std::make_unique<RasterWorker>(disk_.get(), workerThreads_);
+  if (!worker_) {
+    worker_ = std::make_unique<RasterWorker>(disk_.get(), workerThreads_);
+    worker_->RunBehind(!wait_);
+  }
   if (r.requested && !now) return;
   r.requested = true;
   RasterJob job = JobFor(r);
@@ -479,6 +482,11 @@ SDL_Texture* SpriteCache::GetSized(const std::string& path, int width, int heigh
 }
 
 // --- frames and memory ---------------------------------------------------------------------
+
+void SpriteCache::SetWaitForRasters(bool wait) {
+  wait_ = wait;
+  if (worker_) worker_->RunBehind(!wait);
+}
 
 void SpriteCache::BeginFrame() {
   ++frame_;

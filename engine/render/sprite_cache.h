@@ -127,7 +127,8 @@ class SpriteCache {
   void BeginFrame();
   /// Whether a raster not ready as it is drawn is waited for (true) or asked
   /// for and stood in for (false).
-  void SetWaitForRasters(bool wait) { wait_ = wait; }
+  /// Frames that do not wait also let the workers run behind them.
+  void SetWaitForRasters(bool wait);
   bool waitsForRasters() const { return wait_; }
   /// The pixel format opaque pictures are converted to (the screen's).
   void SetOpaqueFormat(uint32_t sdlPixelFormat) { opaqueFormat_ = sdlPixelFormat; }
