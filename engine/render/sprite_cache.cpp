@@ -245,8 +245,8 @@ RasterJob SpriteCache::JobFor(const Raster& r) const {
   const double marginX = kEdgeOverhang * pw / r.width, marginY = kEdgeOverhang * ph / r.height;
   const double kx = (pw - 2 * marginX) / r.width, ky = (ph - 2 * marginY) / r.height;
   const int x0 = r.tileX < 0 ? 0 : r.tileX * kTileSide, y0 = r.tileY < 0 ? 0 : r.tileY * kTileSide;
-  job.width = r.tileX < 0 ? r.width : std::min(kTileSide, r.width - x0);
-  job.height = r.tileY < 0 ? r.height : std::min(kTileSide, r.height - y0);
+  job.width = r.pieceWidth();
+  job.height = r.pieceHeight();
   job.region = {marginX + x0 * kx, marginY + y0 * ky, job.width * kx, job.height * ky};
   return job;
 }
@@ -349,8 +349,8 @@ void SpriteCache::Store(RasterResult& result) {
     if (r.cells) {
       // A raster without a clear pixel is one cell.
       auto cells = std::make_unique<Cells>();
-      cells->cellWidth = r.tileX < 0 ? r.width : std::min(kTileSide, r.width - r.tileX * kTileSide);
-      cells->cellHeight = r.tileX < 0 ? r.height : std::min(kTileSide, r.height - r.tileY * kTileSide);
+      cells->cellWidth = r.pieceWidth();
+      cells->cellHeight = r.pieceHeight();
       cells->columns = cells->rows = 1;
       cells->opaque = result.opaque;
       cells->textures.push_back(tex);
@@ -360,8 +360,8 @@ void SpriteCache::Store(RasterResult& result) {
     }
   }
   if (r.cellTextures) {
-    r.cellTextures->width = r.tileX < 0 ? r.width : std::min(kTileSide, r.width - r.tileX * kTileSide);
-    r.cellTextures->height = r.tileX < 0 ? r.height : std::min(kTileSide, r.height - r.tileY * kTileSide);
+    r.cellTextures->width = r.pieceWidth();
+    r.cellTextures->height = r.pieceHeight();
     for (SDL_Texture* t : r.cellTextures->textures) r.bytes += TextureBytes(t);
   } else {
     r.bytes = TextureBytes(r.texture);

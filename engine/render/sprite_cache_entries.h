@@ -3,6 +3,7 @@
 // for). Internal to the render module, shared by the sprite cache's files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,6 +57,10 @@ struct SpriteCache::Raster {
   uint64_t lastDrawn = 0;     ///< drawn (or about to be) last; 0 never
   uint64_t streakStart = 0;   ///< asked for in every frame since
   std::vector<std::string> groups;  ///< preparations holding it
+
+  /// Pixels of its own piece: the whole raster, or its tile of it.
+  int pieceWidth() const { return tileX < 0 ? width : std::min(SpriteCache::kTileSide, width - tileX * SpriteCache::kTileSide); }
+  int pieceHeight() const { return tileY < 0 ? height : std::min(SpriteCache::kTileSide, height - tileY * SpriteCache::kTileSide); }
 };
 
 inline std::string WholeId(const std::string& path, int w, int h) {
