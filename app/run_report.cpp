@@ -94,6 +94,13 @@ std::string ReportJson(const RunReport& r) {
   return j.dump(2);
 }
 
+bool IsMachineFigure(std::string_view key) {
+  for (const char* k : {"fps", "startMs", "firstLevelFrameMs", "longestFrameMs", "peakRssMb", "renderer", "rasterised",
+                        "rastersRead", "rasterisedOnMainThread"})
+    if (key == k) return true;
+  return false;
+}
+
 bool WriteReport(const std::string& path, const RunReport& report, std::string* error) {
   const std::string text = ReportJson(report) + "\n";
   if (path == "-") {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class GameScene;
 
@@ -59,6 +60,10 @@ RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeco
 /// score, stars, deaths, fps, startMs, firstLevelFrameMs, longestFrameMs,
 /// peakRssMb, renderer, rasterised, rastersRead and rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);
+/// True for the report's keys that tell how this run went on this machine
+/// (wall-clock times, memory, the renderer, pictures made or read), which
+/// differ from run to run of the same play.
+bool IsMachineFigure(std::string_view key);
 /// Writes the JSON to `path` ("-": standard output). False with a reason on failure.
 bool WriteReport(const std::string& path, const RunReport& report, std::string* error);
 

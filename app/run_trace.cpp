@@ -117,7 +117,7 @@ std::string HashText(uint64_t hash) {
 
 std::string TraceJson(const RunTrace& trace, const RunReport& report) {
   nlohmann::ordered_json summary = nlohmann::ordered_json::parse(ReportJson(report));
-  summary.erase("fps");
+  for (auto it = summary.begin(); it != summary.end();) it = IsMachineFigure(it.key()) ? summary.erase(it) : std::next(it);
   std::string out = "{\n  \"report\": " + summary.dump() + ",\n";
   out += "  \"hash\": \"" + HashText(trace.Hash()) + "\",\n";
   out += "  \"heroEvery\": " + std::to_string(RunTrace::kHeroEvery) + ",\n";

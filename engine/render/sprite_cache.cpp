@@ -512,7 +512,7 @@ void SpriteCache::KeepBudget() {
   }
   if (bytes_ > budget_ && !warnedPinnedOverBudget_) {
     warnedPinnedOverBudget_ = true;
-    LogInfo("Render: pictures in use and prepared take " + std::to_string(bytes_ >> 20) + " MB, over the budget of " +
+    LogWarning("Render: pictures in use and prepared take " + std::to_string(bytes_ >> 20) + " MB, over the budget of " +
             std::to_string(budget_ >> 20) + " MB");
   }
 }

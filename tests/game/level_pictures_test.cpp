@@ -1,7 +1,7 @@
 // Scenario: the pictures prepared when a shipped level is built cover every
 // picture a scripted run of it draws. The run is the real game scene drawn
-// offscreen, the autopilot at the keys, a pause dialog opened and closed on
-// the way, played to the flag and on into the level-complete dialog. Once
+// offscreen, the autopilot at the keys, the pause dialog opened and answered
+// on the way, played to the flag and on into the level-complete dialog. Once
 // the level's opening is over, frames stop waiting for rasters, as in a
 // window: then a picture drawn with nothing of it ready, or any raster made
 // on the main thread, fails the run.
@@ -18,15 +18,15 @@
 #include "engine/render/sprite_cache.h"
 #include "game/autopilot/autopilot.h"
 #include "game/game_scene.h"
-#include "game/session_dialogs.h"
 #include "level/object_pool.h"
 #include "progress/anti_cheat_pref.h"
 #include "progress/game_manager.h"
+#include "ui/dialogs/dialog_game_pause.h"
 
 namespace {
 
 constexpr uint64_t kMaxFrames = 60 * 120;       // two minutes: more than any shipped level takes
-constexpr uint64_t kPauseAfter = 60 * 3;        // frames of play before the pause dialog opens
+constexpr uint64_t kPauseAfter = 1;  // the pause dialog opens as play begins, the hero still
 constexpr uint64_t kPausedFor = 60;
 constexpr uint64_t kDialogShownFor = 60 * 2;    // frames the level-complete dialog is drawn
 
@@ -83,10 +83,9 @@ TEST_P(LevelPicturesCover, EveryPictureOfAScriptedRunIsPreparedWhenTheLevelIsBui
   uint64_t played = 0, dialogFrames = 0;
   while (frames++ < kMaxFrames && dialogFrames < kDialogShownFor) {
     if (++played == kPauseAfter) game->OnPauseClick();
-    if (played == kPauseAfter + kPausedFor && game->state == GameState::PAUSE) {
-      SessionDialogs::current->ForceCloseSessionDialogs();
-      game->ResumeGame();
-    }
+    // The player answers the pause dialog with its resume button.
+    if (played == kPauseAfter + kPausedFor && DialogGamePauseView::IsAwake())
+      DialogGamePauseView::Instance()->OnResumeClick();
     Step();
     if (watch->lastDialog() == "LevelComplete") ++dialogFrames;
   }

@@ -3,6 +3,8 @@
 // is refused on a level it was not recorded on.
 #include <gtest/gtest.h>
 
+#include "app/run_report.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -43,9 +45,7 @@ nlohmann::json Report(const fs::path& file) {
   text << in.rdbuf();
   nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
   if (j.is_object())
-    for (const char* key : {"fps", "startMs", "firstLevelFrameMs", "longestFrameMs", "peakRssMb", "rasterised",
-                            "rastersRead", "rasterisedOnMainThread"})
-      j.erase(key);
+    for (auto it = j.begin(); it != j.end();) it = app::IsMachineFigure(it.key()) ? j.erase(it) : std::next(it);
   return j;
 }
 
