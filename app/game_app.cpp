@@ -241,6 +241,7 @@ int RunGame(const Options& given) {
       report.peakRssMb = PeakResidentMb();
       report.renderer = engine.render().rendererName();
       const eng::SpriteCache::Stats pictures = engine.render().sprites().stats();
+      report.peakTextureMb = static_cast<double>(pictures.peakBytes) / (1 << 20);
       report.rasterised = pictures.rasterised;
       report.rastersRead = pictures.readFromDisk;
       report.rasterisedOnMainThread = pictures.rasterisedHere;

@@ -6,7 +6,18 @@
 #include "app/game_app.h"
 #include "app/options.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Rasters and textures of 64 KB and more (a tile, a panel) are mapped on
+  // their own and given back whole when freed. By default the allocator
+  // raises this bound as large blocks are freed, and then keeps what the
+  // raster workers freed in their own arenas: 7 MB of a level's peak.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = app::ParseOptions(args, error);

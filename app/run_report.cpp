@@ -87,6 +87,7 @@ std::string ReportJson(const RunReport& r) {
   j["firstLevelFrameMs"] = ms(r.firstLevelFrameMs);
   j["longestFrameMs"] = ms(r.longestFrameMs);
   j["peakRssMb"] = ms(r.peakRssMb);
+  j["peakTextureMb"] = ms(r.peakTextureMb);
   j["renderer"] = r.renderer;
   j["rasterised"] = r.rasterised;
   j["rastersRead"] = r.rastersRead;
@@ -95,7 +96,7 @@ std::string ReportJson(const RunReport& r) {
 }
 
 bool IsMachineFigure(std::string_view key) {
-  for (const char* k : {"fps", "startMs", "firstLevelFrameMs", "longestFrameMs", "peakRssMb", "renderer", "rasterised",
+  for (const char* k : {"fps", "startMs", "firstLevelFrameMs", "longestFrameMs", "peakRssMb", "peakTextureMb", "renderer", "rasterised",
                         "rastersRead", "rasterisedOnMainThread"})
     if (key == k) return true;
   return false;

@@ -49,6 +49,7 @@ struct RunReport {
   double firstLevelFrameMs = 0;  ///< process start to the first frame showing a level
   double longestFrameMs = 0;     ///< the longest frame after the first
   double peakRssMb = 0;          ///< the most resident memory of the process
+  double peakTextureMb = 0;      ///< the most texture memory pictures took
   std::string renderer;          ///< "software", "opengl", ...; "" for none
   uint64_t rasterised = 0;       ///< pictures rasterised (the rest were read from the disk cache)
   uint64_t rastersRead = 0;      ///< rasters read from the disk cache
@@ -58,7 +59,8 @@ struct RunReport {
 RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
 /// One JSON object with the keys level, result, frames, timePlay, coins,
 /// score, stars, deaths, fps, startMs, firstLevelFrameMs, longestFrameMs,
-/// peakRssMb, renderer, rasterised, rastersRead and rasterisedOnMainThread.
+/// peakRssMb, peakTextureMb, renderer, rasterised, rastersRead and
+/// rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);
 /// True for the report's keys that tell how this run went on this machine
 /// (wall-clock times, memory, the renderer, pictures made or read), which

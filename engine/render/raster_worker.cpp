@@ -1,5 +1,6 @@
 #include "engine/render/raster_worker.h"
 
+#include <SDL2/SDL.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -10,6 +11,18 @@ namespace eng {
 namespace {
 constexpr unsigned kMaxThreads = 8;
 constexpr int kBehindNice = 5;  // nice value of workers behind the drawing thread
+/// Finished rasters not taken yet, bytes, past which no new job starts: what
+/// the drawing thread takes in a few milliseconds a frame would otherwise
+/// pile up beside the textures made from it.
+constexpr size_t kMaxWaitingBytes = 8u << 20;
+
+size_t BytesOf(const RasterResult& r) {
+  size_t n = r.surface ? static_cast<size_t>(r.surface->pitch) * static_cast<size_t>(r.surface->h) : 0;
+  if (r.cells)
+    for (const SDL_Surface* c : r.cells->surfaces)
+      if (c) n += static_cast<size_t>(c->pitch) * static_cast<size_t>(c->h);
+  return n;
+}
 
 int ThreadId() { return static_cast<int>(::syscall(SYS_gettid)); }
 }  // namespace
@@ -74,7 +87,9 @@ bool RasterWorker::Take(const std::string& id, RasterResult& out) {
     return true;
   }
   finished_.wait(lock, [&] { return job->done; });
+  waitingBytes_ -= job->bytes;
   out = std::move(job->result);
+  queued_.notify_all();
   return true;
 }
 
@@ -84,13 +99,15 @@ bool RasterWorker::TakeFinished(RasterResult& out) {
   std::shared_ptr<Job> job = finishedOrder_.front();
   finishedOrder_.pop_front();
   jobs_.erase(job->job.id);
+  waitingBytes_ -= job->bytes;
   out = std::move(job->result);
+  queued_.notify_all();
   return true;
 }
 
-void RasterWorker::WaitIdle() {
+void RasterWorker::WaitForFinished() {
   std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [&] { return now_.empty() && soon_.empty() && running_ == 0; });
+  finished_.wait(lock, [&] { return !finishedOrder_.empty() || jobs_.empty(); });
 }
 
 size_t RasterWorker::pending() {
@@ -115,7 +132,11 @@ void RasterWorker::Run() {
     std::shared_ptr<Job> job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      queued_.wait(lock, [&] { return stopping_ || !now_.empty() || !soon_.empty(); });
+      // A raster wanted for a frame starts whatever is waiting; one made
+      // ahead waits for the drawing thread to take in what is done.
+      queued_.wait(lock, [&] {
+        return stopping_ || !now_.empty() || (!soon_.empty() && waitingBytes_ < kMaxWaitingBytes);
+      });
       if (stopping_) return;
       auto& q = !now_.empty() ? now_ : soon_;
       job = q.front();
@@ -127,6 +148,8 @@ void RasterWorker::Run() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       job->result = std::move(result);
+      job->bytes = BytesOf(job->result);
+      waitingBytes_ += job->bytes;
       job->done = true;
       --running_;
       // Taken already by a Take that waited for it: not listed then.

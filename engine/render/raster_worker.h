@@ -44,8 +44,8 @@ class RasterWorker {
   bool Take(const std::string& id, RasterResult& out);
   /// One finished result, handed over; false when none is finished.
   bool TakeFinished(RasterResult& out);
-  /// Waits until no job is queued or running.
-  void WaitIdle();
+  /// Waits until a result is finished and not taken, or no job is left.
+  void WaitForFinished();
   /// Jobs queued, running or finished and not taken.
   size_t pending();
   unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
@@ -62,6 +62,7 @@ class RasterWorker {
     RasterJob job;
     bool running = false, done = false;
     RasterResult result;
+    size_t bytes = 0;  // of the result, while it waits to be taken
   };
   void Run();
 
@@ -72,6 +73,7 @@ class RasterWorker {
   std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;  // every job not taken yet
   std::deque<std::shared_ptr<Job>> finishedOrder_;  // done and not taken, oldest first
   size_t running_ = 0;
+  size_t waitingBytes_ = 0;  // results done and not taken
   bool stopping_ = false;
   uint64_t madeHere_ = 0;
   std::vector<int> tids_;  // kernel ids of the worker threads, as they start

@@ -82,9 +82,12 @@ size_t SpriteCache::pendingRasters() const { return worker_ ? worker_->pending()
 
 void SpriteCache::FinishPending() {
   if (!worker_) return;
-  worker_->WaitIdle();
-  RasterResult result;
-  while (worker_->TakeFinished(result)) Store(result);
+  // Taken in as they finish: the workers hold back while too much waits.
+  while (worker_->pending() > 0) {
+    RasterResult result;
+    if (worker_->TakeFinished(result)) Store(result);
+    else worker_->WaitForFinished();
+  }
 }
 
 }  // namespace eng
