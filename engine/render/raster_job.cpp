@@ -29,7 +29,8 @@ bool IsWhollyClear(SDL_Surface* s) {
 }
 
 // An opaque raster in the screen's own format is blitted row by row without
-// blending or conversion by the software renderer.
+// blending or conversion by the software renderer; any raster in a format
+// the renderer keeps textures in becomes one without a conversion.
 SDL_Surface* ToScreenFormat(SDL_Surface* s, uint32_t format) {
   if (!format || s->format->format == format) return s;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
@@ -58,7 +59,7 @@ SDL_Surface* ShrinkIfUniform(SDL_Surface* s, bool* uniform) {
   return one;
 }
 
-std::unique_ptr<CellSurfaces> CutIntoCells(SDL_Surface* raster, uint32_t opaqueFormat) {
+std::unique_ptr<CellSurfaces> CutIntoCells(SDL_Surface* raster, uint32_t opaqueFormat, uint32_t alphaFormat) {
   auto cells = std::make_unique<CellSurfaces>();
   cells->cellWidth = kCellWidth;
   cells->cellHeight = kCellHeight;
@@ -73,7 +74,7 @@ std::unique_ptr<CellSurfaces> CutIntoCells(SDL_Surface* raster, uint32_t opaqueF
       bool opaque = false, uniform = false;
       if (cell && SDL_BlitSurface(raster, &r, cell, nullptr) == 0 && !IsWhollyClear(cell)) {
         opaque = HasNoTransparentPixel(cell);
-        if (opaque) cell = ToScreenFormat(cell, opaqueFormat);
+        cell = ToScreenFormat(cell, opaque ? opaqueFormat : alphaFormat);
         cell = ShrinkIfUniform(cell, &uniform);
       } else if (cell) {
         SDL_FreeSurface(cell);
@@ -219,11 +220,13 @@ RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk) {
   }
   out.opaque = opaque;
   if (job.cells && !opaque) {
-    out.cells = CutIntoCells(s, job.opaqueFormat);
+    out.cells = CutIntoCells(s, job.opaqueFormat, job.alphaFormat);
     SDL_FreeSurface(s);
     return out;
   }
-  out.surface = ShrinkIfUniform(opaque ? ToScreenFormat(s, job.opaqueFormat) : s, &out.uniform);
+  // In the renderer's own format, making a texture of it is a copy: no
+  // conversion of every pixel on the drawing thread.
+  out.surface = ShrinkIfUniform(ToScreenFormat(s, opaque ? job.opaqueFormat : job.alphaFormat), &out.uniform);
   return out;
 }
 

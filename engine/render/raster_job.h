@@ -39,6 +39,7 @@ struct RasterJob {
   int width = 0, height = 0;  ///< pixels of the raster
   bool cells = false;         ///< cut into cells of kCellWidth x kCellHeight
   uint32_t opaqueFormat = 0;  ///< SDL pixel format opaque rasters are converted to
+  uint32_t alphaFormat = 0;   ///< the renderer's own format for the others (0: left as made)
   /// Only make sure the disk cache has it (made and written when it has
   /// not); nothing comes back but `stored`.
   bool storeOnly = false;

@@ -117,6 +117,16 @@ uint32_t RenderSystem::Device::PixelFormat() const {
   return SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format) ? format : SDL_PIXELFORMAT_RGB888;
 }
 
+uint32_t RenderSystem::Device::AlphaTextureFormat() const {
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return 0;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    const Uint32 f = info.texture_formats[i];
+    if (SDL_BYTESPERPIXEL(f) == 4 && SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
+  }
+  return 0;
+}
+
 void RenderSystem::Device::OutputSize(int* width, int* height, float* density) const {
   if (target) {
     *width = target->w;

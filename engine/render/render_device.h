@@ -33,6 +33,9 @@ struct RenderSystem::Device {
   /// The SDL pixel format of the window or the offscreen frame when it has
   /// 8 bits a channel, else SDL_PIXELFORMAT_RGB888.
   uint32_t PixelFormat() const;
+  /// The first 32-bit format with alpha the renderer keeps textures in; 0
+  /// when it names none.
+  uint32_t AlphaTextureFormat() const;
   /// Drawable pixels, and drawable pixels per window point.
   void OutputSize(int* width, int* height, float* density) const;
   /// Sends queued drawing to the target (offscreen) or the screen (window).

@@ -46,7 +46,10 @@ RenderSystem::RenderSystem(Engine& engine, const EngineConfig& config) : engine_
                                         static_cast<uint32_t>(height_) * 4;
   sprites.workerThreads = config.rasterThreads;
   sprites_ = std::make_unique<SpriteCache>(config.dataDir, renderer, sprites);
-  if (device_) sprites_->SetOpaqueFormat(device_->PixelFormat());
+  if (device_) {
+    sprites_->SetOpaqueFormat(device_->PixelFormat());
+    sprites_->SetAlphaFormat(device_->AlphaTextureFormat());
+  }
   if (backend_ == Backend::Window) pacer_ = std::make_unique<FramePacer>(kWindowFramePeriod);
   texts_ = std::make_unique<TextCache>(renderer);
   if (renderer) canvas_ = std::make_unique<SdlCanvas>(renderer, *sprites_, *texts_);
@@ -136,7 +139,9 @@ void RenderSystem::RenderFrame() {
   // meanwhile) so it is shown whole; later frames never wait.
   if (backend_ == Backend::Window) sprites_->SetWaitForRasters(framesDrawn_ == 1);
   sprites_->BeginFrame();
+  sprites_->BeginGathering();
   DrawFrame();
+  if (sprites_->FinishGathering()) DrawFrame();  // with every picture it lacked
   device_->Present();
   const uint64_t t1 = MonotonicNs();
   lastFrameMs_ = static_cast<double>(t1 - t0) / 1e6;

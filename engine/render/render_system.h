@@ -13,8 +13,10 @@
 // (StepInterpolation); the world is drawn through the camera's drawn place.
 //
 // Pictures not ready as they are drawn are waited for offscreen (frames stay
-// whole and repeatable) and in a window's first frame; after it a window
-// never waits for a raster (see SpriteCache).
+// whole and repeatable) and in a window's first frame: such a frame is drawn
+// once to gather what it lacks, which the workers make side by side, and
+// again to be shown. After it a window never waits for a raster (see
+// SpriteCache).
 #pragma once
 
 #include <cstdint>

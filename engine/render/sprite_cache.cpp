@@ -230,6 +230,7 @@ RasterJob SpriteCache::JobFor(const Raster& r) const {
   RasterJob job;
   job.id = r.id;
   job.opaqueFormat = opaqueFormat_;
+  job.alphaFormat = alphaFormat_;
   job.cells = r.cells;
   const Picture& pic = *r.pic;
   if (!pic.svg) {
@@ -435,12 +436,24 @@ SDL_Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   Raster& r = BucketRaster(pic, pixelSize);
   Use(r);
   if (r.ready) return r.texture;
-  if (wait_) {
+  if (wait_ && !gathering_) {
     if (Ensure(r)) return r.texture;
     return pic.broken ? placeholder_ : nullptr;
   }
+  Want(r);
+  return Missing(pic, r);
+}
+
+void SpriteCache::Want(Raster& r) {
   Request(r, true);
-  if (SDL_Texture* s = StandIn(pic, r)) {
+  if (gathering_) gathered_.push_back(r.id);
+}
+
+SDL_Texture* SpriteCache::Missing(Picture& pic, const Raster& r) {
+  // A frame drawn to gather what it needs is drawn again: nothing counts.
+  SDL_Texture* s = StandIn(pic, r);
+  if (gathering_) return s;
+  if (s) {
     ++standIns_;
     return s;
   }
@@ -465,23 +478,35 @@ SDL_Texture* SpriteCache::GetSized(const std::string& path, int width, int heigh
   // asked for ahead, it is made at once.
   const bool makeNow = r.requested || !r.groups.empty() || frame_ - r.streakStart >= kSettleFrames || !HasReadyWhole(pic);
   if (makeNow) {
-    if (wait_) {
+    if (wait_ && !gathering_) {
       if (Ensure(r)) return r.texture;
       if (pic.broken) return placeholder_;
     } else {
-      Request(r, true);
+      Want(r);
     }
   }
-  if (SDL_Texture* s = StandIn(pic, r)) {
-    ++standIns_;
-    return s;
-  }
-  ++missing_;
-  lastMissing_ = r.id;
-  return nullptr;
+  return Missing(pic, r);
 }
 
 // --- frames and memory ---------------------------------------------------------------------
+
+void SpriteCache::BeginGathering() {
+  gathering_ = wait_ && renderer_;
+  gathered_.clear();
+}
+
+bool SpriteCache::FinishGathering() {
+  if (!gathering_) return false;
+  gathering_ = false;
+  if (gathered_.empty()) return false;
+  // Every raster the frame wants is with the workers already, wanted first:
+  // they make them side by side while this thread takes each, or makes the
+  // next one none has begun.
+  for (const std::string& id : gathered_)
+    if (auto it = rasters_.find(id); it != rasters_.end()) Ensure(*it->second);
+  gathered_.clear();
+  return true;
+}
 
 void SpriteCache::SetWaitForRasters(bool wait) {
   wait_ = wait;
@@ -491,9 +516,11 @@ void SpriteCache::SetWaitForRasters(bool wait) {
 void SpriteCache::BeginFrame() {
   ++frame_;
   if (worker_) {
+    // Within the budget even when frames wait: what a frame draws is waited
+    // for as it is drawn; the rest comes in over the frames after.
     const double until = NowMs() + kTakeInBudgetMs;
     RasterResult result;
-    while ((wait_ || NowMs() < until) && worker_->TakeFinished(result)) Store(result);
+    while (NowMs() < until && worker_->TakeFinished(result)) Store(result);
   }
   KeepBudget();
   if (frame_ % kForgetEvery == 0) ForgetUnused();

@@ -129,9 +129,19 @@ class SpriteCache {
   /// for and stood in for (false).
   /// Frames that do not wait also let the workers run behind them.
   void SetWaitForRasters(bool wait);
+  /// A frame that waits is drawn twice when it lacks pictures: first only to
+  /// gather what it asks for (all handed to the workers at once), then, once
+  /// FinishGathering has them made side by side, again to be shown. Both do
+  /// nothing unless frames wait; FinishGathering is true when the frame must
+  /// be drawn again.
+  void BeginGathering();
+  bool FinishGathering();
   bool waitsForRasters() const { return wait_; }
   /// The pixel format opaque pictures are converted to (the screen's).
   void SetOpaqueFormat(uint32_t sdlPixelFormat) { opaqueFormat_ = sdlPixelFormat; }
+  /// The renderer's own texture format with alpha, rasters with clear
+  /// pixels are converted to on the workers (0: none).
+  void SetAlphaFormat(uint32_t sdlPixelFormat) { alphaFormat_ = sdlPixelFormat; }
   void SetMemoryBudget(uint64_t bytes) { budget_ = bytes; }
   uint64_t memoryBudget() const { return budget_; }
 
@@ -205,6 +215,10 @@ class SpriteCache {
   void FreeTextures(Raster& r);
   void Forget(Raster& r);
   SDL_Texture* StandIn(Picture& pic, const Raster& wanted);
+  /// Asks for a raster a frame draws without it (and notes it while gathering).
+  void Want(Raster& r);
+  /// What stands in for a raster not ready; counted unless gathering.
+  SDL_Texture* Missing(Picture& pic, const Raster& r);
   bool HasReadyWhole(const Picture& pic) const;
   void Use(Raster& r);
   void Pin(Raster& r, const std::string& group);
@@ -225,7 +239,10 @@ class SpriteCache {
   std::unique_ptr<RasterWorker> worker_;  // started with the first raster asked for
   unsigned workerThreads_ = 0;
   bool wait_ = true;
+  bool gathering_ = false;
+  std::vector<std::string> gathered_;  // rasters the frame being gathered asks for
   uint32_t opaqueFormat_;
+  uint32_t alphaFormat_ = 0;
   uint64_t budget_;
   uint64_t frame_ = 1;
   uint64_t bytes_ = 0, peakBytes_ = 0;

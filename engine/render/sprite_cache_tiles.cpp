@@ -63,8 +63,8 @@ void SpriteCache::CollectTiles(Picture& pic, int width, int height, const PixelR
       Raster& tile = TileAt(pic, width, height, tx, ty, cells);
       Use(tile);
       if (!tile.ready && make) {
-        if (wait_) Ensure(tile);
-        else Request(tile, true);
+        if (wait_ && !gathering_) Ensure(tile);
+        else Want(tile);
       }
       const PixelRect area = TileArea(width, height, tx, ty);
       if (tile.ready) {
@@ -76,11 +76,13 @@ void SpriteCache::CollectTiles(Picture& pic, int width, int height, const PixelR
       Use(preview);
       if (!preview.ready) Request(preview, true);
       if (!preview.ready || !preview.texture) {
-        ++missing_;
-        lastMissing_ = tile.id;
+        if (!gathering_) {
+          ++missing_;
+          lastMissing_ = tile.id;
+        }
         continue;
       }
-      ++standIns_;
+      if (!gathering_) ++standIns_;
       const float w = static_cast<float>(width), h = static_cast<float>(height);
       out.push_back({area, preview.texture, {area.x / w, area.y / h, (area.x + area.w) / w, (area.y + area.h) / h}, nullptr});
     }
