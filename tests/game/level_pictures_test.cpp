@@ -19,7 +19,7 @@
 #include "game/autopilot/autopilot.h"
 #include "game/game_scene.h"
 #include "level/object_pool.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "progress/game_manager.h"
 #include "ui/dialogs/dialog_game_pause.h"
 
