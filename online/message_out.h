@@ -1,16 +1,21 @@
-// The base of client-to-server messages. A message knows its wire name and
-// turns its own fields into the frame body. The full catalogue of messages
-// and the registries that map names to types come with the realtime client.
+// The bases of the server protocol's messages. Every message knows its wire
+// name and whether it is logged, both from its type's declaration and never
+// written to the wire. Outgoing messages turn their fields into the frame's
+// "body"; incoming ones are in message_in.h.
 #pragma once
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-class MessageBase {
+#include "foundation/bus_record.h"
+
+class MessageBase : public BusRecord {
  public:
   explicit MessageBase(std::string name, bool logged = true) : messageName(std::move(name)), log(logged) {}
-  virtual ~MessageBase() = default;
+  MessageBase(const MessageBase&) = default;
+  MessageBase& operator=(const MessageBase&) = default;
+  ~MessageBase() override = default;
 
   /// Wire name, e.g. "CS_UPDATE_INFO"; never written into the body.
   std::string messageName;

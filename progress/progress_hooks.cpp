@@ -8,6 +8,7 @@
 #include "online/connection_manager.h"
 #include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
+#include "progress/online_link.h"
 #include "progress/protected/anti_cheat_pref.h"
 
 void InstallProgressHooks() {
@@ -29,4 +30,6 @@ void InstallProgressHooks() {
     if (message.messageName == CSLogEvent::kName && !RemoteAppConfig::CONFIG.enableLogInView) return;
     ConnectionManager::SendMessage(message);
   });
+  DeclareProfileMessages();
+  InstallOnlineHooks();
 }

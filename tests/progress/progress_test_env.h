@@ -19,6 +19,7 @@
 #include "online/connection_manager.h"
 #include "progress/game_manager.h"
 #include "progress/item_catalog.h"
+#include "progress/online_link.h"
 #include "progress/protected/anti_cheat_pref.h"
 #include "tests/engine/core/test_engine.h"
 
@@ -66,6 +67,7 @@ class ProgressTest : public ::testing::Test {
       (level == eng::LogLevel::Error ? errors : infos).emplace_back(line);
     });
     AppUtils::Seed(7);
+    DeclareProfileMessages();
   }
   ~ProgressTest() override {
     eng::SetLogSink(std::move(previousSink_));
@@ -78,7 +80,7 @@ class ProgressTest : public ::testing::Test {
     GameManager::ResetForTests();
     RemoteAppConfig::ResetForTests();
     AppConfig::ResetForTests();
-    ConnectionManager::SetEmitter(nullptr);
+    ConnectionManager::ResetForTests();
     ItemCatalog::PRODUCTS.clear();
     ItemCatalog::CHARACTERS.clear();
     ItemCatalog::BULLETS.clear();

@@ -242,6 +242,7 @@ TEST_F(UserTest, ProfileUpdatesAreDroppedWithoutASocketOrWhenSendingIsOff) {
   RemoteAppConfig::CONFIG.enableLogServer = true;
   user.UpdateStar();
   EXPECT_EQ(sent.size(), 1u);
+  ConnectionManager::Pump();  // the connection's lines are written at the next frame
   ASSERT_FALSE(infos.empty());
   EXPECT_EQ(infos.back().rfind("ConnectionManager: Send message: CS_UPDATE_INFO | {\"playerInfo\":", 0), 0u);
 }

@@ -1,0 +1,7 @@
+// The hooks' one instance.
+#include "online/online_hooks.h"
+
+OnlineHooks& OnlineHooks::Current() {
+  static OnlineHooks hooks;
+  return hooks;
+}

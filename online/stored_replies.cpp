@@ -1,0 +1,35 @@
+// The stored replies and their tokens.
+#include "online/stored_replies.h"
+
+#include "engine/prefs/prefs.h"
+#include "online/message_in.h"
+#include "online/wire_parse.h"
+#include "progress/protected/anti_cheat_pref.h"
+
+namespace stored_replies {
+
+std::string TokenKey(const std::string& key) { return key + "_access_token"; }
+
+void Store(const std::string& key, const MessageIn& reply) {
+  nlohmann::ordered_json json = reply.ToJson();
+  json["accessToken"] = nullptr;
+  const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string protectedTokenKey = AntiCheatPref::ProtectedKey(TokenKey(key));
+  const std::string enciphered = AntiCheatPref::Encrypt(reply.accessToken);
+  eng::Prefs& store = AntiCheatPref::Store();
+  store.RunInTransaction([&] {
+    store.SetString(key, text);
+    if (enciphered.empty()) store.DeleteKey(protectedTokenKey);
+    else store.SetString(protectedTokenKey, enciphered);
+  });
+}
+
+bool Load(const std::string& key, MessageIn& reply) {
+  eng::Prefs& store = AntiCheatPref::Store();
+  if (!store.HasKey(key)) return false;
+  reply.ReadBody(wire::ParseFrameText(store.GetString(key)));
+  reply.accessToken = AntiCheatPref::Decrypt(store.GetString(AntiCheatPref::ProtectedKey(TokenKey(key)), ""));
+  return true;
+}
+
+}  // namespace stored_replies
