@@ -197,7 +197,7 @@ int RunGame(const Options& given) {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
     RegisterDebugOverlayLines(engine);
-    StartServices(engine);
+    StartServices(engine, o.serverUrl);
     RouteGameAudio();
     if (!o.input.empty()) {
       engine.input().LoadReplay(o.input);

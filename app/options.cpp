@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "online/socketio/server_address.h"
+
 namespace app {
 namespace {
 
@@ -43,6 +45,7 @@ std::string UsageText() {
          "  --size WxH          window or offscreen size in pixels\n"
          "  --render-level N    draw level N whole into the PNG given by --out, then stop\n"
          "  --out FILE          the PNG of --render-level\n"
+         "  --server URL        the realtime game server (http://, https://, ws:// or wss://)\n"
          "  --verbose           print the verbose log lines too (normally warnings and errors only)\n"
          "  --debug-overlay     draw colliders, the hero's state and the frame cost (F3 switches it)\n"
          "  --renderer NAME     the window's SDL renderer: software, opengl, opengles2, ...\n"
@@ -102,6 +105,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
     else if (a == "--renderer") { if (!value(o.renderer)) return std::nullopt; }
     else if (a == "--raster-cache") { if (!value(o.rasterCache)) return std::nullopt; }
+    else if (a == "--server") {
+      if (!value(o.serverUrl)) return std::nullopt;
+      std::string why;
+      if (!socketio::ParseServerAddress(o.serverUrl, &why)) { error = "--server: " + why; return std::nullopt; }
+    }
     else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;

@@ -31,6 +31,8 @@ struct Options {
   bool help = false;
   int renderLevel = 0;         ///< --render-level N: draw level N to `out` and stop
   std::string out;             ///< --out FILE: the level render's PNG
+  /// --server URL: the realtime server instead of the configured one ("": the configured one)
+  std::string serverUrl;
   bool verbose = false;        ///< --verbose: the verbose log lines too
   bool debugOverlay = false;   ///< --debug-overlay: colliders, the hero's state and the frame cost (F3 switches)
   std::string renderer;        ///< --renderer NAME: the SDL renderer of the window ("" chooses)

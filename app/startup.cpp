@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
+#include "online/connection_manager.h"
 #include "foundation/constant.h"
 #include "foundation/pref_keys.h"
 #include "foundation/tags_and_layers.h"
@@ -34,7 +35,7 @@ void Step(const char* name, const std::function<void()>& start) {
 
 }  // namespace
 
-void StartServices(eng::Engine& engine) {
+void StartServices(eng::Engine& engine, const std::string& serverUrl) {
   // First, so that every later step's verbose lines follow the player's setting.
   Step("log switch", [&engine] {
     if (engine.prefs().GetInt(pref_keys::kEnableLog, 0) == 1) Constant::SHOW_LOG = true;
@@ -42,7 +43,10 @@ void StartServices(eng::Engine& engine) {
   Step("hooks", [] { InstallProgressHooks(); });
   Step("language", [] { Localization::UseSystemLanguageAsDefault(); });
   Step("application configuration", [] { AppConfig::InitAppConfig(); });
-  Step("remote configuration", [] { RemoteAppConfig::InitRemoteConfig(); });
+  Step("remote configuration", [&serverUrl] {
+    RemoteAppConfig::InitRemoteConfig();
+    if (!serverUrl.empty()) RemoteAppConfig::CONFIG.serverUrl = serverUrl;
+  });
   Step("sound manager", [&engine] {
     // The one long-lived sound object; it keeps itself across scene changes.
     if (!engine.FindWithTag(Tag::GAME_SOUND)) {
@@ -52,6 +56,7 @@ void StartServices(eng::Engine& engine) {
     SoundManager::InitSound();
   });
   Step("progress store", [] { GameManager::Init(); });
+  Step("realtime connection", [] { ConnectionManager::InitConnection(); });
   Step("item catalogue", [] { ItemCatalog::Init(); });
 }
 

@@ -2,10 +2,14 @@
 // each other. A failing service is logged and the next one still starts.
 #pragma once
 
+#include <string>
+
 namespace eng { class Engine; }
 
 namespace app {
 
-void StartServices(eng::Engine& engine);
+/// `serverUrl`, when not empty, replaces the configured realtime server for
+/// this run (the command line's --server).
+void StartServices(eng::Engine& engine, const std::string& serverUrl = {});
 
 }  // namespace app
