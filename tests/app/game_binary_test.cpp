@@ -16,6 +16,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
+#include "tests/online/peer_process.h"
 
 #include <nlohmann/json.hpp>
 
@@ -208,3 +209,18 @@ TEST(GameBinary, BadCommandLineIsRefused) {
 }
 
 }  // namespace
+
+TEST(GameBinary, TheServerOptionPointsTheGameAtARunningServer) {
+  if (!online_test::HaveNode()) GTEST_SKIP() << "node is not installed: no Socket.IO peer to point the game at";
+  online_test::PeerProcess peer({});
+  std::string error;
+  ASSERT_TRUE(peer.Start(error)) << error;
+  RunResult r = RunGame("--headless --no-render --autoplay --level 1 --frames 900 --prefs :memory: --data " TEST_DATA_DIR
+                        " --server " + peer.Url());
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::vector<std::string> names = peer.ReceivedNames();
+  ASSERT_GE(names.size(), 2u) << r.output;
+  EXPECT_EQ(names[0], "CS_INIT_SESSION");
+  EXPECT_EQ(names[1], "CS_LOG_EVENT");
+  EXPECT_EQ(peer.Received()[0]["body"]["playerInfo"]["platform"], 1);
+}

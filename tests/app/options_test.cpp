@@ -11,7 +11,7 @@ TEST(Options, ReadsEveryOption) {
   auto o = ParseOptions({"--headless", "--frames", "120", "--screenshot", "a.png", "--input", "r.txt", "--record",
                          "w.txt", "--seed", "42", "--data", "d", "--prefs", "p.db", "--scene", "Menu", "--size",
                          "800x600", "--no-render", "--verbose", "--debug-overlay", "--renderer", "opengles2",
-                         "--raster-cache", "none"},
+                         "--raster-cache", "none", "--server", "https://rt.example.com:8558/socket.io/"},
                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -29,9 +29,11 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o->height, 600);
   EXPECT_TRUE(o->verbose);
   EXPECT_TRUE(o->debugOverlay);
+  EXPECT_EQ(o->serverUrl, "https://rt.example.com:8558/socket.io/");
   EXPECT_FALSE(ParseOptions({}, error)->debugOverlay);
   EXPECT_EQ(o->renderer, "opengles2");
   EXPECT_EQ(o->rasterCache, "none");
+  EXPECT_EQ(ParseOptions({}, error)->serverUrl, "");  // the configured server
 }
 
 TEST(Options, AutoplayPlaysLevelOneUnlessALevelIsNamed) {
@@ -64,6 +66,9 @@ TEST(Options, RefusesBadOptionsWithOneLine) {
       {{"--renderer"}, "--renderer needs a value"},
       {{"--raster-cache"}, "--raster-cache needs a value"},
       {{"--autoplay", "--input", "r.txt"}, "--autoplay and --input cannot be used together"},
+      {{"--server"}, "--server needs a value"},
+      {{"--server", "rt.example.com:8558"}, "--server: the address has no scheme"},
+      {{"--server", "ftp://rt.example.com/"}, "--server: the scheme \"ftp\""},
   };
   for (const Case& c : cases) {
     std::string error;
