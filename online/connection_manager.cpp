@@ -1,6 +1,7 @@
 // ConnectionManager: start-up, the connection's life, sending and the pump.
 #include "online/connection_manager.h"
 
+#include <chrono>
 #include <exception>
 
 #include "content/remote_app_config.h"
@@ -57,7 +58,7 @@ void Deliver(const socketio::ClientEvent& event) {
       break;
     case Kind::Event:
       // "msg" is the only event the game subscribes to.
-      if (event.name == "msg") ConnectionManager::OnMessage(event.text);
+      if (event.name == "msg") ConnectionManager::OnMessage(event.text, event.json.get());
       break;
     case Kind::Log:
       if (event.error) ConnectionLog::Error("ConnectionManager: " + event.text);
@@ -112,6 +113,8 @@ void ConnectionManager::CloseConnection() {
   State& s = S();
   if (s.client) s.client->Close();
   s.client.reset();
+  s.polled.clear();
+  s.nextPolled = 0;
   s.clientUrl.clear();
   s.pending.clear();
   connected = false;
@@ -154,15 +157,24 @@ void ConnectionManager::StartSession(bool first) {
 void ConnectionManager::Pump() {
   ConnectionLog::Write();
   State& s = S();
-  if (!s.client) return;
-  s.polled.clear();
-  s.client->Poll(s.polled, kMaxDeliveriesPerFrame);
-  for (const socketio::ClientEvent& event : s.polled) {
-    Deliver(event);
-    using Kind = socketio::ClientEvent::Kind;
-    if (event.kind == Kind::Connect || event.kind == Kind::Reconnect) StartSession(event.kind == Kind::Connect);
-    // A handler may have closed the connection.
-    if (!s.client) break;
+  // The pump measures its own share of the frame (not game time): a flood of
+  // large replies is spread over frames instead of taking one whole.
+  const auto start = std::chrono::steady_clock::now();
+  for (size_t delivered = 0; delivered < kMaxDeliveriesPerFrame && s.client; ++delivered) {
+    if (s.nextPolled == s.polled.size()) {
+      s.polled.clear();
+      s.nextPolled = 0;
+      if (s.client->Poll(s.polled, kPollBatch) == 0 && s.polled.empty()) break;
+    }
+    const socketio::ClientEvent event = std::move(s.polled[s.nextPolled++]);
+    try {
+      Deliver(event);
+      using Kind = socketio::ClientEvent::Kind;
+      if (event.kind == Kind::Connect || event.kind == Kind::Reconnect) StartSession(event.kind == Kind::Connect);
+    } catch (const std::exception& e) {
+      ConnectionLog::Error(std::string("ConnectionManager: ") + e.what());
+    }
+    if (std::chrono::steady_clock::now() - start > kDeliveryBudget) break;
   }
 }
 
@@ -178,6 +190,7 @@ void ConnectionManager::ResetForTests() {
   s.emitter = nullptr;
   s.pendingDropped = 0;
   s.polled.clear();
+  s.nextPolled = 0;
   options = socketio::ClientOptions();
   OnlineHooks::Current() = OnlineHooks();
   ConnectionLog::Clear();

@@ -7,7 +7,8 @@
 // everything it reports (connect, reconnect, disconnect, the frames that
 // arrived, its log lines) waits in its queue until the connection's
 // singleton delivers it on the main thread at the next frame, at most
-// kMaxDeliveriesPerFrame a frame so that a flood cannot take a frame's time.
+// kMaxDeliveriesPerFrame or kDeliveryBudget of a frame, so that a flood
+// cannot take a frame's time.
 // Failures of any kind are logged and the connection stays; nothing ever
 // waits on a reply, so with no server the game plays as it does offline.
 //
@@ -17,9 +18,12 @@
 // after the next session start, which the server needs first.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "foundation/singleton.h"
 #include "online/socketio/client_options.h"
@@ -36,6 +40,9 @@ class ConnectionManager : public Singleton<ConnectionManager> {
   using Emitter = std::function<void(const std::string& eventName, const std::string& argument)>;
 
   static constexpr size_t kMaxDeliveriesPerFrame = 256;
+  /// The share of a frame deliveries may take (at least one is made).
+  static constexpr std::chrono::microseconds kDeliveryBudget{4000};
+  static constexpr size_t kPollBatch = 32;
   static constexpr size_t kMaxPending = 200;
 
   /// True between a (re)connection and the next disconnection.
@@ -64,7 +71,8 @@ class ConnectionManager : public Singleton<ConnectionManager> {
 
   /// The receive path of one "msg" argument (JSON text): decode, log, the
   /// message's Execute, then the bus. Every failure is caught and logged.
-  static void OnMessage(const std::string& argument);
+  /// `parsed`, when given, is the argument already parsed (off this thread).
+  static void OnMessage(const std::string& argument, const nlohmann::json* parsed = nullptr);
 
   /// Delivers what the client reported since the last frame and writes the
   /// queued log lines. Run by the singleton every frame.

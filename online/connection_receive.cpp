@@ -11,20 +11,22 @@
 
 namespace {
 
-/// The frame's body: an object, or JSON text holding one; absent or null is
-/// an empty body.
-nlohmann::json BodyOf(const nlohmann::json& frame) {
+/// The frame's body, not copied: an object, or JSON text holding one (parsed
+/// into `holder`); absent or null is an empty body.
+const nlohmann::json& BodyOf(const nlohmann::json& frame, nlohmann::json& holder) {
   const auto body = frame.find("body");
-  if (body == frame.end() || body->is_null()) return nlohmann::json::object();
-  if (body->is_string()) return wire::ParseFrameText(body->get_ref<const std::string&>());
+  if (body == frame.end() || body->is_null()) return holder = nlohmann::json::object();
+  if (body->is_string()) return holder = wire::ParseFrameText(body->get_ref<const std::string&>());
   return *body;
 }
 
 }  // namespace
 
-void ConnectionManager::OnMessage(const std::string& argument) {
+void ConnectionManager::OnMessage(const std::string& argument, const nlohmann::json* parsed) {
   try {
-    const nlohmann::json frame = wire::ParseFrameText(argument);
+    nlohmann::json parsedHere;
+    if (!parsed) parsedHere = wire::ParseFrameText(argument);
+    const nlohmann::json& frame = parsed ? *parsed : parsedHere;
     if (!frame.is_object()) throw wire::FieldError("the frame is not a {\"name\", \"body\"} object");
     const auto nameField = frame.find("name");
     if (nameField == frame.end() || !nameField->is_string()) throw wire::FieldError("the frame has no message name");
@@ -35,7 +37,8 @@ void ConnectionManager::OnMessage(const std::string& argument) {
       return;
     }
     std::unique_ptr<MessageIn> message = (*make)();
-    message->ReadBody(BodyOf(frame));
+    nlohmann::json bodyHolder;
+    message->ReadBody(BodyOf(frame, bodyHolder));
     if (message->log && ConnectionLog::VerboseOn())
       ConnectionLog::Verbose("ConnectionManager: Receiver message: " + name + " | " +
                              redaction::MaskJson(message->ToJson()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -19,7 +19,8 @@ struct State {
   ConnectionManager::Emitter emitter;
   std::deque<std::string> pending;           ///< frames sent while the connection was down
   uint64_t pendingDropped = 0;
-  std::vector<socketio::ClientEvent> polled;
+  std::vector<socketio::ClientEvent> polled;  ///< taken from the client, not yet delivered
+  size_t nextPolled = 0;
 };
 
 State& Get();

@@ -99,8 +99,8 @@ void Read(const nlohmann::json& object, std::string_view name, T& out) {
 }
 
 /// A string whose default is "none": written as null while empty.
-inline nlohmann::json NoneIfEmpty(const std::string& text) {
-  return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(text);
+inline nlohmann::ordered_json NoneIfEmpty(const std::string& text) {
+  return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
 }  // namespace wire

@@ -22,11 +22,18 @@ ChallengeInfo ChallengeInfo::FromJson(const nlohmann::json& object) {
   return info;
 }
 
+// Built key by key: nlohmann's initializer lists cost several times more,
+// and a leaderboard writes a hundred rows.
 nlohmann::ordered_json ChallengeInfo::ToJson() const {
-  return {{"level", level},          {"assetbundle", NoneIfEmpty(assetbundle)},
-          {"openDate", openDate},    {"paths", paths},
-          {"stars", stars},          {"levelType", levelType},
-          {"assetbundlePath", NoneIfEmpty(assetbundlePath)}};
+  nlohmann::ordered_json out;
+  out["level"] = level;
+  out["assetbundle"] = NoneIfEmpty(assetbundle);
+  out["openDate"] = openDate;
+  out["paths"] = paths;
+  out["stars"] = stars;
+  out["levelType"] = levelType;
+  out["assetbundlePath"] = NoneIfEmpty(assetbundlePath);
+  return out;
 }
 
 void LeaderBoardItemInfo::Read(const nlohmann::json& o) {
@@ -39,12 +46,14 @@ void LeaderBoardItemInfo::Read(const nlohmann::json& o) {
 }
 
 nlohmann::ordered_json LeaderBoardItemInfo::ToJson() const {
-  return {{"rank", rank},
-          {"playerId", NoneIfEmpty(playerId)},
-          {"name", NoneIfEmpty(name)},
-          {"avatar", NoneIfEmpty(avatar)},
-          {"totalStar", totalStar},
-          {"countryCode", NoneIfEmpty(countryCode)}};
+  nlohmann::ordered_json out;
+  out["rank"] = rank;
+  out["playerId"] = NoneIfEmpty(playerId);
+  out["name"] = NoneIfEmpty(name);
+  out["avatar"] = NoneIfEmpty(avatar);
+  out["totalStar"] = totalStar;
+  out["countryCode"] = NoneIfEmpty(countryCode);
+  return out;
 }
 
 void DailyQuestInfo::Read(const nlohmann::json& o) {
@@ -52,4 +61,9 @@ void DailyQuestInfo::Read(const nlohmann::json& o) {
   wire::Read(o, "day", day);
 }
 
-nlohmann::ordered_json DailyQuestInfo::ToJson() const { return {{"level", level}, {"day", NoneIfEmpty(day)}}; }
+nlohmann::ordered_json DailyQuestInfo::ToJson() const {
+  nlohmann::ordered_json out;
+  out["level"] = level;
+  out["day"] = NoneIfEmpty(day);
+  return out;
+}

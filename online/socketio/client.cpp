@@ -3,8 +3,9 @@
 //   Core::Run      attempts, waits between them, reports each change;
 //   Core::Attempt  name lookup, TCP, TLS, WebSocket, the Engine.IO handshake
 //                  and the namespace connection, all under one deadline;
-//   Core::Serve    the reader: pings answered, events handed over, frames too
-//                  long read to their end and dropped;
+//   Core::Serve    the reader: pings answered, events handed over (their
+//                  argument already parsed, to spare the main thread), frames
+//                  too long read to their end and dropped;
 //   Live           the connection's socket, its queue of frames to write and
 //                  the heartbeat that notices a server gone silent.
 #include <utility>  // Asio's awaitable.hpp uses std::exchange without including it
@@ -25,6 +26,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "online/socketio/engine_io_packet.h"
+#include "online/socketio/json_depth.h"
 #include "online/socketio/socket_io_packet.h"
 
 namespace socketio {
@@ -421,9 +423,17 @@ asio::awaitable<std::string> Client::Core::Serve(Live<Ws>& live, std::chrono::mi
         arrived.kind = Kind::Event;
         arrived.name = std::move(event->name);
         if (!event->args.empty()) {
-          const nlohmann::json& first = event->args.front();
-          arrived.text = first.is_string() ? first.get<std::string>()
-                                           : first.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+          nlohmann::json& first = event->args.front();
+          if (first.is_string()) {
+            arrived.text = first.get<std::string>();
+            if (JsonDepth(arrived.text) <= ClientEvent::kMaxArgumentDepth) {
+              nlohmann::json parsed = nlohmann::json::parse(arrived.text, nullptr, false);
+              if (!parsed.is_discarded()) arrived.json = std::make_shared<const nlohmann::json>(std::move(parsed));
+            }
+          } else {
+            arrived.text = first.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            arrived.json = std::make_shared<const nlohmann::json>(std::move(first));
+          }
         }
         events.Push(std::move(arrived));
         break;
@@ -474,6 +484,8 @@ void Client::Close(std::chrono::milliseconds wait) {
 bool Client::IsConnected() const { return core_->connected.load(); }
 
 void Client::Emit(std::string_view name, std::string_view textArgument) {
+  // Once the thread is gone nothing would run the handler, which holds the core.
+  if (!thread_.joinable()) return;
   std::string frame = eio::Encode(eio::PacketType::Message, sio::EncodeEvent(name, std::string(textArgument)));
   asio::post(core_->io, [core = core_, frame = std::move(frame)]() mutable {
     if (core->send) core->send(std::move(frame));

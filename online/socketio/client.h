@@ -45,7 +45,8 @@ class Client {
   /// True from Open to Close.
   bool IsOpen() const { return thread_.joinable(); }
 
-  /// Emits event `name` with one text argument (any thread).
+  /// Emits event `name` with one text argument (the thread that opened the
+  /// client; nothing happens before Open or after Close).
   void Emit(std::string_view name, std::string_view textArgument);
 
   /// Moves up to `max` of what happened, oldest first, to the end of `out`.

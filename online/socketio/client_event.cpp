@@ -2,10 +2,18 @@
 #include "online/socketio/client_event.h"
 
 namespace socketio {
+namespace {
+
+size_t Weight(const ClientEvent& event) {
+  const size_t text = event.text.size() + event.name.size();
+  return event.json ? 3 * text : text;
+}
+
+}  // namespace
 
 bool EventQueue::Push(ClientEvent event) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const size_t bytes = event.text.size() + event.name.size();
+  const size_t bytes = Weight(event);
   // Only frames are dropped: the connection's own changes must all arrive.
   if (event.kind == ClientEvent::Kind::Event && bytes_ + bytes > maxBytes_) {
     ++dropped_;
@@ -30,7 +38,7 @@ size_t EventQueue::Poll(std::vector<ClientEvent>& out, size_t max) {
   }
   while (moved < max && !events_.empty()) {
     ClientEvent& front = events_.front();
-    bytes_ -= front.text.size() + front.name.size();
+    bytes_ -= Weight(front);
     out.push_back(std::move(front));
     events_.pop_front();
     ++moved;

@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace socketio {
 
@@ -26,6 +29,12 @@ struct ClientEvent {
   std::string text;
   int attempt = 0;
   bool error = false;
+  /// Event: the first argument as JSON, parsed on the network thread when it
+  /// was JSON text (so the main thread need not), or the argument itself;
+  /// null when it is not JSON or nests deeper than kMaxArgumentDepth.
+  std::shared_ptr<const nlohmann::json> json;
+
+  static constexpr int kMaxArgumentDepth = 64;
 };
 
 /// Many producers (the network thread), one consumer (the main thread).
@@ -33,7 +42,8 @@ class EventQueue {
  public:
   explicit EventQueue(size_t maxBytes) : maxBytes_(maxBytes) {}
 
-  /// Queues the event; an Event beyond the byte budget is dropped and counted.
+  /// Queues the event; an Event beyond the byte budget (its text, and about
+  /// twice that again for its parsed form) is dropped and counted.
   /// Returns whether it was queued.
   bool Push(ClientEvent event);
   /// Moves up to `max` events, oldest first, to the end of `out`; when events

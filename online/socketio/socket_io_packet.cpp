@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "online/socketio/json_depth.h"
+
 namespace socketio::sio {
 namespace {
 
@@ -64,15 +66,8 @@ std::string EncodeEvent(std::string_view eventName, const nlohmann::json& argume
 }
 
 std::optional<Event> ParseEvent(std::string_view payload, std::string* error, int maxDepth) {
-  bool tooDeep = false;
-  nlohmann::json array = nlohmann::json::parse(
-      payload,
-      [&tooDeep, maxDepth](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > maxDepth) tooDeep = true;
-        return !tooDeep;
-      },
-      false);
-  if (tooDeep) return FailEvent(error, "the event is nested too deeply");
+  if (JsonDepth(payload) > maxDepth) return FailEvent(error, "the event is nested too deeply");
+  nlohmann::json array = nlohmann::json::parse(payload, nullptr, false);
   if (array.is_discarded() || !array.is_array()) return FailEvent(error, "the event is not a JSON array");
   if (array.empty() || !array.front().is_string()) return FailEvent(error, "the event has no name");
   Event event;

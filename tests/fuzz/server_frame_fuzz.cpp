@@ -15,7 +15,7 @@
 #include "online/redaction.h"
 #include "online/socketio/engine_io_packet.h"
 #include "online/socketio/socket_io_packet.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "foundation/constant.h"
 #include "foundation/network_behaviour.h"
 #include "online/connection_manager.h"
-#include "progress/anti_cheat_pref.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "progress/game_manager.h"
 #include "progress/progress_hooks.h"
 #include "tests/engine/core/test_engine.h"
