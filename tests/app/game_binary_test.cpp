@@ -16,7 +16,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
-#include "tests/online/peer_process.h"
+#include "tests/online/node_process.h"
 
 #include <nlohmann/json.hpp>
 
@@ -211,16 +211,14 @@ TEST(GameBinary, BadCommandLineIsRefused) {
 }  // namespace
 
 TEST(GameBinary, TheServerOptionPointsTheGameAtARunningServer) {
-  if (!online_test::HaveNode()) GTEST_SKIP() << "node is not installed: no Socket.IO peer to point the game at";
-  online_test::PeerProcess peer({});
+  if (!online_test::HaveNode()) GTEST_SKIP() << "node is not installed: no game server to point the game at";
+  online_test::GameServerProcess::Config config;
+  config.env = {"SERVER_LOG_LEVEL=info"};  // so that the session's start is written
+  online_test::GameServerProcess server(config);
   std::string error;
-  ASSERT_TRUE(peer.Start(error)) << error;
+  ASSERT_TRUE(server.Start(error)) << error;
   RunResult r = RunGame("--headless --no-render --autoplay --level 1 --frames 900 --prefs :memory: --data " TEST_DATA_DIR
-                        " --server " + peer.Url());
+                        " --server " + server.Url());
   ASSERT_EQ(r.status, 0) << r.output;
-  const std::vector<std::string> names = peer.ReceivedNames();
-  ASSERT_GE(names.size(), 2u) << r.output;
-  EXPECT_EQ(names[0], "CS_INIT_SESSION");
-  EXPECT_EQ(names[1], "CS_LOG_EVENT");
-  EXPECT_EQ(peer.Received()[0]["body"]["playerInfo"]["platform"], 1);
+  EXPECT_TRUE(server.WaitForLine(" started (country ", std::chrono::seconds(1))) << r.output;
 }

@@ -1,4 +1,5 @@
-// Set-up of the tests against a real Socket.IO server (the scriptable peer):
+// Set-up of the tests against a real Socket.IO server (the game server or the
+// scriptable peer):
 // a headless engine running frames as the game does, the progress store
 // with its hooks (so the session start carries the real profile), quick
 // reconnection waits, and every log line of the run captured.
@@ -23,14 +24,14 @@
 #include "progress/game_manager.h"
 #include "progress/progress_hooks.h"
 #include "tests/engine/core/test_engine.h"
-#include "tests/online/peer_process.h"
+#include "tests/online/node_process.h"
 
 namespace online_test {
 
 class LiveConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveNode()) GTEST_SKIP() << "node is not installed: the online tests need it for their Socket.IO peer";
+    if (!HaveNode()) GTEST_SKIP() << "node is not installed: the online tests need it for the game server";
     ResetAll();
     Constant::SHOW_LOG = true;
     previousSink_ = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
@@ -63,10 +64,11 @@ class LiveConnectionTest : public ::testing::Test {
     AntiCheatPref::SetStore(nullptr);
   }
 
-  /// Starts a peer or fails the test.
-  void StartPeer(PeerProcess& peer) {
+  /// Starts a peer or the game server, or fails the test.
+  template <class Process>
+  void StartPeer(Process& process) {
     std::string error;
-    ASSERT_TRUE(peer.Start(error)) << error;
+    ASSERT_TRUE(process.Start(error)) << error;
   }
 
   /// The start-up's connection step, pointed at `url`.
@@ -97,12 +99,13 @@ class LiveConnectionTest : public ::testing::Test {
     return false;
   }
 
-  /// Connects to `peer` and waits for the whole session start.
-  void StartSession(PeerProcess& peer) {
-    Connect(peer.Url());
+  /// Connects to `url` and waits for the whole session start.
+  void StartSession(const std::string& url) {
+    Connect(url);
     ASSERT_TRUE(RunUntil([] { return GameManager::sCGetRank && GameManager::challengeInfo; }))
-        << "the session start did not finish; the peer received " << ::testing::PrintToString(peer.ReceivedNames());
+        << "the session start did not finish: " << ::testing::PrintToString(lines);
   }
+  void StartSession(const PeerProcess& peer) { StartSession(peer.Url()); }
 
   std::unique_ptr<eng::Engine> engine;
   std::vector<std::string> lines, errors;

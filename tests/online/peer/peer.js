@@ -4,7 +4,9 @@
 // one JSON line on standard output, and takes commands as JSON lines on
 // standard input, so that a test can change a reply, push frames at the game
 // or drop its connections. It stops when its standard input closes, so a
-// test that dies takes its peer with it.
+// test that dies takes its peer with it. It has no npm packages of its own:
+// it loads the socket.io that tools/setup/server-deps.sh installs for the
+// game server, so that both speak the same version.
 //
 //   node peer.js [--port N] [--cert FILE --key FILE] [--token TEXT]
 //
@@ -20,8 +22,12 @@
 const fs = require('node:fs');
 const http = require('node:http');
 const https = require('node:https');
+const { createRequire } = require('node:module');
+const path = require('node:path');
 const readline = require('node:readline');
-const { Server } = require('socket.io');
+
+const serverRequire = createRequire(path.join(__dirname, '..', '..', '..', 'server', 'package.json'));
+const { Server } = serverRequire('socket.io');
 
 function option(name, fallback) {
   const at = process.argv.indexOf(`--${name}`);

@@ -1,9 +1,9 @@
-// The connection against a real socket.io 4 server on loopback: the session
-// start with its follow-up requests and where each reply is kept, a
-// leaderboard reply under its area's key, the challenge reply under both
-// names, a non-zero status, bad input of every kind over the wire, the
-// server killed and started again while the game runs, and no server at all.
-// No log line of any run shows the server's token.
+// The connection against the scriptable socket.io 4 peer, for what the game
+// server itself never sends or cannot show: the frames of the session start in
+// their order, a refused session start, a reply sent as an object,
+// bad input of every kind, the frames after a reconnection (no second
+// "Login", what was sent meanwhile after the new session start), and no
+// server at all. No log line of any run shows the token.
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kToken = "tk-SECRET-1234";
 
-class LiveConnection : public LiveConnectionTest {
+class PeerConnection : public LiveConnectionTest {
  protected:
   void SetUp() override {
     LiveConnectionTest::SetUp();
@@ -43,7 +43,7 @@ class LiveConnection : public LiveConnectionTest {
   }
 };
 
-TEST_F(LiveConnection, SessionStartSendsTheProfileAndKeepsEveryReply) {
+TEST_F(PeerConnection, SessionStartSendsTheProfileThenTheLoginThenTheFollowUps) {
   PeerProcess peer(PeerConfig());
   StartPeer(peer);
   StartSession(peer);
@@ -55,60 +55,23 @@ TEST_F(LiveConnection, SessionStartSendsTheProfileAndKeepsEveryReply) {
   EXPECT_EQ(received[0]["body"]["playerInfo"]["playerId"], GameManager::me.playerId);
   EXPECT_EQ(received[0]["body"]["playerInfo"]["platform"], 1);
   EXPECT_EQ(received[1]["body"]["key"], "Login");
+  EXPECT_EQ(received[2]["body"], nlohmann::json::object());
   EXPECT_EQ(received[3]["body"], nlohmann::json({{"playerId", GameManager::me.playerId}}));
 
-  // The session reply: kept with its token in memory, the country taken, the configuration stored protected.
-  ASSERT_TRUE(GameManager::sCInitSession);
-  EXPECT_EQ(GameManager::sCInitSession->accessToken, kToken);
-  EXPECT_EQ(GameManager::me.countryCode, "VN");
-  EXPECT_EQ(AppConfig::CONFIG.values, nlohmann::json({{"greeting", "hello"}}));
-  EXPECT_EQ(AntiCheatPref::GetString("pref_app_config"), R"({"greeting":"hello"})");
-  // The challenge and the rank: kept, stored, and read back the next start.
-  EXPECT_EQ(GameManager::challengeInfo->level, 7);
-  EXPECT_EQ(GameManager::nextChallengeInfo->level, 8);
-  EXPECT_EQ(GameManager::GetLastLevelUnlock(Constant::Mode::CHALLENGE), 7);
-  EXPECT_EQ(GameManager::sCGetRank->rank, 42);
-  GameManager::challengeInfo.reset();
-  GameManager::sCGetRank.reset();
-  GameManager::Init();
-  ASSERT_TRUE(GameManager::challengeInfo && GameManager::sCGetRank);
-  EXPECT_EQ(GameManager::challengeInfo->paths, (std::vector<int>{1, 2, 3}));
-  EXPECT_FLOAT_EQ(GameManager::sCGetRank->rankPoint, 12.5f);
-
-  // A leaderboard request: the reply under its area's key, its token only protected.
+  // The peer's leaderboard reply carries the token: stored under its area's key, the token only protected.
   NetworkBehaviour::Send(CSGetLeaderBoard(GameManager::me.playerId, CSGetLeaderBoard::AREA_COUNTRY));
   ASSERT_TRUE(RunUntil([&] { return prefs().HasKey("pref_sc_get_leader_board_country"); }));
-  EXPECT_FALSE(prefs().HasKey("pref_sc_get_leader_board_all"));
   EXPECT_EQ(prefs().GetString("pref_sc_get_leader_board_country").find(kToken), std::string::npos);
   SCGetLeaderBoard board;
   ASSERT_TRUE(stored_replies::Load("pref_sc_get_leader_board_country", board));
-  EXPECT_EQ(board.area, 1);
   EXPECT_EQ(board.accessToken, kToken);
-  ASSERT_EQ(board.top100.size(), 2u);
-  EXPECT_EQ(board.top100[1].name, "Bao");
-  EXPECT_EQ(board.myItem->rank, 42);
-
-  // The token is in no plain preference.
-  for (const char* key : {"pref_sc_get_rank", "pref_challenge_info", "pref_app_config", "pref_me"})
-    EXPECT_EQ(prefs().GetString(key).find(kToken), std::string::npos) << key;
   EXPECT_TRUE(Logged("ConnectionManager: Receiver message: SC_INIT_SESSION | "));
 }
 
-TEST_F(LiveConnection, ChallengeUnderEitherNameAndANonZeroStatusChangingNothing) {
+TEST_F(PeerConnection, RefusedRepliesChangeNothingAndAFrameSentAsAnObjectIsRead) {
   PeerProcess peer(PeerConfig());
   StartPeer(peer);
   StartSession(peer);
-
-  const nlohmann::json challenge = {{"level", 9}, {"paths", {5, 6}}, {"levelType", 2}};
-  for (const char* name : {"SC_GET_CHALLENGE_INFO", "SC_GET_CHALLENGE_INFO_2"}) {
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(peer.Command({{"cmd", "emit"}, {"arg", Frame(name, {{"status", 0}, {"challengeInfo", challenge}})}}));
-    ASSERT_TRUE(RunUntil([] { return GameManager::challengeInfo->level == 9; }));
-    EXPECT_FALSE(GameManager::nextChallengeInfo);
-    EXPECT_EQ(GameManager::GetLastLevelUnlock(Constant::Mode::CHALLENGE), 9);
-    EXPECT_EQ(ChallengeInfo::FromJson(nlohmann::json::parse(prefs().GetString("pref_challenge_info"))).level, 9);
-    GameManager::challengeInfo->level = 0;  // so that the second name is seen to act too
-  }
 
   // Refused replies reach the bus and change nothing; the session reply sends no follow-ups.
   const std::string storedRank = prefs().GetString("pref_sc_get_rank");
@@ -132,7 +95,7 @@ TEST_F(LiveConnection, ChallengeUnderEitherNameAndANonZeroStatusChangingNothing)
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(LiveConnection, BadInputKeepsTheConnectionAndTheStore) {
+TEST_F(PeerConnection, BadInputKeepsTheConnectionAndTheStore) {
   PeerProcess peer(PeerConfig());
   StartPeer(peer);
   StartSession(peer);
@@ -176,7 +139,7 @@ TEST_F(LiveConnection, BadInputKeepsTheConnectionAndTheStore) {
   EXPECT_LE(floodLines + summarised, 10010u);
 }
 
-TEST_F(LiveConnection, AServerThatDiesAndComesBackGetsANewSession) {
+TEST_F(PeerConnection, AfterTheServerIsBackTheNewSessionComesFirstWithoutLogin) {
   auto first = std::make_unique<PeerProcess>(PeerConfig());
   StartPeer(*first);
   const int port = first->port();
@@ -232,7 +195,7 @@ class QuietPort {
   int port_ = 0;
 };
 
-TEST_F(LiveConnection, WithoutAServerTheGamePlaysOnAndNothingWaits) {
+TEST_F(PeerConnection, WithoutAServerTheGamePlaysOnAndNothingWaits) {
   for (const bool listening : {false, true}) {
     SCOPED_TRACE(listening ? "a server that never answers" : "nothing listening");
     lines.clear();
