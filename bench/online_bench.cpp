@@ -22,6 +22,7 @@
 #include "foundation/event_manager.h"
 #include "online/connection_log.h"
 #include "online/connection_manager.h"
+#include "online/stored_replies.h"
 #include "progress/protected/anti_cheat_pref.h"
 #include "progress/game_manager.h"
 #include "progress/progress_hooks.h"
@@ -95,15 +96,20 @@ struct ReceiveEnv {
 
 // 10,000 frames of one kind through the main thread's part of the receive
 // path, as the client delivers them (parsed on its network thread): decode
-// into the registered type, Execute (which stores the replies that are kept),
-// the bus. With `parseHere` the parse is done here too, as for a frame whose
+// into the registered type, Execute (which keeps the replies to store), the
+// bus, and the store's writes once per frame of deliveries. With `parseHere` the parse is done here too, as for a frame whose
 // argument was not JSON text.
 void BM_ReceiveFrames(benchmark::State& state, const std::string& kind, bool parseHere) {
   ReceiveEnv env;
   const std::string frame = Frame(kind);
   const nlohmann::json parsed = nlohmann::json::parse(frame);
   for (auto _ : state) {
-    for (int i = 0; i < kFramesPerRun; ++i) ConnectionManager::OnMessage(frame, parseHere ? nullptr : &parsed);
+    for (int i = 0; i < kFramesPerRun; ++i) {
+      ConnectionManager::OnMessage(frame, parseHere ? nullptr : &parsed);
+      // The store is written at the end of a frame's deliveries, as the pump does.
+      if ((i + 1) % ConnectionManager::kMaxDeliveriesPerFrame == 0) stored_replies::Flush();
+    }
+    stored_replies::Flush();
     state.PauseTiming();
     ConnectionLog::Clear();
     state.ResumeTiming();

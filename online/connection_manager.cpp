@@ -12,6 +12,7 @@
 #include "online/message_registry.h"
 #include "online/online_hooks.h"
 #include "online/redaction.h"
+#include "online/stored_replies.h"
 
 GAME_DEFINE_BEHAVIOUR(ConnectionManager)
 
@@ -176,16 +177,19 @@ void ConnectionManager::Pump() {
     }
     if (std::chrono::steady_clock::now() - start > kDeliveryBudget) break;
   }
+  stored_replies::Flush();
 }
 
 void ConnectionManager::OnSingletonDestroy() {
   ConnectionLog::Verbose("ConnectionManager: OnDestroy");
+  stored_replies::Flush();
   CloseConnection();
   ConnectionLog::WriteAll();
 }
 
 void ConnectionManager::ResetForTests() {
   CloseConnection();
+  stored_replies::DropPending();
   State& s = S();
   s.emitter = nullptr;
   s.pendingDropped = 0;

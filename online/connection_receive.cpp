@@ -36,7 +36,7 @@ void ConnectionManager::OnMessage(const std::string& argument, const nlohmann::j
       ConnectionLog::Error("ConnectionManager: Could not find handler for message: ", argument);
       return;
     }
-    std::unique_ptr<MessageIn> message = (*make)();
+    const std::shared_ptr<MessageIn> message = (*make)();
     nlohmann::json bodyHolder;
     message->ReadBody(BodyOf(frame, bodyHolder));
     if (message->log && ConnectionLog::VerboseOn())

@@ -5,13 +5,16 @@
 // reaches a reaction or the store.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "online/message_out.h"
 
-class MessageIn : public MessageBase {
+// Owned by a shared pointer on the receive path, so that a reply kept for the
+// store is held until the end of the frame instead of copied.
+class MessageIn : public MessageBase, public std::enable_shared_from_this<MessageIn> {
  public:
   using MessageBase::MessageBase;
 

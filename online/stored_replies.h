@@ -16,8 +16,18 @@ std::string TokenKey(const std::string& key);
 
 /// Writes `reply` as JSON under `key` (its "accessToken" null there) and its
 /// token, when it has one, enciphered only; a reply without a token removes
-/// an older one. Both in one transaction.
+/// an older one. Both in one transaction. A reply owned by a shared pointer
+/// (as the receive path owns it) is written by the next Flush, and only the
+/// last one of each key: writing a large board costs far more than reading
+/// it, and a flood of them would otherwise take the frame.
 void Store(const std::string& key, const MessageIn& reply);
+
+/// Writes the replies Store kept, once each; a failure is logged and the
+/// other keys are still written. The connection calls it at the end of
+/// every frame's deliveries.
+void Flush();
+/// Forgets the kept replies without writing them.
+void DropPending();
 
 /// Reads the reply stored under `key` into `reply`, token included. False when
 /// nothing is stored; throws when the stored text cannot be read (bad JSON, a

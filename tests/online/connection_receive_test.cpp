@@ -116,6 +116,19 @@ TEST_F(ConnectionReceive, RankAndLeaderBoardsAreStoredWithTheirTokenOnlyProtecte
   EXPECT_FALSE(prefs().HasKey("anticheat_pref_sc_get_rank_access_token"));
 }
 
+TEST_F(ConnectionReceive, RepliesOfOneFrameAreStoredOnceTheLastOfEachKey) {
+  // Delivered as the pump does, before the frame's end writes the store.
+  for (const int rank : {7, 8, 9})
+    ConnectionManager::OnMessage(nlohmann::json{{"name", "SC_GET_RANK"}, {"body", Reply({{"rank", rank}})}}.dump());
+  SCGetRank read;  // a reader within the frame sees the last one
+  ASSERT_TRUE(stored_replies::Load("pref_sc_get_rank", read));
+  EXPECT_EQ(read.rank, 9);
+
+  ConnectionManager::OnMessage(nlohmann::json{{"name", "SC_GET_RANK"}, {"body", Reply({{"rank", 10}})}}.dump());
+  ConnectionManager::Pump();
+  EXPECT_EQ(nlohmann::json::parse(prefs().GetString("pref_sc_get_rank"))["rank"], 10);
+}
+
 TEST_F(ConnectionReceive, ChallengeReplyWorksUnderBothNames) {
   for (const char* name : {"SC_GET_CHALLENGE_INFO_2", "SC_GET_CHALLENGE_INFO"}) {
     SCOPED_TRACE(name);

@@ -22,6 +22,7 @@
 #include "online/connection_manager.h"
 #include "online/messages/sc_replies.h"
 #include "online/online_hooks.h"
+#include "online/stored_replies.h"
 #include "progress/protected/anti_cheat_pref.h"
 #include "tests/engine/core/test_engine.h"
 
@@ -81,9 +82,11 @@ class OnlineTest : public ::testing::Test {
     hooks.keepRank = [this](const SCGetRank& m) { kept.push_back("rank " + std::to_string(m.rank)); };
   }
 
-  /// Runs the receive path on a frame {"name", "body"}.
+  /// Runs the receive path on a frame {"name", "body"}, and the store's
+  /// writes that the end of the frame's deliveries makes.
   static void Receive(const std::string& name, const nlohmann::json& body) {
     ConnectionManager::OnMessage(nlohmann::json{{"name", name}, {"body", body}}.dump());
+    stored_replies::Flush();
   }
 
   /// Every key of the store with its value, to see that nothing changed.
