@@ -134,7 +134,11 @@ TEST_F(PeerConnection, BadInputKeepsTheConnectionAndTheStore) {
     count.erase(std::remove(count.begin(), count.end(), ','), count.end());
     summarised += std::stoul(count);
   }
-  EXPECT_LT(floodLines, 1000u);
+  // Written lines are bounded by the windows the flood spanned (a loaded
+  // machine spreads it over more frames), far below the flood itself.
+  const long windows = (frames - before) / ConnectionLog::kWindowFrames + 2;
+  EXPECT_LE(floodLines, ConnectionLog::kLinesPerWindow * static_cast<size_t>(windows));
+  EXPECT_LT(floodLines, 5000u);
   EXPECT_GE(floodLines + summarised, 10000u);
   EXPECT_LE(floodLines + summarised, 10010u);
 }
