@@ -111,7 +111,9 @@ TEST_F(PeerConnection, BadInputKeepsTheConnectionAndTheStore) {
   bool lastSeen = false;
   EventManager::AddEvent("SC_GET_LIST_DAILY_QUEST", this, [&](EventArgs) { lastSeen = true; });
   const long before = frames;
-  ASSERT_TRUE(RunUntil([&] { return lastSeen; }, std::chrono::seconds(20)));
+  // A bound for a hang only: under the sanitizers on a busy machine the
+  // flood and the 10 MB frame take many seconds to arrive.
+  ASSERT_TRUE(RunUntil([&] { return lastSeen; }, std::chrono::seconds(90)));
   EventManager::RemoveEvent("SC_GET_LIST_DAILY_QUEST", this);
   // The flood was spread over frames: a frame handles a bounded share of it.
   EXPECT_GE(frames - before, static_cast<long>(10000 / ConnectionManager::kMaxDeliveriesPerFrame));
