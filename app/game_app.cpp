@@ -32,6 +32,7 @@
 #include "progress/game_manager.h"
 #include "level/object_pool.h"
 #include "level/register_types.h"
+#include "enemies/register_types.h"
 #include "game/camera/register_types.h"
 #include "game/controls/register_types.h"
 #include "game/register_types.h"
@@ -45,6 +46,7 @@ void RegisterSandboxTypes(eng::TypeRegistry& registry);
 void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterSandboxTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterEnemyTypes(registry);
   RegisterGameSessionTypes(registry);
   RegisterCameraTypes(registry);
   RegisterControlsTypes(registry);

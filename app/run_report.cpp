@@ -65,6 +65,7 @@ RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeco
     r.score = g->score;
     r.stars = g->CalcNumStar();
     r.deaths = g->numDeath;
+    r.kills = g->numKilledEnemy;
   } else {
     r.level = GameManager::selectedLevel;
   }
@@ -81,6 +82,7 @@ std::string ReportJson(const RunReport& r) {
   j["score"] = r.score;
   j["stars"] = r.stars;
   j["deaths"] = r.deaths;
+  j["kills"] = r.kills;
   j["fps"] = std::round(r.fps);
   auto ms = [](double v) { return std::round(v * 10.0) / 10.0; };
   j["startMs"] = ms(r.startMs);

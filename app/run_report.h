@@ -43,6 +43,7 @@ struct RunReport {
   uint64_t frames = 0;  ///< simulated frames run
   float timePlay = 0;   ///< seconds of the attempt spent in PLAY
   int coins = 0, score = 0, stars = 0, deaths = 0;
+  int kills = 0;        ///< enemies killed in the attempt
   double fps = 0;       ///< simulated frames per wall-clock second
   // How the run started and ran (FrameTiming), and what drew it.
   double startMs = 0;            ///< process start to the first frame drawn
@@ -58,7 +59,7 @@ struct RunReport {
 
 RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
 /// One JSON object with the keys level, result, frames, timePlay, coins,
-/// score, stars, deaths, fps, startMs, firstLevelFrameMs, longestFrameMs,
+/// score, stars, deaths, kills, fps, startMs, firstLevelFrameMs, longestFrameMs,
 /// peakRssMb, peakTextureMb, renderer, rasterised, rastersRead and
 /// rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);

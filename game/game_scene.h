@@ -150,6 +150,9 @@ class GameScene : public BaseBehaviour, public LevelSession {
   bool Paused() const override { return state == GameState::PAUSE; }
   LevelHero* Hero() const override;
   float Gravity() const override { return gravity; }
+  float GravitySea() const override { return gravitySea; }
+  float MinVelocityY() const override { return minVelocityY; }
+  bool InReadyState() const override { return state == GameState::READY; }
   void CheckPlayerStateWhenResumeGame();
   /// Death handling; only acts in PLAY.
   void PlayerDie(bool isTimeout) override;
@@ -214,11 +217,11 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void UpdateCoin(int change, const std::string& itemId);
   void UpdateLeaf(int change, bool light);
   void UpdateScore(int change);
-  void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position);
+  void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) override;
   void CollectedCoin(int n) { numCollectedCoin += n; }
   void BreakOneBrick() { ++numBreakedBrick; }
   /// Counts a killed enemy; `countsForStar` is false for enemies marked ignoreStar.
-  void KillOneEnemy(bool countsForStar);
+  void KillOneEnemy(bool countsForStar) override;
   bool IsCollectedStar(int starId) const;
   /// Adds a level star id once; returns whether it was new.
   bool CollectedStar(int starId);

@@ -1,5 +1,6 @@
 // LevelHero: the hero as the level's objects meet it. Hazards, water and the
 // flag read where it is and whether it has power, and hurt it or let it swim;
+// enemies also ask whether it comes down on them and throw it off when stomped;
 // the hero behaviour implements this, so the level code never depends on it.
 // The session hands it out as Hero(); hazard::HeroOf finds it behind a collider.
 #pragma once
@@ -18,6 +19,11 @@ class LevelHero {
   /// Hurt as by an enemy: the hero's own protections (the short window after
   /// a hit, the big form) decide what follows.
   virtual void HitByEnemy() = 0;
+  /// Coming down on what it touches: falling, or landed from a fall less
+  /// than 30 ms ago. An enemy touched so is stomped, otherwise it hurts.
+  virtual bool isCollisionBottom() const = 0;
+  /// Jumps off an enemy it stomped.
+  virtual void PlayerJumpAfterCollisionEnemy() = 0;
   /// The hero entered, or left, water it swims in.
   virtual void PlayerInSea() = 0;
   virtual void PlayerOutSea() = 0;

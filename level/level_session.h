@@ -5,6 +5,8 @@
 // query then answers as if no level were being played.
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace eng {
 class GameObject;
 }
@@ -15,6 +17,9 @@ class LevelSession {
  public:
   /// Gravity when no session exists (tools, tests), units/s^2.
   static constexpr float kDefaultGravity = -80;
+  /// Gravity in water and the speed floor when no session exists.
+  static constexpr float kDefaultGravitySea = -8;
+  static constexpr float kDefaultMinVelocityY = -15;
 
   virtual ~LevelSession() = default;
   /// The end flag the generator created.
@@ -40,10 +45,27 @@ class LevelSession {
   virtual LevelHero* Hero() const { return nullptr; }
   /// Gravity on land that falling objects share with the hero, units/s^2.
   virtual float Gravity() const { return kDefaultGravity; }
+  /// Gravity in water, units/s^2 (the crab walks the sea floor with it).
+  virtual float GravitySea() const { return kDefaultGravitySea; }
+  /// The lowest vertical speed on land, units/s (falls are capped at it).
+  virtual float MinVelocityY() const { return kDefaultMinVelocityY; }
+  /// The ready sequence runs: the level shows but nothing plays yet, and
+  /// walkers settle onto the ground under them.
+  virtual bool InReadyState() const { return false; }
   /// The hero touched the flag: the level is won, with the flag's score.
   virtual void PlayerInFlag(int flagScore) {}
   /// The hero dies at once (a deadly liquid); `isTimeout` for the level timer.
   virtual void PlayerDie(bool isTimeout) {}
+
+  // --- what enemies report ------------------------------------------------------------
+  /// An enemy was killed: the kill counters; `countsForStar` is false for
+  /// enemies marked ignoreStar.
+  virtual void KillOneEnemy(bool countsForStar) {}
+  /// Adds `amount` points, shown as a pop-up at `position`.
+  virtual void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) {}
+  /// A killed enemy (or a bumped brick) releases the level star `starId` at
+  /// `position`, unless that star is already collected.
+  virtual void AddStar(int starId, eng::Vec3 position) {}
 
   /// The live session controller, or null.
   static inline LevelSession* current = nullptr;

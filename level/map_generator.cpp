@@ -9,11 +9,14 @@
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/app_utils.h"
+#include "level/enemy_change_direct.h"
 #include "level/hazards/castle_fire.h"
+#include "level/hazards/enemy_calls.h"
 #include "level/level.h"
 #include "level/level_codes.h"
 #include "level/level_session.h"
 #include "level/object_pool.h"
+#include "level/placed_enemy.h"
 #include "level/stubs/placed_objects.h"
 
 namespace lc = levelcodes;
@@ -36,6 +39,14 @@ T& Require(GameObject* copy, const char* field) {
   T* b = copy->GetBehaviourInChildren<T>();
   if (!b) throw std::runtime_error(std::string(field) + ": the template has no " + T::StaticType().name);
   return *b;
+}
+
+// The enemy kinds live above the level library: the generator reaches a
+// placed enemy through the interface it implements, or its data fields.
+PlacedEnemy& RequireEnemy(GameObject* copy, const char* field) {
+  auto* enemy = copy->GetBehaviourInChildren<PlacedEnemy>();
+  if (!enemy) throw std::runtime_error(std::string(field) + ": the template has no enemy behaviour");
+  return *enemy;
 }
 
 // Secret-layer code -> index of its cover picture; -1: keep the template's
@@ -243,7 +254,7 @@ void Level::PlaceObject(const LevelLayers& L, int code, int i, int j) {
     case lc::ENEMY_RUA_FLY: {
       GameObject* shell = enemy(enemyRuaPrefab, "enemyRuaPrefab", x, fj - 6);
       const Vec3 p = shell->position();
-      auto& rua = Require<EnemyRua>(shell, "enemyRuaPrefab");
+      PlacedEnemy& rua = RequireEnemy(shell, "enemyRuaPrefab");
       rua.Fly();
       rua.Init({{p.x, p.y + 2, 0}, {p.x, p.y - 2, 0}});
       break;
@@ -284,8 +295,8 @@ void Level::PlaceObject(const LevelLayers& L, int code, int i, int j) {
     }
     case lc::ENEMY_ECH_1:
     case lc::ENEMY_ECH_2:
-      Require<EnemyEch>(enemy(enemyEchPrefab, "enemyEchPrefab", x, fj - dY), "enemyEchPrefab").maxNumJump =
-          kFrogMaxJumps;
+      if (!WriteIntField(*enemy(enemyEchPrefab, "enemyEchPrefab", x, fj - dY), "maxNumJump", kFrogMaxJumps))
+        throw std::runtime_error("enemyEchPrefab: the template has no maxNumJump");
       break;
     case 202: case 203: case 204:
       if (!fences.empty())

@@ -2,6 +2,7 @@
 #include "engine/core/type_registry.h"
 #include "level/hazards/castle_fire.h"
 #include "level/hazards/register_types.h"
+#include "level/enemy_change_direct.h"
 #include "level/level.h"
 #include "level/level_backdrop.h"
 #include "level/level_terrain.h"
@@ -39,12 +40,10 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<BreakPath>();
   registry.Register<EnemyChangeDirect>();
   registry.Register<EnemyFly>();
-  registry.Register<EnemyRua>();
   registry.Register<EnemyNhen>();
   registry.Register<Dragon>();
   registry.Register<CastleFire>();
   registry.Register<EnemyFlyCa>();
-  registry.Register<EnemyEch>();
   registry.Register<WaterColumn>();
   registry.Register<SeaCollider>();
   registry.Register<Water>();

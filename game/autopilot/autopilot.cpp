@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "enemies/enemy.h"
+#include "enemies/enemy_rua.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/scene.h"
@@ -81,6 +83,7 @@ HeroTuning TuningOf(const GameScene& game, const Player& hero) {
   t.gravity = game.gravity;
   t.gravityTouchJump = game.gravityTouchJump;
   t.minVelocityY = game.minVelocityY;
+  t.stompRebound = Player::kStompReboundRatio;
   return t;
 }
 
@@ -154,7 +157,17 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
       if (auto it = lastHazardCentre_.find(c); it != lastHazardCentre_.end())
         v = (centre - it->second) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
       hazardCentre_[c] = centre;
-      w.hazards.push_back({c->bounds(), v});
+      // A live enemy says what meeting it does; anything else only hurts.
+      const Enemy* enemy = o.GetBehaviour<Enemy>();
+      if (enemy && !enemy->died && !enemy->inert()) {
+        // A shell, resting or spinning, is only jumped over: kicked or
+        // stopped under the hero's feet it is soon back at his side.
+        const auto* turtle = dynamic_cast<const EnemyRua*>(enemy);
+        const bool shell = turtle && turtle->inShell;
+        w.foes.push_back({c->bounds(), v, !enemy->StompHurts() && !shell, !enemy->SideTouchHurts() && !shell,
+                          turtle && !shell});
+      } else
+        w.hazards.push_back({c->bounds(), v});
     }
   }
   lastHazardCentre_.swap(hazardCentre_);
@@ -178,6 +191,7 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
   s.jumpVelocity = hero.jump.jumpVelocityY;
   s.jumpHeldBefore = engine().input().Held(eng::Key::Up);
   s.releasePending = engine().input().ReleasedSinceStep(eng::Key::Up);
+  s.falling = hero.jump.isFall;
   s.time = engine().clock().time();
   s.fixedTime = engine().clock().fixedTime();
 

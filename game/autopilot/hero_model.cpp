@@ -49,14 +49,20 @@ void StepHero(HeroState& s, const FrameKeys& keys, const HeroTuning& t, const st
     s.fixedTime += t.fixedSeconds;
     const bool released = s.releasePending && !keys.jump;
     s.releasePending = false;
-    if (!s.touchJump) continue;
-    if (s.liftSteps > t.maxFrameUpSpeedJump) {
-      s.touchJump = false;
-    } else {
-      ++s.liftSteps;
-      s.velocity.y = std::max(s.velocity.y, s.jumpVelocity / t.ratioTouchJump);
+    if (s.touchJump) {
+      if (s.liftSteps > t.maxFrameUpSpeedJump) {
+        s.touchJump = false;
+      } else {
+        ++s.liftSteps;
+        s.velocity.y = std::max(s.velocity.y, s.jumpVelocity / t.ratioTouchJump);
+      }
+      if (released) s.touchJump = false;
     }
-    if (released) s.touchJump = false;
+    // Contacts come after the step's lift, as the engine delivers them.
+    if (s.stompPending) {
+      s.stompPending = false;
+      s.velocity.y = t.jumpStanding * t.stompRebound;
+    }
   }
   // Horizontal speed, per frame.
   float v = s.velocity.x;
@@ -76,6 +82,7 @@ void StepHero(HeroState& s, const FrameKeys& keys, const HeroTuning& t, const st
     s.liftSteps = 0;
     s.jumpVelocity = v != 0 ? t.jumpRunning : t.jumpStanding;
     s.velocity.y = s.jumpVelocity;
+    s.falling = false;
   }
   const float g = s.touchJump ? t.gravityTouchJump : t.gravity;
   s.velocity.y = std::max(s.velocity.y + g * t.frameSeconds, t.minVelocityY);
@@ -89,6 +96,8 @@ void StepHero(HeroState& s, const FrameKeys& keys, const HeroTuning& t, const st
   s.box.max.y += dy;
   s.grounded = below;
   if (below && s.velocity.y < 0) s.velocity.y = 0;
+  if (below) s.falling = false;
+  else if (s.velocity.y < 0) s.falling = true;
   if (above) {
     s.touchJump = false;
     s.velocity.y = 0;

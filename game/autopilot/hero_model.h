@@ -1,6 +1,7 @@
 // A light copy of the hero's motion for looking ahead: the same per-frame
 // run-up and braking, jump speeds, hold-to-jump lift per physics step,
-// gravity and speed floor, moved as a box against solid and one-way boxes.
+// gravity and speed floor, moved as a box against solid and one-way boxes,
+// and the rebound off an enemy it comes down on.
 // The autopilot plays candidate key sequences through it to see where each
 // would take the hero before pressing anything. It knows nothing of the
 // engine: the caller fills the tuning from the hero and the session, and the
@@ -26,6 +27,7 @@ struct HeroTuning {
   float gravity = -80;             ///< units/s^2
   float gravityTouchJump = -80;    ///< units/s^2
   float minVelocityY = -15;        ///< units/s
+  float stompRebound = 0.9f;       ///< rebound off a stomped enemy, times jumpStanding
   float frameSeconds = 1.f / 60;
   float fixedSeconds = 0.02f;
 };
@@ -53,6 +55,8 @@ struct HeroState {
   float jumpVelocity = 0;   ///< speed of the current jump, units/s
   bool jumpHeldBefore = false;  ///< the jump key was held in the previous frame
   bool releasePending = false;  ///< a jump release no physics step has seen yet
+  bool falling = false;     ///< moving down since the last landing or take-off (a rebound keeps it)
+  bool stompPending = false;  ///< an enemy was met coming down: the next physics step throws it up
   double time = 0;          ///< game clock at the end of the frame, s
   double fixedTime = 0;     ///< time of the last physics step, s
 };

@@ -18,6 +18,11 @@ constexpr float kHazardPredictSeconds = 1.0f;
 constexpr float kJumpCost = 0.4f;
 /// Reaching the flag outweighs any distance.
 constexpr float kGoalBonus = 1000;
+/// A stomp is worth this much distance (units): enough to prefer landing on
+/// an enemy to jumping over it, never a reason to hang back.
+constexpr float kStompBonus = 0.5f;
+/// Trigger boxes closer than this touch (world units), as the engine counts them.
+constexpr float kContactMargin = 0.01f;
 
 bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
   const float dt = std::min(t, kHazardPredictSeconds);
@@ -26,10 +31,21 @@ bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
          hero.min.y < h.box.max.y + shift.y + kHazardMarginY && hero.max.y > h.box.min.y + shift.y - kHazardMarginY;
 }
 
+/// A foe's box `t` seconds on, carried along as a hazard is, grown by `mx`, `my`.
+eng::Aabb FoeBox(const Foe& f, float t, float mx, float my) {
+  const eng::Vec2 shift = f.velocity * std::min(t, kHazardPredictSeconds);
+  return {{f.box.min.x + shift.x - mx, f.box.min.y + shift.y - my}, {f.box.max.x + shift.x + mx, f.box.max.y + shift.y + my}};
+}
+
+bool Overlap(const eng::Aabb& a, const eng::Aabb& b) {
+  return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
+}
+
 /// A jump costs a little only when it would start one: in the air the
 /// plans differ only in how long the keys stay down.
 float Score(const HeroState& start, const Plan& plan, const Outcome& o) {
-  return o.endX + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0);
+  return o.endX + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0) +
+         kStompBonus * static_cast<float>(o.stomps);
 }
 
 std::vector<Plan> Candidates(const HeroState& start) {
@@ -82,12 +98,31 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
                  int horizon) {
   HeroState s = start;
   Outcome o;
+  // Foes met so far: a stomped one is out of the way, or leaves its shell.
+  std::vector<bool> gone(world.foes.size(), false);
+  std::vector<Hazard> shells;
   for (int f = 0; f < horizon; ++f) {
     StepHero(s, plan.At(f), tuning, world.solids);
     const float t = (f + 1) * tuning.frameSeconds;
     if (s.box.max.y < world.killY) return o;
     for (const Hazard& h : world.hazards)
       if (Touches(s.box, h, t)) return o;
+    for (const Hazard& h : shells)
+      if (Touches(s.box, h, t)) return o;
+    for (size_t k = 0; k < world.foes.size(); ++k) {
+      if (gone[k]) continue;
+      const Foe& foe = world.foes[k];
+      // Near it and not coming down, the hero would be hit (or worse, it
+      // might land beside it and walk in): keep the hazards' room.
+      if (!s.falling && !foe.sideHarmless && Overlap(s.box, FoeBox(foe, t, kHazardMarginX, kHazardMarginY))) return o;
+      if (!Overlap(s.box, FoeBox(foe, t, kContactMargin, kContactMargin))) continue;
+      if (!s.falling) continue;  // a harmless side touch
+      if (!foe.stompable) return o;
+      gone[k] = true;
+      if (foe.leavesShell) shells.push_back({FoeBox(foe, t, 0, 0), {}});
+      s.stompPending = true;
+      ++o.stomps;
+    }
     o.framesSurvived = f + 1;
     if (s.box.Overlaps(world.goal)) {
       o.reachesGoal = true;

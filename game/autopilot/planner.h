@@ -2,9 +2,11 @@
 // while then let go, jump now with a short or long hold and right held for a
 // while, back off to the left) are played through the hero model against the
 // level as it is now, with moving hazards carried along at their current
-// speed. A plan is safe when the hero touches no hazard, does not fall below
-// the level and stands on something at the end; among safe plans the one that
-// ends furthest right wins, and a plain run beats a jump that gets no further.
+// speed. A plan is safe when the hero touches no hazard, meets enemies only
+// coming down on those that may be stomped, does not fall below the level
+// and stands on something at the end; among safe plans the one that ends
+// furthest right wins (a stomp counts a little extra), and a plain run beats
+// a jump that gets no further.
 #pragma once
 
 #include <vector>
@@ -19,10 +21,24 @@ struct Hazard {
   eng::Vec2 velocity;
 };
 
+/// An enemy: its box now, its speed, and what meeting it does.
+struct Foe {
+  eng::Aabb box;
+  eng::Vec2 velocity;
+  /// Coming down on it throws the hero off unhurt (otherwise it hurts).
+  bool stompable = true;
+  /// A touch from the side does not hurt.
+  bool sideHarmless = false;
+  /// A stomp leaves a shell where it was, which the hero then keeps clear
+  /// of: a kicked shell comes back off the next wall faster than he runs.
+  bool leavesShell = false;
+};
+
 /// What the planner sees of the level around the hero.
 struct WorldView {
   std::vector<SolidBox> solids;
   std::vector<Hazard> hazards;
+  std::vector<Foe> foes;
   float killY = -8;       ///< the hero is lost below this (world y)
   /// The flag's trigger; touching it ends the level.
   eng::Aabb goal{{1e9f, -1e9f}, {2e9f, 1e9f}};
@@ -46,6 +62,7 @@ struct Outcome {
   bool reachesGoal = false;
   float endX = 0;        ///< the hero's centre x at the end
   int framesSurvived = 0;
+  int stomps = 0;        ///< enemies stomped on the way
 };
 
 /// Frames every plan is looked at (about 1.7 s, longer than the highest jump).

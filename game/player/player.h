@@ -67,6 +67,9 @@ class Player : public BaseBehaviour, public LevelHero {
 
   static void DescribeFields(eng::FieldList<Player>& f);
 
+  /// Rebound off a stomped enemy, as a fraction of velocityY.
+  static constexpr float kStompReboundRatio = 0.9f;
+
   // --- tuning (character templates may override) -----------------------------
   float maxVelocityX = 5;            ///< top horizontal speed, units/s
   float velocityY = 8;               ///< jump speed from standing, units/s
@@ -123,7 +126,7 @@ class Player : public BaseBehaviour, public LevelHero {
   void HitByEnemy() override;
   /// Restarts the 2 s window in which hits are ignored.
   void StartNotDieWindow();
-  void PlayerJumpAfterCollisionEnemy();
+  void PlayerJumpAfterCollisionEnemy() override;
   void PlayerJumpInTrampoline(float verticalSpeed);
   void PlayerDie();
   void InReviveMode(eng::Vec3 position);
@@ -145,7 +148,7 @@ class Player : public BaseBehaviour, public LevelHero {
   /// The other object is above and the player is rising or only just falling (<= 100 ms).
   bool isCollisionTop(const eng::GameObject& other) const;
   /// The player is falling or landed from a fall less than 30 ms ago.
-  bool isCollisionBottom() const;
+  bool isCollisionBottom() const override;
   void ClingWall(bool cling, bool inLeft);
   void InIce(bool in) { surroundings.inIce = in; }
   void InLadder(bool in, eng::GameObject* ladder, bool changeParent);

@@ -1,5 +1,5 @@
 // What the hero expects of the objects it touches. Bricks, collectibles,
-// skills, chests and enemies implement these small interfaces (alongside
+// skills and chests implement these small interfaces (alongside
 // their behaviour base) so the hero's trigger handler can dispatch on the
 // other object's tag without knowing the object's type.
 #pragma once
@@ -49,9 +49,3 @@ class PlayerChestTarget {
   virtual void PlayerEat() = 0;
 };
 
-/// An enemy or the boss: decides stomp, kill or hit.
-class PlayerEnemyTarget {
- public:
-  virtual ~PlayerEnemyTarget() = default;
-  virtual void PlayerCollision(Player& player) = 0;
-};

@@ -5,6 +5,7 @@
 // (cling walls, ice, ladders, the sea).
 #include <algorithm>
 
+#include "enemies/enemy.h"
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -55,7 +56,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject& ob = other.gameObject();
   const std::string& tag = ob.tag();
   if (tag == Tag::ENEMY || tag == Tag::BOSS) {
-    if (auto* enemy = FindTarget<PlayerEnemyTarget>(ob)) enemy->PlayerCollision(*this);
+    if (auto* enemy = ob.GetBehaviour<Enemy>()) enemy->PlayerCollision(*this);
   } else if (tag == Tag::BRICK) {
     auto* brick = FindTarget<PlayerBrickTarget>(ob);
     if (!brick) return;

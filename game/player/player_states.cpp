@@ -33,8 +33,6 @@ constexpr float kStarSeconds = 20;
 constexpr float kNearFlagDistance = 15;
 /// Animation speed in water for the slow clips.
 constexpr float kSeaAnimationSpeed = 0.75f;
-/// Rebound off a stomped enemy, as a fraction of velocityY.
-constexpr float kStompReboundRatio = 0.9f;
 /// The death: the pause before the fall (s) and its upward kick (x velocityY).
 constexpr float kDieFreezeSeconds = 1;
 constexpr float kDieKickRatio = 1.2f;

@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/fields.h"
+#include "engine/core/object_ref.h"
 
 bool EnemyCalls::WakeUp(eng::GameObject& enemy) {
   if (!runAble || !run || !runAble(enemy)) return false;
@@ -22,4 +23,15 @@ bool ReadBoolField(const eng::GameObject& obj, const char* field, bool fallback)
     if (v.is_boolean()) return v.get<bool>();
   }
   return fallback;
+}
+
+bool WriteIntField(eng::GameObject& obj, const char* field, int value) {
+  for (const auto& b : obj.behaviours()) {
+    const eng::FieldInfo* f = b->type().FindField(field);
+    if (!f) continue;
+    eng::ObjectRefResolver refs;  // an int refers to nothing
+    f->set(*b, nlohmann::json(value), refs);
+    return true;
+  }
+  return false;
 }

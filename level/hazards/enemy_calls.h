@@ -27,3 +27,6 @@ struct EnemyCalls {
 /// The bool data field `field` of the first behaviour of `obj` that declares
 /// it (ignoreTrap of an enemy, clearAble of a turn marker), else `fallback`.
 bool ReadBoolField(const eng::GameObject& obj, const char* field, bool fallback = false);
+/// Sets the int data field `field` of the first behaviour of `obj` that
+/// declares it (maxNumJump of a frog). False when none does.
+bool WriteIntField(eng::GameObject& obj, const char* field, int value);

@@ -1,5 +1,5 @@
 // Data-holding stand-ins for the behaviours of objects the map generator
-// places and configures (enemies, hazards, ladders, sea zones). Each keeps
+// places and configures (the flying and swimming enemies, the boss, ladders). Each keeps
 // exactly what the generator hands it (its Init values and fields) so the
 // placements can be checked and drawn; the behaviour itself (movement,
 // contacts) comes with the object's own subsystem, which replaces these.
@@ -12,15 +12,6 @@
 #include "level/water/sea_collider.h"
 #include "level/water/water_column.h"
 
-/// Enemy turn marker: enemies walking into it turn round.
-class EnemyChangeDirect : public BaseBehaviour {
-  GAME_BEHAVIOUR(EnemyChangeDirect, BaseBehaviour)
- public:
-  /// Spinning shells and wolves pass this marker.
-  bool clearAble = false;
-  static void DescribeFields(eng::FieldList<EnemyChangeDirect>& f);
-};
-
 /// Patrols between two points (the bee).
 class EnemyFly : public BaseBehaviour {
   GAME_BEHAVIOUR(EnemyFly, BaseBehaviour)
@@ -28,17 +19,6 @@ class EnemyFly : public BaseBehaviour {
   std::vector<eng::Vec3> points;  ///< world positions, as given to Init
   static void DescribeFields(eng::FieldList<EnemyFly>& f);
   void Init(std::vector<eng::Vec3> patrol) { points = std::move(patrol); }
-};
-
-/// The shell enemy; a flying one moves between two points.
-class EnemyRua : public BaseBehaviour {
-  GAME_BEHAVIOUR(EnemyRua, BaseBehaviour)
- public:
-  bool flying = false;
-  std::vector<eng::Vec3> points;
-  static void DescribeFields(eng::FieldList<EnemyRua>& f);
-  void Fly() { flying = true; }
-  void Init(std::vector<eng::Vec3> path) { points = std::move(path); }
 };
 
 /// The hanging spider, moving between its top and bottom point.
@@ -65,14 +45,6 @@ class EnemyFlyCa : public BaseBehaviour {
  public:
   std::vector<eng::Vec3> moveStepPos;
   static void DescribeFields(eng::FieldList<EnemyFlyCa>& f);
-};
-
-/// The frog.
-class EnemyEch : public BaseBehaviour {
-  GAME_BEHAVIOUR(EnemyEch, BaseBehaviour)
- public:
-  int maxNumJump = 0;  ///< jumps before it rests
-  static void DescribeFields(eng::FieldList<EnemyEch>& f);
 };
 
 /// A platform that moves along a path or falls when stepped on.

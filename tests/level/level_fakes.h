@@ -20,11 +20,15 @@ class FakeHero : public eng::Behaviour, public LevelHero {
   bool star = false;     ///< HasStarPower
   int hits = 0;          ///< HitByEnemy calls
   int seaEntries = 0, seaExits = 0;
+  bool comingDown = false;  ///< isCollisionBottom
+  int rebounds = 0;         ///< PlayerJumpAfterCollisionEnemy calls
 
   eng::Vec3 Position() const override { return gameObject().position(); }
   bool StartedPlaying() const override { return playing; }
   bool HasStarPower() const override { return star; }
   void HitByEnemy() override { ++hits; }
+  bool isCollisionBottom() const override { return comingDown; }
+  void PlayerJumpAfterCollisionEnemy() override { ++rebounds; }
   void PlayerInSea() override { ++seaEntries; }
   void PlayerOutSea() override { ++seaExits; }
   /// Inside water now: more entries than exits.
@@ -48,6 +52,9 @@ class FakeSession : public LevelSession {
   eng::GameObject* flag = nullptr;  ///< SetFlag
   std::vector<int> flagScores;      ///< PlayerInFlag
   std::vector<bool> deaths;         ///< PlayerDie, with isTimeout
+  int kills = 0, starKills = 0;     ///< KillOneEnemy
+  int score = 0;                    ///< UpdateScoreAndAddScoreUp
+  std::vector<int> starsAdded;      ///< AddStar, by star id
 
   bool LevelRunning() const override { return phase == Phase::Play || phase == Phase::Over; }
   bool InPlayState() const override { return phase == Phase::Play; }
@@ -57,6 +64,13 @@ class FakeSession : public LevelSession {
   void SetFlag(eng::GameObject* f) override { flag = f; }
   void PlayerInFlag(int flagScore) override { flagScores.push_back(flagScore); }
   void PlayerDie(bool isTimeout) override { deaths.push_back(isTimeout); }
+  bool InReadyState() const override { return phase == Phase::Ready; }
+  void KillOneEnemy(bool countsForStar) override {
+    ++kills;
+    starKills += countsForStar;
+  }
+  void UpdateScoreAndAddScoreUp(int amount, eng::Vec3) override { score += amount; }
+  void AddStar(int starId, eng::Vec3) override { starsAdded.push_back(starId); }
 
  private:
   LevelSession* previous_;

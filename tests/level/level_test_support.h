@@ -8,9 +8,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "engine/core/type_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "level/level.h"
@@ -151,6 +154,13 @@ class LevelFixture : public ::testing::Test {
     std::vector<eng::Vec2> out;
     for (auto* o : Named(name)) out.push_back(o->position().xy());
     return out;
+  }
+  /// The data field `field` of the first behaviour of `o` that declares it
+  /// (null when none does): how a level test reads the kinds above it.
+  static nlohmann::json Field(const eng::GameObject& o, const char* field) {
+    for (const auto& b : o.behaviours())
+      if (const eng::FieldInfo* f = b->type().FindField(field)) return f->get(*b);
+    return nullptr;
   }
   /// Active pooled copies named `name` (they live in the persistent scene).
   std::vector<eng::Vec2> PooledPositions(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "level/hazards/castle_fire.h"
 #include "level/level_codes.h"
+#include "level/enemy_change_direct.h"
 #include "level/stubs/placed_objects.h"
 #include "level/stubs/pooled_objects.h"
 #include "level_test_support.h"
@@ -118,12 +119,14 @@ TEST_F(MapGenerator, InitValuesReachThePlacedObjects) {
   ASSERT_EQ(bees.size(), 2u);
   EXPECT_EQ(bees[0]->GetBehaviour<EnemyFly>()->points, (std::vector<eng::Vec3>{{13.5f, -1, 0}, {-6.5f, -1, 0}}));
   EXPECT_EQ(bees[1]->GetBehaviour<EnemyFly>()->points, (std::vector<eng::Vec3>{{6.5f, -1, 0}, {2.5f, -1, 0}}));
-  auto* shell = Named("EnemyRua")[0]->GetBehaviour<EnemyRua>();
-  EXPECT_TRUE(shell->flying);
-  EXPECT_EQ(shell->points, (std::vector<eng::Vec3>{{5.5f, 1, 0}, {5.5f, -3, 0}}));
+  // The enemy kinds are above this library: read what they were handed by field.
+  eng::GameObject* shell = Named("EnemyRua")[0];
+  EXPECT_EQ(Field(*shell, "isFly"), true);
+  EXPECT_EQ(Field(*shell, "moveStepPos"), nlohmann::json::parse("[[5.5, 1.0, 0.0], [5.5, -3.0, 0.0]]"));
+  EXPECT_EQ(shell->position().xy(), Vec2(5.5f, 1.f));
   auto* fire = Named("EnemyFireFly")[0]->GetBehaviour<CastleFire>();
   EXPECT_EQ(fire->moveStepPos, (std::vector<Vec2>{{6.5f, -2.5f}, {6.5f, 7.5f}}));
-  EXPECT_EQ(Named("EnemyEch")[0]->GetBehaviour<EnemyEch>()->maxNumJump, 10);
+  EXPECT_EQ(Field(*Named("EnemyEch")[0], "maxNumJump"), 10);
 }
 
 TEST_F(MapGenerator, FireSticksPointByTheirCode) {

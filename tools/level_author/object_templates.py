@@ -67,6 +67,82 @@ def enemy(name, picture, stub=None, size=(1, 1), tag="Enemy", grounded=True, ext
     write(name, {"name": name, "tag": tag, "components": comps})
 
 
+# The ground enemies' bodies: a controller that stands on solid ground and on
+# one-way tops, with a few probe rays (a body 0.9 high and 0.8 wide needs no
+# more), and a trigger box whose bottom is the picture's feet.
+WALKER_CONTROLLER = {"type": "CharacterController", "platformMask": 1 << PLATFORM,
+                     "oneWayPlatformMask": 1 << ONEWAY, "totalHorizontalRays": 3, "totalVerticalRays": 3}
+WALKER_BOX = (0.8, 0.9)
+# Frames per second: walking, running at the hero, a spinning shell.
+WALK_FPS, RUN_FPS, SPIN_FPS = 6, 10, 15
+
+
+def clip(name, pictures, fps=WALK_FPS, loop=True):
+    """One animation state from object pictures (names without art/objects/ and .svg)."""
+    return {"name": name, "frames": [art(p) for p in pictures], "fps": fps, "loop": loop}
+
+
+def walker(name, kind, rest, clips, fields=None, children=None, body=True):
+    """A ground enemy: its picture centred on the object, the animator, the
+    trigger box with its controller, and the kind's behaviour, which copies
+    its own template when it splits. `body` False puts the picture on
+    children (the frog's stretching body, the bomb's two looks)."""
+    comps = []
+    if body:
+        comps += [sprite(art(rest), layer=ENEMIES), {"type": "SpriteAnimator", "states": clips}]
+    comps += [box(WALKER_BOX, (0, -0.05), True), dict(WALKER_CONTROLLER),
+              {"type": kind, "templatePath": "Prefabs/Level/" + name, **(fields or {})}]
+    node = {"name": name, "tag": "Enemy", "components": comps}
+    if children:
+        node["children"] = children
+    write(name, node)
+
+
+def walkers():
+    """Every ground family and the shell turtles (one template each; a level
+    record points its enemy fields at the ones its world uses)."""
+    walker("EnemyNam", "EnemyNam", "enemy_nam_1",
+           [clip("Move", ["enemy_nam_1", "enemy_nam_2"]), clip("Die", ["enemy_nam_dead"], loop=False)])
+    walker("EnemyNhim", "EnemyNhim", "enemy_nhim_1", [clip("Move", ["enemy_nhim_1", "enemy_nhim_2"])])
+    walker("EnemyRuaGai", "EnemyRuaGai", "enemy_rua_gai_1", [clip("RuaGaiRun", ["enemy_rua_gai_1", "enemy_rua_gai_2"])])
+    walker("EnemySau", "EnemySau", "enemy_sau_1",
+           [clip("Move", ["enemy_sau_1", "enemy_sau_2"]), clip("Attack", ["enemy_sau_attack_1", "enemy_sau_attack_2"], RUN_FPS),
+            clip("Die", ["enemy_sau_dead"], loop=False)])
+    walker("EnemySauDat", "EnemySauDat", "enemy_sau_dat_1",
+           [clip("EnemySauDatRun", ["enemy_sau_dat_1", "enemy_sau_dat_2"]),
+            clip("EnemySauDatDie", ["enemy_sau_dat_dead"], loop=False)])
+    walker("EnemyCua", "EnemyCua", "enemy_cua_1", [clip("EnemyCuaRun", ["enemy_cua_1", "enemy_cua_2"])],
+           {"notDieInSea": True})
+    # The frog's picture is a child scaled 2: the code squashes and stretches it
+    # about its feet.
+    walker("EnemyEch", "EnemyEch", "enemy_ech_1", [], {"renderer": "Body", "animator": "Body"}, body=False, children=[
+        {"name": "Body", "position": [0, -0.5], "scale": [2, 2, 2], "components": [
+            sprite(art("enemy_ech_1"), (0.5, 0.5), (0.5, 0), ENEMIES),
+            {"type": "SpriteAnimator", "states": [clip("Idle", ["enemy_ech_1"]), clip("Jump", ["enemy_ech_2"], loop=False)]}]}])
+    walker("EnemyWolf", "EnemyWolf", "enemy_wolf_1",
+           [clip("Move", ["enemy_wolf_1", "enemy_wolf_2"]), clip("Attack", ["enemy_wolf_1", "enemy_wolf_2"]),
+            clip("Death", ["enemy_wolf_dead"], loop=False)])
+    walker("EnemyZombie", "EnemyZombie", "enemy_zombie_1",
+           [clip("ZombieRun", ["enemy_zombie_1", "enemy_zombie_2"], 4), clip("ZombieDie", ["enemy_zombie_dead"], loop=False)])
+    walker("EnemyReindeed", "EnemyReindeed", "enemy_reindeed_1",
+           [clip("Move", ["enemy_reindeed_1", "enemy_reindeed_2"]), clip("Death", ["enemy_reindeed_dead"], loop=False)])
+    walker("EnemyReindeedHornless", "EnemyReindeed", "enemy_reindeed_hornless_1",
+           [clip("Move", ["enemy_reindeed_hornless_1", "enemy_reindeed_hornless_2"]),
+            clip("Death", ["enemy_reindeed_dead"], loop=False)], {"hasHorn": False})
+    walker("EnemyBom", "EnemyBom", "enemy_bom_1", [], {"renderer": "Body", "animator": "Body", "explosive": "Explosive"}, body=False,
+           children=[{"name": "Body", "components": [
+               sprite(art("enemy_bom_1"), layer=ENEMIES),
+               {"type": "SpriteAnimator", "states": [clip("Idle", ["enemy_bom_1", "enemy_bom_2"], RUN_FPS)]}]},
+               {"name": "Explosive", "active": False, "components": [sprite(art("enemy_bom_explosive"), (2, 2), layer=ENEMIES)]}])
+    walker("EnemyMa", "EnemyMa", "enemy_ma_1",
+           [clip("Move", ["enemy_ma_1", "enemy_ma_2"], 4), clip("Dead", ["enemy_ma_dead"], loop=False)])
+    for name, look, fields in [("EnemyRua", "enemy_rua", {}), ("EnemyRuaAoGiap", "enemy_rua_ao_giap", {"hasAoGiap": True})]:
+        walker(name, "EnemyRua", look + "_1",
+               [clip("Move", [look + "_1", look + "_2"]), clip("Fly", [look + "_fly_1", look + "_fly_2"], RUN_FPS),
+                clip("Cover", [look + "_shell"], loop=False),
+                clip("CoverRotate", [look + "_shell_spin_%d" % k for k in (1, 2, 3)], SPIN_FPS)], fields)
+
+
 def pooled():
     write("Coin", {"name": "Coin", "tag": "Coin", "components": [
         sprite(art("coin")), box((0.7, 0.7), trigger=True),
@@ -153,25 +229,19 @@ def placed():
             {"type": "UiImage", "picture": "art/ui/dialog/dim.svg"}], "children": pages + [close]}]})
 
     # Enemies and hazards.
-    enemy("EnemyNam", "enemy_nam")
-    enemy("EnemyRua", "enemy_rua", "EnemyRua")
-    enemy("EnemyRuaAoGiap", "enemy_rua_ao_giap", "EnemyRua")
-    enemy("EnemyNhim", "enemy_nhim")
+    walkers()
     enemy("EnemyOng", "enemy_ong", "EnemyFly", grounded=False)
     enemy("EnemyNhen", "enemy_nhen", "EnemyNhen", grounded=False)
     enemy("EnemyFlower", "enemy_flower", size=(1, 2), grounded=False)
     hazard("EnemyChong", "Thorny")
-    enemy("EnemyEch", "enemy_ech", "EnemyEch")
     hazard("EnemyFireFly", "CastleFire")
     enemy("EnemyCannon", "enemy_cannon", grounded=False)
-    enemy("EnemySau", "enemy_sau", grounded=False)
     enemy("EnemyNguoiDat", "enemy_nguoi_dat", size=(1, 2))
     enemy("EnemyNguoiTuyet", "enemy_nguoi_tuyet", size=(1, 2))
     hazard("EnemyFallStoneDesert", "FallStone")
     enemy("EnemyNuiLua", "enemy_nui_lua", size=(2, 1), grounded=False)
     enemy("EnemyCaChim", "enemy_ca_chim", grounded=False)
     enemy("EnemyHammer", "enemy_hammer", size=(1, 1.5))
-    enemy("EnemyBom", "enemy_bom", grounded=False)
     enemy("EnemyCaNgua", "enemy_ca_ngua", grounded=False)
     enemy("EnemyCaDien", "enemy_ca_dien", "EnemyFlyCa", grounded=False)
     enemy("EnemyRuaBien", "enemy_rua_bien", grounded=False)

@@ -15,6 +15,7 @@
 #include "level/hazards/gear.h"
 #include "level/hazards/gear_move.h"
 #include "level/hazards/roll_snowball.h"
+#include "level/enemy_change_direct.h"
 #include "level/stubs/placed_objects.h"
 #include "tests/level/hazards/hazard_fixture.h"
 

@@ -1,0 +1,50 @@
+// The enemy behaviours, and the calls hazards, water and the camera make.
+#include "enemies/register_types.h"
+
+#include "enemies/chasing_enemy.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_bom.h"
+#include "enemies/enemy_cua.h"
+#include "enemies/enemy_ech.h"
+#include "enemies/enemy_ma.h"
+#include "enemies/enemy_nam.h"
+#include "enemies/enemy_nhim.h"
+#include "enemies/enemy_reindeed.h"
+#include "enemies/enemy_rua.h"
+#include "enemies/enemy_rua_gai.h"
+#include "enemies/enemy_sau.h"
+#include "enemies/enemy_sau_dat.h"
+#include "enemies/enemy_wolf.h"
+#include "enemies/enemy_zombie.h"
+#include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
+#include "level/hazards/enemy_calls.h"
+
+void RegisterEnemyTypes(eng::TypeRegistry& registry) {
+  registry.Register<Enemy>();
+  registry.Register<ChasingEnemy>();
+  registry.Register<EnemyNam>();
+  registry.Register<EnemyNhim>();
+  registry.Register<EnemyRuaGai>();
+  registry.Register<EnemySau>();
+  registry.Register<EnemySauDat>();
+  registry.Register<EnemyCua>();
+  registry.Register<EnemyEch>();
+  registry.Register<EnemyWolf>();
+  registry.Register<EnemyZombie>();
+  registry.Register<EnemyReindeed>();
+  registry.Register<EnemyBom>();
+  registry.Register<EnemyMa>();
+  registry.Register<EnemyRua>();
+
+  EnemyCalls::runAble = [](eng::GameObject& o) {
+    const Enemy* e = o.GetBehaviour<Enemy>();
+    return e && e->RunAble();
+  };
+  EnemyCalls::run = [](eng::GameObject& o) {
+    if (Enemy* e = o.GetBehaviour<Enemy>()) e->Run();
+  };
+  EnemyCalls::enemyDie = [](eng::GameObject& o, int directDie) {
+    if (Enemy* e = o.GetBehaviour<Enemy>()) e->EnemyDie(directDie);
+  };
+}
