@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/enemy.h"
+#include "enemies/enemy_ma.h"
 #include "enemies/enemy_rua.h"
 #include "engine/core/log.h"
 #include "game/player/skill_type.h"
@@ -162,6 +163,43 @@ TEST_F(EnemyScenario, AKickedShellClearsARowOfThreeAndHurtsTheHeroOnItsWayBack) 
   EXPECT_LT(turtle->currentVelocity.x, 0) << "turned at the wall's marker";
   EXPECT_FALSE(player()->powerUps.isBig) << "the returning shell hurt him";
   EXPECT_EQ(game->numDeath, 0);
+}
+
+TEST_F(EnemyScenario, AKickedShellLeftAloneWalksOutFiveSecondsAfterTheKickTheWayItSlid) {
+  groundEnd = 150;  // room for five seconds of sliding
+  PlayUntilReady();
+  eng::Handle<EnemyRua> turtle = static_cast<EnemyRua*>(Place("EnemyRua", kStartX + 6));
+  Settle();
+  ASSERT_TRUE(DropHeroOn(turtle.get(), [&] { return turtle->state() == TurtleState::SHELL; }));
+  player()->gameObject().SetPosition({turtle->gameObject().position().x - 3, kGroundTop + 1, 0});
+  player()->velocity = {};
+  Frames(20);
+  ASSERT_TRUE(WalkRightUntil([&] { return turtle->state() == TurtleState::SPINNING; }, 2));
+  Frames(4.8f * 60);
+  ASSERT_TRUE(turtle);
+  EXPECT_EQ(turtle->state(), TurtleState::SPINNING) << "still sliding 4.8 s after the kick";
+  Frames(0.4f * 60);
+  EXPECT_EQ(turtle->state(), TurtleState::WALKING);
+  EXPECT_FALSE(turtle->inShell);
+  EXPECT_EQ(turtle->direct, 1);
+  EXPECT_GT(turtle->currentVelocity.x, 0);
+  EXPECT_LT(turtle->currentVelocity.x, turtle->clearVelocity.x) << "at walking speed";
+}
+
+TEST_F(EnemyScenario, AFadedGhostShrugsOffAStompButNotStarPower) {
+  PlayUntilReady();
+  auto* ghost = static_cast<EnemyMa*>(Place("EnemyMa", kStartX + 8));
+  for (int i = 0; i < 4 * 60 && !ghost->inGhost; ++i) Frame();
+  ASSERT_TRUE(ghost->inGhost);
+  bool rebounded = false;
+  ASSERT_TRUE(DropHeroOn(ghost, [&] { return rebounded = rebounded || player()->velocity.y > 4; }));
+  EXPECT_FALSE(ghost->died) << "a stomp passes through it";
+  EXPECT_EQ(game->numDeath, 0);
+  Frames(30);
+  player()->EatSkill(SkillType::STAR, false, false);
+  ASSERT_TRUE(ghost->inGhost);
+  ASSERT_TRUE(DropHeroOn(ghost, [&] { return ghost->died; }));
+  EXPECT_EQ(game->numKilledEnemy, 1);
 }
 
 TEST_F(EnemyScenario, ABumpedBrickFlipsTheEnemyOnItAndTurnsOneWalkingTowardIt) {
