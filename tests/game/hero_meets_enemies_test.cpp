@@ -259,6 +259,26 @@ TEST_F(EnemyScenario, ATemplateWithoutItsColliderLogsOnceAndStaysInert) {
   EXPECT_EQ(game->numKilledEnemy, 0);
 }
 
+TEST_F(EnemyScenario, AFlyingTurtleGivenNoPathOrOnePointStandsWhereItIs) {
+  PlayUntilReady();
+  const std::vector<std::vector<eng::Vec3>> paths = {{}, {{kStartX + 10, kGroundTop + 3, 0}}};
+  std::vector<std::pair<EnemyRua*, eng::Vec3>> turtles;
+  for (const auto& path : paths) {
+    auto* t = static_cast<EnemyRua*>(Place("EnemyRua", kStartX + 10));
+    t->gameObject().SetPosition({kStartX + 10, kGroundTop + 3, 0});
+    t->Fly();
+    t->Init(path);
+    turtles.emplace_back(t, t->gameObject().position());
+  }
+  Frames(60);
+  for (const auto& [t, start] : turtles) {
+    EXPECT_TRUE(t->running);
+    EXPECT_FALSE(t->died);
+    EXPECT_NEAR(t->gameObject().position().x, start.x, 1e-4f);
+    EXPECT_NEAR(t->gameObject().position().y, start.y, 1e-4f);
+  }
+}
+
 TEST_F(EnemyScenario, AnEnemyPushedOutsideTheLevelIsRemovedNotLeftFalling) {
   PlayUntilReady();
   Enemy* e = Place("EnemyNam", kStartX + 6);
