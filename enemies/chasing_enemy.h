@@ -32,7 +32,7 @@ class ChasingEnemy : public Enemy {
   virtual void OnAttackStart() {}
   virtual void OnAttackEnd() {}
   /// Each frame of an attack while the hero stays in range.
-  virtual void WhileAttacking(float dt) {}
+  virtual void WhileAttacking(float /*dt*/) {}
 
  private:
   ChaseState chase_ = ChaseState::WALKING;

@@ -216,7 +216,7 @@ void Enemy::Remove() {
   if (!gameObject().destroyPending()) gameObject().scene()->Destroy(&gameObject());
 }
 
-void Enemy::PlayAnim(const std::string& name, bool loop, float speed) {
+void Enemy::PlayAnim(const std::string& name, bool /*loop*/, float speed) {
   if (!anim_) return;
   // Our kinds are all sprite-animated: the clip's looping is its own data,
   // and the rate a skeletal clip would take is given to the animator.

@@ -114,7 +114,7 @@ class Enemy : public BaseBehaviour, public ChangeDirectTarget, public PlacedEnem
   /// Sets the walking velocity.
   virtual void Walk();
   /// The stomp result; the base does nothing.
-  virtual void PlayerJumpOnTop(LevelHero& hero) {}
+  virtual void PlayerJumpOnTop(LevelHero& /*hero*/) {}
   /// Each frame it is awake and below the screen; no kind gives it behaviour.
   virtual void EnemyDieByOutScreen() {}
   /// A hero's bullet moving right (+1) or left (-1); only awake enemies can be shot.
@@ -164,7 +164,7 @@ class Enemy : public BaseBehaviour, public ChangeDirectTarget, public PlacedEnem
   /// The per-frame work while a session exists; kinds replace or extend it.
   virtual void Tick(LevelSession& game, float dt);
   /// A live enemy touched it while the level runs; the base turns round.
-  virtual void OnEnemyContact(Enemy& other) { ChangeDirect(nullptr); }
+  virtual void OnEnemyContact(Enemy& /*other*/) { ChangeDirect(nullptr); }
   /// Whether the kind needs a character controller to be more than inert.
   virtual bool needsController() const { return true; }
 

@@ -14,7 +14,7 @@ class EnemySau : public ChasingEnemy {
 
   static void DescribeFields(eng::FieldList<EnemySau>& f);
   void Walk() override;
-  void PlayerJumpOnTop(LevelHero& hero) override { Squash("Die"); }
+  void PlayerJumpOnTop(LevelHero& /*hero*/) override { Squash("Die"); }
   void RunFromCloud() override { isFalling = true; }
 
  protected:

@@ -15,7 +15,7 @@ class EnemyWolf : public ChasingEnemy {
 
   static void DescribeFields(eng::FieldList<EnemyWolf>& f);
   void Walk() override;
-  void PlayerJumpOnTop(LevelHero& hero) override { Squash("Death"); }
+  void PlayerJumpOnTop(LevelHero& /*hero*/) override { Squash("Death"); }
   void ChangeDirect(EnemyChangeDirect* marker) override;
 
  protected:

@@ -9,7 +9,7 @@ class EnemyZombie : public ChasingEnemy {
   GAME_BEHAVIOUR(EnemyZombie, ChasingEnemy)
  public:
   void Walk() override;
-  void PlayerJumpOnTop(LevelHero& hero) override { Squash("ZombieDie", /*releaseStar=*/false); }
+  void PlayerJumpOnTop(LevelHero& /*hero*/) override { Squash("ZombieDie", /*releaseStar=*/false); }
 
  protected:
   void Tick(LevelSession& game, float dt) override;

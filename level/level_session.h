@@ -60,12 +60,12 @@ class LevelSession {
   // --- what enemies report ------------------------------------------------------------
   /// An enemy was killed: the kill counters; `countsForStar` is false for
   /// enemies marked ignoreStar.
-  virtual void KillOneEnemy(bool countsForStar) {}
+  virtual void KillOneEnemy(bool /*countsForStar*/) {}
   /// Adds `amount` points, shown as a pop-up at `position`.
-  virtual void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) {}
+  virtual void UpdateScoreAndAddScoreUp(int /*amount*/, eng::Vec3 /*position*/) {}
   /// A killed enemy (or a bumped brick) releases the level star `starId` at
   /// `position`, unless that star is already collected.
-  virtual void AddStar(int starId, eng::Vec3 position) {}
+  virtual void AddStar(int /*starId*/, eng::Vec3 /*position*/) {}
 
   /// The live session controller, or null.
   static inline LevelSession* current = nullptr;

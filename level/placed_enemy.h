@@ -13,5 +13,5 @@ class PlacedEnemy {
   /// Makes it a flying kind, before its first frame (the flying shell enemy).
   virtual void Fly() {}
   /// Its patrol path in world positions; it moves to the first point.
-  virtual void Init(std::vector<eng::Vec3> path) {}
+  virtual void Init(std::vector<eng::Vec3> /*path*/) {}
 };
