@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameScene;
 
@@ -43,6 +44,8 @@ struct RunReport {
   uint64_t frames = 0;  ///< simulated frames run
   float timePlay = 0;   ///< seconds of the attempt spent in PLAY
   int coins = 0, score = 0, stars = 0, deaths = 0;
+  int kills = 0, bricks = 0, leaves = 0;  ///< enemies killed, bricks broken, leaves taken
+  std::vector<int> starIds;                ///< ids of the level stars collected, in order
   double fps = 0;       ///< simulated frames per wall-clock second
   // How the run started and ran (FrameTiming), and what drew it.
   double startMs = 0;            ///< process start to the first frame drawn
@@ -58,7 +61,7 @@ struct RunReport {
 
 RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
 /// One JSON object with the keys level, result, frames, timePlay, coins,
-/// score, stars, deaths, fps, startMs, firstLevelFrameMs, longestFrameMs,
+/// score, stars, deaths, kills, bricks, leaves, starIds, fps, startMs, firstLevelFrameMs, longestFrameMs,
 /// peakRssMb, peakTextureMb, renderer, rasterised, rastersRead and
 /// rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);

@@ -66,7 +66,8 @@ void GameScene::DescribeFields(eng::FieldList<GameScene>& f) {
       .add("minVelocityY", &GameScene::minVelocityY)
       .add("minVelocityYSwin", &GameScene::minVelocityYSwin)
       .add("timeMax", &GameScene::timeMax)
-      .add("ratioToHideViewTimer", &GameScene::ratioToHideViewTimer);
+      .add("ratioToHideViewTimer", &GameScene::ratioToHideViewTimer)
+      .add("starPrefab", &GameScene::starPrefab);
 }
 
 void GameScene::DescribeHandlers(HandlerList<GameScene>& h) {
@@ -172,6 +173,7 @@ void GameScene::RestartGame() {
   SetState(GameState::READY);
   StopGameMusic();
   StopRoutine(readyRoutine_);
+  StopRoutine(revealRoutine_);
   StopRoutine(deathRoutine_);
   StopRoutine(winRoutine_);
   SceneLinks::ResetPools();
@@ -271,6 +273,8 @@ void GameScene::LevelLoadCompleted() {
   replayPassedLevel = GameManager::IsPassedLevel(level);
   sessionId = GameManager::me.playerId + "_" + std::to_string(level) + "_" +
               std::to_string(AppUtils::CurrentTimeSeconds());
+  // A reveal item the restart spent shows this level's hidden blocks.
+  if (useBuyHiddenBlock) RevealHiddenBlocksWhenPlaying();
   RemoteServiceManager::LogLevelStart(level);
   SendMessage(CSLogEvent::LevelStart(level, sessionId));
   GameManager::SaveTogether([this] {
@@ -388,7 +392,7 @@ void GameScene::CheckPlayerStateWhenResumeGame() {
     player->EatSkill(SkillType::BIG, false, false);
   if (!useBuyHiddenBlock && GameManager::me.UseShowHiddenBlock()) {
     useBuyHiddenBlock = true;
-    PushEvent(ShowHiddenBlockEvent());
+    RevealHiddenBlocksWhenPlaying();
   }
   GameManager::isBig = GameManager::isBullet = GameManager::isStar = false;
   player->ChangeState(player->state, true);
@@ -493,6 +497,38 @@ eng::Routine GameScene::IrisRoutine(std::function<void()> action) {
 }
 
 void GameScene::BackToSelectLevel() { SceneLinks::OpenLevelSelect(*this); }
+
+void GameScene::RevealHiddenBlocksWhenPlaying() {
+  // The bricks only reveal themselves while the level runs; an item spent
+  // during the ready sequence would otherwise be spent for nothing.
+  StopRoutine(revealRoutine_);
+  if (IsPlaying()) PushEvent(ShowHiddenBlockEvent());
+  else revealRoutine_ = StartRoutine(RevealRoutine());
+}
+
+eng::Routine GameScene::RevealRoutine() {
+  co_await eng::WaitUntil([this] { return IsPlaying(); });
+  PushEvent(ShowHiddenBlockEvent());
+}
+
+void GameScene::ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                  std::function<void(bool watched)> done) {
+  SessionDialogs* ui = SessionDialogs::current;
+  if (!ui || !ui->CanShowRewardedVideo()) {
+    if (done) done(false);
+    return;
+  }
+  ui->ShowRewardedVideo(placement, description, [done] { if (done) done(true); },
+                        [done] { if (done) done(false); });
+}
+
+void GameScene::ShowGetReward(int amount, int rewardType, const std::string& text) {
+  if (SessionDialogs::current) SessionDialogs::current->ShowGetReward(amount, rewardType, text);
+}
+
+std::string GameScene::Term(const std::string& term) const {
+  return SessionDialogs::current ? SessionDialogs::current->Term(term) : term;
+}
 
 void GameScene::RequestDialog(const std::string& name) {
   if (onDialogRequested) onDialogRequested(name);

@@ -150,6 +150,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   bool Paused() const override { return state == GameState::PAUSE; }
   LevelHero* Hero() const override;
   float Gravity() const override { return gravity; }
+  float MinVelocityY() const override { return minVelocityY; }
+  float MinVelocityYSwim() const override { return minVelocityYSwin; }
   void CheckPlayerStateWhenResumeGame();
   /// Death handling; only acts in PLAY.
   void PlayerDie(bool isTimeout) override;
@@ -164,6 +166,11 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void CompleteThisLevelAndPlayNewLevel(int targetLevel);
   void InViewBoss(eng::Vec3 position);
   void KillBoss(int bossId);
+  // LevelSession: what the reward angel asks, through the dialogs.
+  void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                         std::function<void(bool watched)> done) override;
+  void ShowGetReward(int amount, int rewardType, const std::string& text) override;
+  std::string Term(const std::string& term) const override;
   /// Changes `state` and performs the entry actions of the state entered;
   /// every change of the session state goes through here.
   void SetState(GameState next);
@@ -213,15 +220,21 @@ class GameScene : public BaseBehaviour, public LevelSession {
   // --- counters (game_scene_counters.cpp) ----------------------------------------------------------
   void UpdateCoin(int change, const std::string& itemId);
   void UpdateLeaf(int change, bool light);
-  void UpdateScore(int change);
-  void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position);
-  void CollectedCoin(int n) { numCollectedCoin += n; }
-  void BreakOneBrick() { ++numBreakedBrick; }
+  void UpdateScore(int change) override;
+  /// The points with a floating number from the score pool at `position`.
+  void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) override;
+  void CollectedCoin(int n) override { numCollectedCoin += n; }
+  void BreakOneBrick() override { ++numBreakedBrick; }
   /// Counts a killed enemy; `countsForStar` is false for enemies marked ignoreStar.
   void KillOneEnemy(bool countsForStar);
-  bool IsCollectedStar(int starId) const;
+  bool IsCollectedStar(int starId) const override;
   /// Adds a level star id once; returns whether it was new.
-  bool CollectedStar(int starId);
+  bool CollectedStar(int starId) override;
+  /// A star freed from a brick or an enemy: made from `starPrefab` beside the
+  /// hero, it hops out, unless its id was already collected.
+  void AddStar(int starId, eng::Vec3 position) override;
+  /// The template of a star freed from a brick or an enemy.
+  std::string starPrefab = "Prefabs/Level/LevelStar";
   const std::vector<int>& GetListStarCollectedId() const { return listCollectedStarId; }
   int CalcNumStar() const { return static_cast<int>(listCollectedStarId.size()); }
   void UpdateBullet(int change);
@@ -284,6 +297,9 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void OnUpdateBuy(const UpdateBuyEvent& e);
   void RequestDialog(const std::string& name);
   void ShowWinDialog();
+  /// Reveals the hidden blocks once play starts (they only listen while the level runs).
+  void RevealHiddenBlocksWhenPlaying();
+  eng::Routine RevealRoutine();
 
   eng::ObjectHandle flagObject_;
   /// The dialog the iris closes on (restart, next level, level select).
@@ -292,7 +308,7 @@ class GameScene : public BaseBehaviour, public LevelSession {
   bool deathByTimeout_ = false;
   /// A pause stopped the running level timer; the resume starts it again.
   bool timerHeldByPause_ = false;
-  eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
+  eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_, revealRoutine_;
   LevelPictures pictures_;
   bool started_ = false;
   /// The screen ratio the timer panel was last fitted to.

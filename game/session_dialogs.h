@@ -87,6 +87,14 @@ class SessionDialogs {
   virtual bool Showing() const = 0;
   /// A rewarded video can be shown now (a revive is then possible).
   virtual bool CanShowRewardedVideo() const = 0;
+  /// Plays a rewarded video; exactly one of the two actions runs, later or
+  /// at once (without ads: the failure, at once).
+  virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                 std::function<void()> onSuccess, std::function<void()> onFailure) {
+    if (onFailure) onFailure();
+  }
+  /// The notice of a reward just earned (`rewardType` as the reward dialog numbers it).
+  virtual void ShowGetReward(int amount, int rewardType, const std::string& text) {}
   /// A short notice with the translation of `term`.
   virtual void ToastTerm(const std::string& term) = 0;
   /// Hides the banner ad (the pause dialog's answer does this first).

@@ -5,6 +5,11 @@
 // query then answers as if no level were being played.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+
 namespace eng {
 class GameObject;
 }
@@ -15,6 +20,9 @@ class LevelSession {
  public:
   /// Gravity when no session exists (tools, tests), units/s^2.
   static constexpr float kDefaultGravity = -80;
+  /// Speed floors of falling objects when no session exists, units/s.
+  static constexpr float kDefaultMinVelocityY = -15;
+  static constexpr float kDefaultMinVelocityYSwim = -5;
 
   virtual ~LevelSession() = default;
   /// The end flag the generator created.
@@ -44,6 +52,38 @@ class LevelSession {
   virtual void PlayerInFlag(int flagScore) {}
   /// The hero dies at once (a deadly liquid); `isTimeout` for the level timer.
   virtual void PlayerDie(bool isTimeout) {}
+  /// Lowest vertical speed of a falling object on land and in water, units/s.
+  virtual float MinVelocityY() const { return kDefaultMinVelocityY; }
+  virtual float MinVelocityYSwim() const { return kDefaultMinVelocityYSwim; }
+
+  // --- the attempt's counters, as bricks and pickups add to them ---------------
+  /// Points: the score changes by `change`, never below 0.
+  virtual void UpdateScore(int change) {}
+  /// Points with a floating number at `position` (world).
+  virtual void UpdateScoreAndAddScoreUp(int score, eng::Vec3 position) {}
+  /// Coins counted as collected in this attempt (the wallet is the hero's EatCoin).
+  virtual void CollectedCoin(int n) {}
+  /// One brick broken.
+  virtual void BreakOneBrick() {}
+  /// A level star freed from a brick or an enemy at `position`: it hops out
+  /// unless its id was already collected in this attempt.
+  virtual void AddStar(int starId, eng::Vec3 position) {}
+  virtual bool IsCollectedStar(int starId) const { return false; }
+  /// A level star touched: counted once per id. Returns whether it was new.
+  virtual bool CollectedStar(int starId) { return false; }
+
+  // --- what the reward angel asks ---------------------------------------------------
+  /// Plays a rewarded video for `placement`; `done` is told whether it was
+  /// watched to the end (without ads: not watched, at once).
+  virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                 std::function<void(bool watched)> done) {
+    if (done) done(false);
+  }
+  /// Shows the notice of a reward just earned (`rewardType`: coin 0, power 1,
+  /// bullet 2, heart 3, leaf 5).
+  virtual void ShowGetReward(int amount, int rewardType, const std::string& text) {}
+  /// The translation of `term` (the term itself without translations).
+  virtual std::string Term(const std::string& term) const { return term; }
 
   /// The live session controller, or null.
   static inline LevelSession* current = nullptr;

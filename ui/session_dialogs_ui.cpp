@@ -57,6 +57,15 @@ bool SessionDialogsUi::Showing() const { return DialogManager::showingDialog; }
 
 bool SessionDialogsUi::CanShowRewardedVideo() const { return DialogServices::Ads().CanShowRewardedVideo(); }
 
+void SessionDialogsUi::ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                         std::function<void()> onSuccess, std::function<void()> onFailure) {
+  DialogServices::Ads().ShowRewardedVideo(placement, description, std::move(onSuccess), std::move(onFailure));
+}
+
+void SessionDialogsUi::ShowGetReward(int amount, int rewardType, const std::string& text) {
+  GetReward::Create(amount, static_cast<GetReward::RewardType>(rewardType), text)->Show();
+}
+
 void SessionDialogsUi::HideBanner() { DialogServices::Ads().HideBanner(); }
 
 void SessionDialogsUi::ToastTerm(const std::string& term) { Toast::Create(Localization::GetTerm(term))->Show(); }

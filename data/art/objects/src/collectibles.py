@@ -232,3 +232,25 @@ def draw():
         blush(42, 86, 6, 4), blush(86, 86, 6, 4),
     ]
     add("angel", 1, 1, "Angel (reward angel on a milestone)", angel)
+
+    section("Pickup effects")
+    # The burst of a taken coin or star and the twinkle around a star: a
+    # white point the particle systems tint and fade.
+    add("fx_sparkle", 0.5, 0.5, "Coin, Star and card pickup bursts (ParticleSystem sprite, tinted)", [
+        circle(32, 32, 16).el(fill=WHITE, opacity=0.35),
+        sparkle(32, 32, 30, opacity=1),
+    ])
+    # Underwater bubbles (BubbleBox, the sea coin's burst).
+    add("fx_bubble", 0.5, 0.5, "BubbleBox bubble (ParticleSystem sprite)", [
+        circle(32, 32, 24).el(fill="#bfefff", fill_opacity=0.35, stroke=WHITE, stroke_width=5, stroke_opacity=0.9),
+        curve("M18 26 Q20 16 30 14", WHITE, 5, opacity=0.85),
+    ])
+    # The reward angel's offer: a speech bubble with the play button of a video.
+    offer = [
+        banded(path("M12 14 H244 Q252 14 252 22 V114 Q252 122 244 122 H150 L128 146 L112 122 H12 Q4 122 4 114 V22 "
+                    "Q4 14 12 14 Z", (4, 14, 248, 132)), SNOW, 5, depth=0.4),
+        banded(rect(160, 34, 74, 66, 16), Pal("#5bd16a", "#9af0a2", "#2f9a3e"), 4.5),
+        path("M186 50 L214 67 L186 84 Z", (186, 50, 28, 34)).el(fill=WHITE, stroke=INK, stroke_width=3.5,
+                                                                 stroke_linejoin="round"),
+    ]
+    add("angel_bubble", 2, 1.25, "Angel viewMsg (the offer; gift icon and amount go on the left)", offer)
