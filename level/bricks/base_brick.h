@@ -77,8 +77,12 @@ class BaseBrick : public BaseBehaviour {
   static void DescribeHandlers(HandlerList<BaseBrick>& h);
 
   // --- what the hero calls --------------------------------------------------------------
-  /// The hero's head met this brick (or its hint).
-  void PlayerHeadCollision(LevelHero& hero) { HandlerPlayerHeadCollision(hero); }
+  /// The hero's head met this brick (or its hint). A hidden brick the head
+  /// finds shows itself: what it gives would otherwise come out of nothing.
+  void PlayerHeadCollision(LevelHero& hero) {
+    if (hide) HandlerShowHidden();
+    HandlerPlayerHeadCollision(hero);
+  }
   /// Pool reuse: the run state cleared.
   virtual void Reset();
   /// A bullet of the hero's hit it.

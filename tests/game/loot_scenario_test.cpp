@@ -9,7 +9,11 @@
 #include <limits>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
+#include "foundation/event_manager.h"
+#include "foundation/events.h"
+#include "level/base_sprite.h"
 #include "level/bricks/brick_break.h"
 #include "level/bricks/brick_coin.h"
 #include "level/bricks/break_path.h"
@@ -80,6 +84,23 @@ class LootOnLevelThree : public GameSessionTest {
     return highest;
   }
 
+  /// Hides a placed block the way a hand-made hidden block is: no picture,
+  /// not solid, only its hint child ("HideBrick") there to be found.
+  void HideBehindHint(BaseBrick& block) {
+    eng::GameObject* hint = engine->persistentScene().CreateObject("Hint", &block.gameObject());
+    hint->SetTag("HideBrick");
+    hint->AddBehaviour<eng::BoxCollider>()->SetTrigger(true);
+    hint->AddBehaviour<BaseSprite>();
+    block.hideSprite.target.Reset(hint);
+    block.hide = true;
+    block.gameObject().GetBehaviour<eng::SpriteRenderer>()->SetEnabled(false);
+    block.platform->SetActive(false);
+  }
+  static bool Shown(BaseBrick& block) {
+    return !block.hide && block.gameObject().GetBehaviour<eng::SpriteRenderer>()->enabled() &&
+           block.platform->activeSelf() && !block.hideSprite->activeSelf();
+  }
+
   int ActiveDebris() const {
     int n = 0;
     for (eng::Scene* scene : {&engine->activeScene(), &engine->persistentScene()})
@@ -124,6 +145,24 @@ TEST_F(LootOnLevelThree, ACoinBlockGivesItsCoinOnceThenShowsItIsSpent) {
   HeadButt(kLoneCoinBlockX);
   EXPECT_EQ(GameManager::me.coin, walletBefore + 1) << "a spent block gives nothing";
   EXPECT_EQ(game->score, block->score);
+}
+
+TEST_F(LootOnLevelThree, AHiddenBlockAppearsWhenTheHeadFindsItOrTheRevealItemIsUsed) {
+  BrickCoin* byHead = BrickAt<BrickCoin>(kLoneCoinBlockX, kRowY);
+  BrickBreak* byItem = BrickAt<BrickBreak>(kRowBreakX, kRowY);
+  ASSERT_TRUE(byHead && byItem);
+  HideBehindHint(*byHead);
+  HideBehindHint(*byItem);
+  const int64_t walletBefore = GameManager::me.coin;
+  HeadButt(kLoneCoinBlockX);
+  EXPECT_TRUE(Shown(*byHead)) << "the head found it";
+  EXPECT_EQ(byHead->remainCoin, 0) << "and it gave its coin";
+  EXPECT_GT(GameManager::me.coin, walletBefore);
+  EXPECT_FALSE(Shown(*byItem));
+
+  EventManager::PushEvent(ShowHiddenBlockEvent());
+  Frame();
+  EXPECT_TRUE(Shown(*byItem)) << "the reveal item shows every hidden block";
 }
 
 TEST_F(LootOnLevelThree, ASmallHeroBumpsABrickAndABigHeroBreaksItIntoPieces) {
