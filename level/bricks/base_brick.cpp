@@ -71,6 +71,14 @@ void BaseBrick::ComputeIds(bool starFromPosition) {
   if (starFromPosition && hasStar) starId = static_cast<int>(std::trunc(p.x)) + kStarIdBase;
 }
 
+void BaseBrick::AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const {
+  if (!renderer_) return;
+  std::vector<const std::string*> looks;
+  SwappedLooks(looks);
+  for (const std::string* look : looks)
+    if (!look->empty()) out.emplace_back(renderer_, *look);
+}
+
 eng::BoxCollider* BaseBrick::GetCollider2D() {
   if (!cold2D_) cold2D_ = gameObject().GetBehaviour<eng::BoxCollider>();
   return cold2D_;

@@ -17,6 +17,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "engine/render/picture_use.h"
 #include "foundation/base_behaviour.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ struct ShowHiddenBlockEvent;
 template <class T>
 class HandlerList;
 
-class BaseBrick : public BaseBehaviour {
+class BaseBrick : public BaseBehaviour, public eng::PictureAlternates {
   GAME_BEHAVIOUR(BaseBrick, BaseBehaviour)
  public:
   // --- data ------------------------------------------------------------------------
@@ -123,6 +124,9 @@ class BaseBrick : public BaseBehaviour {
   void EventShowHiddenBlock(const ShowHiddenBlockEvent& e);
 
   // --- engine hooks ---------------------------------------------------------------------------------
+  /// The looks a kind swaps onto its picture (spent, crumbling, cave), made
+  /// ready before the level shows like the template's own picture.
+  void AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -131,6 +135,8 @@ class BaseBrick : public BaseBehaviour {
   void OnCreate() override;
   /// The brick's picture (null without one).
   eng::SpriteRenderer* renderer() const { return renderer_; }
+  /// The pictures this kind may put on its renderer.
+  virtual void SwappedLooks(std::vector<const std::string*>& out) const {}
   /// Links this brick with the bricks that touch it now.
   void LinkNeighbours();
   /// Unlinks the right and left neighbours (a spent block no longer hides them).

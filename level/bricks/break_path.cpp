@@ -36,6 +36,11 @@ void BreakPath::OnCreate() {
   mover_.halfSize = {0.12f, 0.12f};
 }
 
+void BreakPath::AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const {
+  if (renderer_)
+    for (const std::string& look : sprites) out.emplace_back(renderer_, look);
+}
+
 void BreakPath::Reset() {
   running = false;
   motion = {};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/picture_use.h"
 #include "foundation/base_behaviour.h"
 #include "level/ground_mover.h"
 #include "level/hop_motion.h"
@@ -15,7 +16,7 @@ namespace eng {
 class SpriteRenderer;
 }
 
-class BreakPath : public BaseBehaviour {
+class BreakPath : public BaseBehaviour, public eng::PictureAlternates {
   GAME_BEHAVIOUR(BreakPath, BaseBehaviour)
  public:
   /// The normal look and the look in cave and water worlds.
@@ -41,6 +42,8 @@ class BreakPath : public BaseBehaviour {
   /// Throws the piece with (vx, vy), units/s.
   void RunBreak(float vx, float vy);
   void Update() override;
+  /// Both looks, made ready before the level shows.
+  void AlternatePictures(std::vector<std::pair<const eng::Behaviour*, std::string>>& out) const override;
 
  protected:
   void OnCreate() override;

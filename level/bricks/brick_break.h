@@ -50,6 +50,10 @@ class BrickBreak : public BaseBrick {
 
  protected:
   void OnCreate() override;
+  void SwappedLooks(std::vector<const std::string*>& out) const override {
+    for (const auto* list : {&normalSprites, &frameBreaks})
+      for (const std::string& s : *list) out.push_back(&s);
+  }
 
  private:
   /// The break's points and the broken-bricks count, once per brick.

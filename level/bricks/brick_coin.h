@@ -36,6 +36,10 @@ class BrickCoin : public BaseBrick {
 
  protected:
   void OnCreate() override;
+  void SwappedLooks(std::vector<const std::string*>& out) const override {
+    for (const auto* list : {&normalSprites, &disableSprites})
+      for (const std::string& s : *list) out.push_back(&s);
+  }
 
  private:
   void ShowSpent();

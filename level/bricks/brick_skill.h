@@ -37,6 +37,10 @@ class BrickSkill : public BaseBrick {
 
   void HandlerPlayerHeadCollision(LevelHero& hero) override;
   void HaveEventHandlerShowHindenBlock() override;
+  void SwappedLooks(std::vector<const std::string*>& out) const override {
+    out.push_back(&normalBlock);
+    out.push_back(&disableBlock);
+  }
   /// Items released so far.
   int released() const { return released_; }
 
