@@ -20,7 +20,7 @@
 #include "foundation/base_behaviour.h"
 #include "game/player/player_action_type.h"
 #include "game/player/player_status.h"
-#include "game/player/skill_type.h"
+#include "level/skill_type.h"
 #include "level/level_hero.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 // other object's tag without knowing the object's type.
 #pragma once
 
-#include "game/player/skill_type.h"
+#include "level/skill_type.h"
 
 class Player;
 
