@@ -1,0 +1,6 @@
+#include "game/skills/register_types.h"
+
+#include "engine/core/type_registry.h"
+#include "game/skills/skill.h"
+
+void RegisterSkillTypes(eng::TypeRegistry& registry) { registry.Register<Skill>(); }
