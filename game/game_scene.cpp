@@ -20,6 +20,7 @@
 #include "game/game_audio.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
+#include "game/skills/use_skill_item.h"
 #include "game/session_dialogs.h"
 #include "level/hazards/flag.h"
 #include "level/level.h"
@@ -124,6 +125,8 @@ void GameScene::FindSceneReferences() {
   btnShop = FindBehaviourByName<BaseButton>(scene, "ButtonShop");
   btnUsePower = FindBehaviourByName<BaseButton>(scene, "ButtonUsePower");
   btnUseBullet = FindBehaviourByName<BaseButton>(scene, "ButtonUseBullet");
+  useSkillItemPower = FindBehaviourByName<UseSkillItem>(scene, "ButtonUsePower");
+  useSkillItemBullet = FindBehaviourByName<UseSkillItem>(scene, "ButtonUseBullet");
   listBgParalax.clear();
   if (eng::GameObject* bgs = scene.Find("BgParalax"))
     for (eng::GameObject* c : bgs->children()) listBgParalax.push_back(c);
@@ -142,18 +145,20 @@ void GameScene::FitTimerToScreen() {
 void GameScene::OnEnable() {
   FindSceneReferences();
   FitTimerToScreen();
-  if (btnUsePower)
-    btnUsePower->AddPointerListener([this] {
+  // The item buttons spend and count; what an item does is the session's.
+  if (UseSkillItem* item = useSkillItemPower)
+    item->usedAction = [this] {
       if (player) player->EatSkill(SkillType::BIG, false, false);
       SendMessage(CSLogEvent::ClickView("Game", "ButtonUsePower"));
-    }, nullptr, nullptr);
-  if (btnUseBullet)
-    btnUseBullet->AddPointerListener([this] {
-      if (!player) return;
-      player->EatSkill(SkillType::BIG, false, false);
-      player->EatSkill(SkillType::BULLET, false, false);
+    };
+  if (UseSkillItem* item = useSkillItemBullet)
+    item->usedAction = [this] {
+      if (player) {
+        player->EatSkill(SkillType::BIG, false, false);
+        player->EatSkill(SkillType::BULLET, false, false);
+      }
       SendMessage(CSLogEvent::ClickView("Game", "ButtonUseBullet"));
-    }, nullptr, nullptr);
+    };
   if (btnPause)
     btnPause->AddPointerListener([this] {
       SendMessage(CSLogEvent::ClickView("Game", "ButtonPause"));

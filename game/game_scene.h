@@ -32,6 +32,7 @@ class GameCamera;
 class ViewCircleZoom;
 class BaseButton;
 class GameHud;
+class UseSkillItem;
 namespace eng {
 class UiText;
 }
@@ -134,6 +135,9 @@ class GameScene : public BaseBehaviour, public LevelSession {
   BaseButton* btnShop = nullptr;
   BaseButton* btnUsePower = nullptr;
   BaseButton* btnUseBullet = nullptr;
+  /// The stored-item buttons on btnUsePower and btnUseBullet.
+  UseSkillItem* useSkillItemPower = nullptr;
+  UseSkillItem* useSkillItemBullet = nullptr;
 
   // --- operations ------------------------------------------------------------------------------
   /// Starts a new attempt of `level`.

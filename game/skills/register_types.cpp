@@ -2,5 +2,9 @@
 
 #include "engine/core/type_registry.h"
 #include "game/skills/skill.h"
+#include "game/skills/use_skill_item.h"
 
-void RegisterSkillTypes(eng::TypeRegistry& registry) { registry.Register<Skill>(); }
+void RegisterSkillTypes(eng::TypeRegistry& registry) {
+  registry.Register<Skill>();
+  registry.Register<UseSkillItem>();
+}
