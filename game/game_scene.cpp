@@ -24,6 +24,7 @@
 #include "game/session_dialogs.h"
 #include "level/hazards/flag.h"
 #include "level/level.h"
+#include "level/pooling_manager.h"
 #include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
 #include "services/analytics/remote_service_manager.h"
@@ -127,6 +128,7 @@ void GameScene::FindSceneReferences() {
   btnUseBullet = FindBehaviourByName<BaseButton>(scene, "ButtonUseBullet");
   useSkillItemPower = FindBehaviourByName<UseSkillItem>(scene, "ButtonUsePower");
   useSkillItemBullet = FindBehaviourByName<UseSkillItem>(scene, "ButtonUseBullet");
+  poolingManager = FindBehaviourByName<PoolingManager>(scene, "PoolingManager");
   listBgParalax.clear();
   if (eng::GameObject* bgs = scene.Find("BgParalax"))
     for (eng::GameObject* c : bgs->children()) listBgParalax.push_back(c);

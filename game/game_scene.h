@@ -33,6 +33,7 @@ class ViewCircleZoom;
 class BaseButton;
 class GameHud;
 class UseSkillItem;
+class PoolingManager;
 namespace eng {
 class UiText;
 }
@@ -125,6 +126,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   /// handle: it is a behaviour of its own that may go before the session).
   eng::Handle<GameHud> hud;
   std::vector<eng::GameObject*> listBgParalax;
+  /// The scene's free lists of swim bubbles and the like.
+  PoolingManager* poolingManager = nullptr;
   BaseButton* btnPause = nullptr;
   BaseButton* btnMoveRight = nullptr;
   BaseButton* btnMoveLeft = nullptr;

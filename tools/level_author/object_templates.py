@@ -212,6 +212,18 @@ def skills():
          "fxCollectBig": "FxBig", "fxCollectBullet": "FxBullet"}],
         "children": [{"name": k, "active": False, "components": [sprite(art(pic), order=-1)]} for k, pic in kinds] + [
             sparkles("FxBig", "#ffd23f"), sparkles("FxBullet", "#ff7a2e")]})
+    # The magnet's field round the hero: a copy rides in every character's
+    # template, hidden until a magnet is eaten. Its picture is its size.
+    write("MagnetCollect", {"name": "MagnetCollect", "components": [
+        {"type": "CircleCollider", "radius": 3, "isTrigger": True}, {"type": "KinematicBody"},
+        {"type": "MagnetCollect"}], "children": [
+        {"name": "Field", "components": [sprite(art("magnet_field"), (6, 6), order=-5)]}]})
+    # An air bubble from a swimming creature: it fades in as it rises and
+    # bursts at the surface of its sea.
+    write("SwimBubble", {"name": "SwimBubble", "components": [
+        {"type": "CircleCollider", "radius": 0.2, "isTrigger": True}, {"type": "KinematicBody"},
+        {"type": "SwimBubble", "body": "Body"}], "children": [
+        {"name": "Body", "components": [{**sprite(art("swim_bubble"), (0.5, 0.5), layer=ENEMIES), "color": "#ffffff66"}]}]})
 
 
 if __name__ == "__main__":
