@@ -313,8 +313,8 @@ TEST_P(GameHudLayout, NothingOverlapsAndEverythingIsOnScreen) {
       EXPECT_FALSE(overlap) << boxes[i].first << " and " << boxes[j].first << " at width " << Width();
     }
   }
-  // The stored-item buttons stand at the right edge below the bar, clear of
-  // it and of the thumbs' buttons.
+  // The stored-item buttons stand in the lower right above the fire button:
+  // clear of the bar, of the thumbs' buttons and of the sky's sun.
   std::vector<std::pair<std::string, eng::PixelRect>> side;
   scene.Find("ViewButton")->GetBehaviour<ControlsPanel>()->SetTouchMode(true);
   engine.Step();
