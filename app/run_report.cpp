@@ -65,6 +65,10 @@ RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeco
     r.score = g->score;
     r.stars = g->CalcNumStar();
     r.deaths = g->numDeath;
+    r.kills = g->numKilledEnemy;
+    r.bricks = g->numBreakedBrick;
+    r.leaves = g->leaf;
+    r.starIds = g->GetListStarCollectedId();
   } else {
     r.level = GameManager::selectedLevel;
   }
@@ -81,6 +85,10 @@ std::string ReportJson(const RunReport& r) {
   j["score"] = r.score;
   j["stars"] = r.stars;
   j["deaths"] = r.deaths;
+  j["kills"] = r.kills;
+  j["bricks"] = r.bricks;
+  j["leaves"] = r.leaves;
+  j["starIds"] = r.starIds;
   j["fps"] = std::round(r.fps);
   auto ms = [](double v) { return std::round(v * 10.0) / 10.0; };
   j["startMs"] = ms(r.startMs);

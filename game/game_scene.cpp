@@ -4,6 +4,7 @@
 // timer and the keyboard pause, pause and resume, and the iris transition.
 #include "game/game_scene.h"
 
+#include "audio/e_sound.h"
 #include "engine/core/data_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -407,6 +408,7 @@ void GameScene::Update() {
   const float dt = engine().clock().deltaTime();
   FitTimerToScreen();
   if (state == GameState::PLAY) timePlay += dt;
+  CheckAddAngel(dt);
   if (timerRunning) {
     timeRemain -= dt;
     if (timeRemain < 0) {
@@ -447,6 +449,16 @@ void GameScene::OnPauseDialogResult(std::optional<int> code) {
 void GameScene::PauseGame() { SetState(GameState::PAUSE); }
 
 void GameScene::ResumeGame() { SetState(GameState::PLAY); }
+
+void GameScene::PlaySound(int soundId) {
+  const std::string_view name =
+      soundId > 0 && soundId < kESoundCount ? ESoundName(static_cast<ESound>(soundId)) : std::string_view{};
+  if (name.empty()) {
+    AppUtils::LogError("GameScene: sound " + std::to_string(soundId) + " is no sound");
+    return;
+  }
+  PlayGameSound(std::string(name));
+}
 
 void GameScene::SetState(GameState next) {
   // The pause event goes out before the state changes, so its handlers see

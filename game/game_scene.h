@@ -11,6 +11,7 @@
 //   game_scene.cpp        creation, restart, level load, ready sequence, tick, pause
 //   game_scene_end.cpp    death, revive, game over, flag finish, win, next level
 //   game_scene_counters.cpp  coins, score, stars, kills, bullets, boss blood (and their HUD)
+//   game_scene_angel.cpp  the angel offer at a milestone ahead
 #pragma once
 
 #include <functional>
@@ -147,6 +148,9 @@ class GameScene : public BaseBehaviour, public LevelSession {
   virtual void RestartGame();
   void PauseGame() override;
   void ResumeGame() override;
+  /// A level object's sound, by its number; a number that names no sound is
+  /// logged and stays silent.
+  void PlaySound(int soundId) override;
   // LevelSession: what the map generator hands over.
   void SetFlag(eng::GameObject* flagObject) override;
   void SetViewBoss(eng::GameObject* view) override { viewBoss = view; }
@@ -237,6 +241,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void UpdateDisplayButtonFire();
   /// The boss's blood for the HUD bar; the bar shows once current < total.
   void UpdateBossBlood(int total, int current);
+  /// The per-frame angel offer (game_scene_angel.cpp); acts only in PLAY.
+  void CheckAddAngel(float dt);
   /// Coins the paid fire costs.
   int coinFire = 30;
   /// Bullets a bullet skill gives.
