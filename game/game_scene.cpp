@@ -21,6 +21,7 @@
 #include "game/game_audio.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
+#include "game/skills/help_game.h"
 #include "game/skills/use_skill_item.h"
 #include "game/session_dialogs.h"
 #include "level/hazards/flag.h"
@@ -382,9 +383,18 @@ eng::Routine GameScene::ReadyRoutine() {
     if (helpGame) helpGame->SetActive(false);
     SetState(GameState::PLAY);
   } else {
-    // The tutorial view sets PLAY itself when it finishes.
     prefs.SetInt(kShowHelpGameKey, 1);
     helpGame->SetActive(true);
+    if (HelpGame* help = helpGame->GetBehaviour<HelpGame>()) {
+      help->StartShowHelp([this] {
+        if (helpGame) helpGame->SetActive(false);
+        if (state == GameState::READY) SetState(GameState::PLAY);
+      });
+    } else {
+      // A view without its pages could never be closed.
+      helpGame->SetActive(false);
+      SetState(GameState::PLAY);
+    }
   }
   timeRemain = timeMax;
   timerRunning = true;
@@ -409,7 +419,9 @@ void GameScene::Update() {
   FitTimerToScreen();
   if (state == GameState::PLAY) timePlay += dt;
   CheckAddAngel(dt);
-  if (timerRunning) {
+  // The level timer holds while the first-time help pages are read (the
+  // only time it runs before PLAY): reading them should not cost the level.
+  if (timerRunning && state != GameState::READY) {
     timeRemain -= dt;
     if (timeRemain < 0) {
       timerRunning = false;

@@ -1,6 +1,7 @@
 #include "game/skills/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "game/skills/help_game.h"
 #include "game/skills/magnet_collect.h"
 #include "game/skills/skill.h"
 #include "game/skills/swim_bubble.h"
@@ -11,4 +12,5 @@ void RegisterSkillTypes(eng::TypeRegistry& registry) {
   registry.Register<UseSkillItem>();
   registry.Register<MagnetCollect>();
   registry.Register<SwimBubble>();
+  registry.Register<HelpGame>();
 }
