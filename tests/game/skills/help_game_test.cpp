@@ -6,10 +6,15 @@
 // The autopilot reads through them like a player and still wins the level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/prefs.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/game_audio.h"
 #include "game/game_scene.h"
@@ -107,6 +112,32 @@ TEST_F(HelpGameTest, AKeyHeldFromBeforeThePagesDoesNotTurnTheFirstOne) {
   in.InjectKey(eng::Key::Enter, false);
   Frames(2);
   EXPECT_EQ(PageShown(), "HelpGame1");
+}
+
+TEST_F(HelpGameTest, EveryPageHasItsPictureAndACaptionInEnglish) {
+  const auto read = [](const std::string& path) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/" + path);
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  const nlohmann::json en = read("translations/en.json");
+  const nlohmann::json view = read("Prefabs/UI/HelpGame.json");
+  ASSERT_TRUE(en.is_object() && view.is_object());
+  WaitForHelp();
+  for (const char* name : {"HelpGame1", "HelpGame2", "HelpGame3"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* page = Help()->Page(name);
+    ASSERT_NE(page, nullptr);
+    const auto* picture = page->FindChild("Picture")->GetBehaviour<eng::UiImage>();
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TEST_DATA_DIR) / picture->picture)) << picture->picture;
+    // The caption's term, as the template names it.
+    std::string term;
+    for (const auto& p : view["children"][0]["children"])
+      if (p.value("name", "") == name)
+        for (const auto& c : p["children"])
+          for (const auto& comp : c["components"])
+            if (comp.value("type", "") == "LocalizedText") term = comp.value("term", "");
+    EXPECT_FALSE(en.value(term, "").empty()) << "term \"" << term << "\"";  // the other languages follow English
+  }
 }
 
 TEST(HelpGameAutopilot, ReadsThroughThePagesAndWinsLevelOne) {
