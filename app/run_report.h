@@ -44,8 +44,10 @@ struct RunReport {
   uint64_t frames = 0;  ///< simulated frames run
   float timePlay = 0;   ///< seconds of the attempt spent in PLAY
   int coins = 0, score = 0, stars = 0, deaths = 0;
-  int kills = 0, bricks = 0, leaves = 0;  ///< enemies killed, bricks broken, leaves taken
-  std::vector<int> starIds;                ///< ids of the level stars collected, in order
+  int kills = 0;             ///< enemies killed in the attempt
+  int bricks = 0;            ///< bricks broken in the attempt
+  int leaves = 0;            ///< leaves picked up in the attempt
+  std::vector<int> starIds;  ///< the level stars collected, in the order they were taken
   double fps = 0;       ///< simulated frames per wall-clock second
   // How the run started and ran (FrameTiming), and what drew it.
   double startMs = 0;            ///< process start to the first frame drawn
@@ -61,9 +63,9 @@ struct RunReport {
 
 RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
 /// One JSON object with the keys level, result, frames, timePlay, coins,
-/// score, stars, deaths, kills, bricks, leaves, starIds, fps, startMs, firstLevelFrameMs, longestFrameMs,
-/// peakRssMb, peakTextureMb, renderer, rasterised, rastersRead and
-/// rasterisedOnMainThread.
+/// score, stars, deaths, kills, bricks, leaves, starIds, fps, startMs,
+/// firstLevelFrameMs, longestFrameMs, peakRssMb, peakTextureMb, renderer,
+/// rasterised, rastersRead and rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);
 /// True for the report's keys that tell how this run went on this machine
 /// (wall-clock times, memory, the renderer, pictures made or read), which

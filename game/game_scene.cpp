@@ -4,6 +4,7 @@
 // timer and the keyboard pause, pause and resume, and the iris transition.
 #include "game/game_scene.h"
 
+#include "audio/e_sound.h"
 #include "engine/core/data_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,9 +21,12 @@
 #include "game/game_audio.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
+#include "game/skills/help_game.h"
+#include "game/skills/use_skill_item.h"
 #include "game/session_dialogs.h"
 #include "level/hazards/flag.h"
 #include "level/level.h"
+#include "level/pooling_manager.h"
 #include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
 #include "services/analytics/remote_service_manager.h"
@@ -125,6 +129,9 @@ void GameScene::FindSceneReferences() {
   btnShop = FindBehaviourByName<BaseButton>(scene, "ButtonShop");
   btnUsePower = FindBehaviourByName<BaseButton>(scene, "ButtonUsePower");
   btnUseBullet = FindBehaviourByName<BaseButton>(scene, "ButtonUseBullet");
+  useSkillItemPower = FindBehaviourByName<UseSkillItem>(scene, "ButtonUsePower");
+  useSkillItemBullet = FindBehaviourByName<UseSkillItem>(scene, "ButtonUseBullet");
+  poolingManager = FindBehaviourByName<PoolingManager>(scene, "PoolingManager");
   listBgParalax.clear();
   if (eng::GameObject* bgs = scene.Find("BgParalax"))
     for (eng::GameObject* c : bgs->children()) listBgParalax.push_back(c);
@@ -143,18 +150,20 @@ void GameScene::FitTimerToScreen() {
 void GameScene::OnEnable() {
   FindSceneReferences();
   FitTimerToScreen();
-  if (btnUsePower)
-    btnUsePower->AddPointerListener([this] {
+  // The item buttons spend and count; what an item does is the session's.
+  if (UseSkillItem* item = useSkillItemPower)
+    item->usedAction = [this] {
       if (player) player->EatSkill(SkillType::BIG, false, false);
       SendMessage(CSLogEvent::ClickView("Game", "ButtonUsePower"));
-    }, nullptr, nullptr);
-  if (btnUseBullet)
-    btnUseBullet->AddPointerListener([this] {
-      if (!player) return;
-      player->EatSkill(SkillType::BIG, false, false);
-      player->EatSkill(SkillType::BULLET, false, false);
+    };
+  if (UseSkillItem* item = useSkillItemBullet)
+    item->usedAction = [this] {
+      if (player) {
+        player->EatSkill(SkillType::BIG, false, false);
+        player->EatSkill(SkillType::BULLET, false, false);
+      }
       SendMessage(CSLogEvent::ClickView("Game", "ButtonUseBullet"));
-    }, nullptr, nullptr);
+    };
   if (btnPause)
     btnPause->AddPointerListener([this] {
       SendMessage(CSLogEvent::ClickView("Game", "ButtonPause"));
@@ -378,9 +387,18 @@ eng::Routine GameScene::ReadyRoutine() {
     if (helpGame) helpGame->SetActive(false);
     SetState(GameState::PLAY);
   } else {
-    // The tutorial view sets PLAY itself when it finishes.
     prefs.SetInt(kShowHelpGameKey, 1);
     helpGame->SetActive(true);
+    if (HelpGame* help = helpGame->GetBehaviour<HelpGame>()) {
+      help->StartShowHelp([this] {
+        if (helpGame) helpGame->SetActive(false);
+        if (state == GameState::READY) SetState(GameState::PLAY);
+      });
+    } else {
+      // A view without its pages could never be closed.
+      helpGame->SetActive(false);
+      SetState(GameState::PLAY);
+    }
   }
   timeRemain = timeMax;
   timerRunning = true;
@@ -404,7 +422,10 @@ void GameScene::Update() {
   const float dt = engine().clock().deltaTime();
   FitTimerToScreen();
   if (state == GameState::PLAY) timePlay += dt;
-  if (timerRunning) {
+  CheckAddAngel(dt);
+  // The level timer holds while the first-time help pages are read (the
+  // only time it runs before PLAY): reading them should not cost the level.
+  if (timerRunning && state != GameState::READY) {
     timeRemain -= dt;
     if (timeRemain < 0) {
       timerRunning = false;
@@ -444,6 +465,16 @@ void GameScene::OnPauseDialogResult(std::optional<int> code) {
 void GameScene::PauseGame() { SetState(GameState::PAUSE); }
 
 void GameScene::ResumeGame() { SetState(GameState::PLAY); }
+
+void GameScene::PlaySound(int soundId) {
+  const std::string_view name =
+      soundId > 0 && soundId < kESoundCount ? ESoundName(static_cast<ESound>(soundId)) : std::string_view{};
+  if (name.empty()) {
+    AppUtils::LogError("GameScene: sound " + std::to_string(soundId) + " is no sound");
+    return;
+  }
+  PlayGameSound(std::string(name));
+}
 
 void GameScene::SetState(GameState next) {
   // The pause event goes out before the state changes, so its handlers see

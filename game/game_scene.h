@@ -11,6 +11,7 @@
 //   game_scene.cpp        creation, restart, level load, ready sequence, tick, pause
 //   game_scene_end.cpp    death, revive, game over, flag finish, win, next level
 //   game_scene_counters.cpp  coins, score, stars, kills, bullets, boss blood (and their HUD)
+//   game_scene_angel.cpp  the angel offer at a milestone ahead
 #pragma once
 
 #include <functional>
@@ -32,6 +33,8 @@ class GameCamera;
 class ViewCircleZoom;
 class BaseButton;
 class GameHud;
+class UseSkillItem;
+class PoolingManager;
 namespace eng {
 class UiText;
 }
@@ -124,6 +127,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   /// handle: it is a behaviour of its own that may go before the session).
   eng::Handle<GameHud> hud;
   std::vector<eng::GameObject*> listBgParalax;
+  /// The scene's free lists of swim bubbles and the like.
+  PoolingManager* poolingManager = nullptr;
   BaseButton* btnPause = nullptr;
   BaseButton* btnMoveRight = nullptr;
   BaseButton* btnMoveLeft = nullptr;
@@ -134,12 +139,18 @@ class GameScene : public BaseBehaviour, public LevelSession {
   BaseButton* btnShop = nullptr;
   BaseButton* btnUsePower = nullptr;
   BaseButton* btnUseBullet = nullptr;
+  /// The stored-item buttons on btnUsePower and btnUseBullet.
+  UseSkillItem* useSkillItemPower = nullptr;
+  UseSkillItem* useSkillItemBullet = nullptr;
 
   // --- operations ------------------------------------------------------------------------------
   /// Starts a new attempt of `level`.
   virtual void RestartGame();
   void PauseGame() override;
   void ResumeGame() override;
+  /// A level object's sound, by its number; a number that names no sound is
+  /// logged and stays silent.
+  void PlaySound(int soundId) override;
   // LevelSession: what the map generator hands over.
   void SetFlag(eng::GameObject* flagObject) override;
   void SetViewBoss(eng::GameObject* view) override { viewBoss = view; }
@@ -243,6 +254,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void UpdateDisplayButtonFire();
   /// The boss's blood for the HUD bar; the bar shows once current < total.
   void UpdateBossBlood(int total, int current);
+  /// The per-frame angel offer (game_scene_angel.cpp); acts only in PLAY.
+  void CheckAddAngel(float dt);
   /// Coins the paid fire costs.
   int coinFire = 30;
   /// Bullets a bullet skill gives.

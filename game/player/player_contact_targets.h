@@ -16,7 +16,7 @@ class PlayerSkillTarget {
   /// Whether it lets itself be collected now.
   virtual bool CollectSkill() = 0;
   virtual void SetEatable(bool eatable) = 0;
-  virtual SkillType skillType() const = 0;
+  virtual SkillType GetSkillType() const = 0;
   /// Points the pick-up adds.
   virtual int skillScore() const = 0;
 };

@@ -86,7 +86,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     auto* skill = FindTarget<PlayerSkillTarget>(ob);
     if (skill && skill->CollectSkill()) {
       skill->SetEatable(false);
-      EatSkill(skill->skillType(), true, true);
+      EatSkill(skill->GetSkillType(), true, true);
       game->UpdateScoreAndAddScoreUp(skill->skillScore(), gameObject().position());
     }
   } else if (tag == Tag::COIN || tag == Tag::LEAF) {

@@ -4,6 +4,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/handler_list.h"
+#include "foundation/tags_and_layers.h"
+#include "level/hazards/hazard_context.h"
+#include "level/skill_item.h"
 
 GAME_DEFINE_BEHAVIOUR(EnemyChangeDirect)
 GAME_DEFINE_BEHAVIOUR(EnemyFly)
@@ -17,6 +20,12 @@ GAME_DEFINE_BEHAVIOUR(Ladder)
 void EnemyChangeDirect::DescribeFields(eng::FieldList<EnemyChangeDirect>& f) {
   f.add("clearAble", &EnemyChangeDirect::clearAble);
 }
+void EnemyChangeDirect::OnTriggerStay(eng::Collider& other) {
+  eng::GameObject& o = other.gameObject();
+  if (!hazard::Playing() || !o.CompareTag(Tag::SKILL)) return;
+  if (SkillItem* item = SkillItem::Of(o)) item->ChangeDirect(gameObject());
+}
+
 void EnemyFly::DescribeFields(eng::FieldList<EnemyFly>& f) { f.add("points", &EnemyFly::points); }
 void EnemyRua::DescribeFields(eng::FieldList<EnemyRua>& f) {
   f.add("flying", &EnemyRua::flying).add("points", &EnemyRua::points);

@@ -12,13 +12,16 @@
 #include "level/water/sea_collider.h"
 #include "level/water/water_column.h"
 
-/// Enemy turn marker: enemies walking into it turn round.
+/// Enemy turn marker: enemies walking into it turn round, and so do the
+/// walking power-up items (every step of the contact: the item itself keeps
+/// from turning back once it walks away).
 class EnemyChangeDirect : public BaseBehaviour {
   GAME_BEHAVIOUR(EnemyChangeDirect, BaseBehaviour)
  public:
   /// Spinning shells and wolves pass this marker.
   bool clearAble = false;
   static void DescribeFields(eng::FieldList<EnemyChangeDirect>& f);
+  void OnTriggerStay(eng::Collider& other) override;
 };
 
 /// Patrols between two points (the bee).

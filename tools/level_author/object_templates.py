@@ -260,6 +260,42 @@ def placed():
             sprite(f"art/worlds/{w}/tiles/t097.svg", layer=COVERS), box((1, 1), trigger=True)]})
 
 
+def sparkles(name, colour, count=14):
+    """A one-shot burst of sparks, played when an item is eaten."""
+    return {"name": name, "active": False, "components": [{
+        "type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.5, "emissionRate": 0,
+        "bursts": [{"time": 0.0, "count": count}], "lifetime": 0.6, "startSpeedMin": 2, "startSpeedMax": 4.5,
+        "angle": 90, "spread": 180, "radius": 0.2, "gravity": [0, -3], "startSize": 0.2, "endSize": 0.04,
+        "startColor": colour, "endColor": colour + "00", "maxParticles": 24, "sortingLayer": ENEMIES}]}
+
+
+def skills():
+    # A power-up item: a block copies it as its child and it rises out from
+    # behind the block's face (drawn under the block), one picture per type.
+    kinds = [("Big", "skill_big"), ("Bullet", "skill_bullet"), ("Poison", "skill_poison"), ("Star", "skill_star"),
+             ("Card", "skill_card")]
+    write("Skill", {"name": "Skill", "tag": "Skill", "components": [
+        box((0.8, 0.8), trigger=True),
+        {"type": "CharacterController", "platformMask": 1 << PLATFORM, "oneWayPlatformMask": 1 << ONEWAY},
+        {"type": "Skill", "score": 200, "velocity": [2, 0, 0], **{"sprite" + k: k for k, _ in kinds},
+         "fxCollectBig": "FxBig", "fxCollectBullet": "FxBullet"}],
+        "children": [{"name": k, "active": False, "components": [sprite(art(pic), order=-1)]} for k, pic in kinds] + [
+            sparkles("FxBig", "#ffd23f"), sparkles("FxBullet", "#ff7a2e")]})
+    # The magnet's field round the hero: a copy rides in every character's
+    # template, hidden until a magnet is eaten. Its picture is its size.
+    write("MagnetCollect", {"name": "MagnetCollect", "components": [
+        {"type": "CircleCollider", "radius": 3, "isTrigger": True}, {"type": "KinematicBody"},
+        {"type": "MagnetCollect"}], "children": [
+        {"name": "Field", "components": [sprite(art("magnet_field"), (6, 6), order=-5)]}]})
+    # An air bubble from a swimming creature: it fades in as it rises and
+    # bursts at the surface of its sea.
+    write("SwimBubble", {"name": "SwimBubble", "components": [
+        {"type": "CircleCollider", "radius": 0.2, "isTrigger": True}, {"type": "KinematicBody"},
+        {"type": "SwimBubble", "body": "Body"}], "children": [
+        {"name": "Body", "components": [{**sprite(art("swim_bubble"), (0.5, 0.5), layer=ENEMIES), "color": "#ffffff66"}]}]})
+
+
 if __name__ == "__main__":
     pooled()
     placed()
+    skills()
