@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/template_loader.h"
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/input/replay_reader.h"
@@ -37,6 +38,8 @@
 #include "game/register_types.h"
 #include "audio/register_types.h"
 #include "ui/register_types.h"
+#include "scenes/my_scene_manager.h"
+#include "scenes/register_types.h"
 
 namespace app {
 
@@ -50,6 +53,7 @@ void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterControlsTypes(registry);
   RegisterAudioGameTypes(registry);
   RegisterUiTypes(registry);
+  RegisterSceneTypes(registry);
 }
 
 std::optional<ESound> SoundFromName(const std::string& name) {
@@ -142,18 +146,37 @@ void CheckReplayLevel(const eng::Replay& replay, Options& o) {
 }
 
 /// A run that names no scene opens the one its replay was recorded in, else
-/// the game on the last unlocked level (the home scene will open first once
-/// it is built; the sandbox opens with --scene Sandbox).
-void ChooseFirstScene(eng::Engine& engine, const eng::Replay* replay, Options& o) {
+/// the splash, which leads on to the home scene.
+void ChooseFirstScene(const eng::Replay* replay, Options& o) {
   if (!o.scene.empty()) return;
   if (replay)
     if (std::optional<std::string> recorded = replay->Meta("scene")) {
       o.scene = *recorded;
       return;
     }
-  o.scene = "Game";
-  if (o.level == 0)
-    o.level = std::max(1, SceneLinks::LastUnlockedLevel([&engine](int n) { return SceneLinks::LevelShips(engine, n); }));
+  o.scene = MySceneManager::SceneFile(EScene::SPLASH);
+}
+
+/// Opens the first scene. The game's own scenes go through the scene manager,
+/// so that back navigation knows them (a level opened directly goes back to
+/// the map); the developer's scenes (the sandbox, previews) are loaded as
+/// they are, after the start-up that no scene controller of theirs runs. A
+/// name that is neither gets one error line and the home scene.
+void OpenFirstScene(eng::Engine& engine, Options& o) {
+  std::optional<EScene> scene = MySceneManager::SceneOf(o.scene);
+  if (!scene && !std::filesystem::is_regular_file(engine.templates().SceneFile(o.scene))) {
+    eng::LogError("game: there is no scene \"" + o.scene + "\"; opening the home scene");
+    scene = EScene::HOME;
+  }
+  if (!scene) {
+    MyBaseScene::InitGame();
+    engine.LoadScene(o.scene);
+    return;
+  }
+  o.scene = MySceneManager::SceneFile(*scene);
+  MySceneManager* scenes = MySceneManager::Instance();
+  if (*scene == EScene::GAME) scenes->Record(EScene::NON, EScene::SELECT_LEVEL);
+  scenes->ChangeScene(*scene, true);
 }
 
 /// "1 to 5": the levels this build ships.
@@ -197,13 +220,13 @@ int RunGame(const Options& given) {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
     RegisterDebugOverlayLines(engine);
-    StartServices(engine, o.serverUrl);
+    InstallStartup(engine, o.serverUrl);
     RouteGameAudio();
     if (!o.input.empty()) {
       engine.input().LoadReplay(o.input);
       CheckReplayLevel(*engine.input().replay(), o);
     }
-    ChooseFirstScene(engine, o.input.empty() ? nullptr : engine.input().replay(), o);
+    ChooseFirstScene(o.input.empty() ? nullptr : engine.input().replay(), o);
     if (o.scene == "Game" && o.level > 0 && !SceneLinks::LevelShips(engine, o.level)) {
       // Nobody would see the session's notice headless: say it and stop. In a
       // window the session shows it and opens the last unlocked level.
@@ -223,9 +246,7 @@ int RunGame(const Options& given) {
       GameManager::selectedLevel = o.level;
       if (!o.record.empty()) engine.input().SetRecordingMetadata("level", std::to_string(o.level));
     }
-    // The level pools live in the persistent scene for the whole run.
-    if (o.scene == "Game") ObjectPool::Ensure(engine);
-    engine.LoadScene(o.scene);
+    OpenFirstScene(engine, o);
     if (o.autoplay) engine.persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
     const auto wallStart = std::chrono::steady_clock::now();
     RunTrace trace;

@@ -81,6 +81,9 @@ class SessionDialogs {
   /// The win dialog: the rating prompt first when one is due, then the
   /// level-complete dialog.
   virtual eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) = 0;
+  /// The level-complete dialog's object while it is open (it may open after
+  /// the rating prompt that ShowWin returned), or nullptr.
+  virtual eng::GameObject* WinDialogObject() const { return nullptr; }
   /// Closes the pause, game-over and level-complete dialogs if they show.
   virtual void ForceCloseSessionDialogs() = 0;
   /// Any dialog is open (the Back key then belongs to it).
