@@ -182,7 +182,7 @@ void DialogSettingView::ShowTexts() {
   }
   SetText(textLanguage, shown);
   SetText(textName, GameManager::me.name);
-  SetText(textVersion, Localization::GetTerm("version") + " " + kAppVersionText);
+  SetText(textVersion, Localization::FormatTerm("version", std::string(kAppVersionText)));
   ShowKeys();
 }
 
