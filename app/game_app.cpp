@@ -145,8 +145,8 @@ void CheckReplayLevel(const eng::Replay& replay, Options& o) {
   }
 }
 
-/// A run that names no scene opens the one its replay was recorded in, else
-/// the splash, which leads on to the home scene.
+/// A run that names no scene opens the one its replay was recorded in, the
+/// level when one is named, else the splash, which leads on to the home scene.
 void ChooseFirstScene(const eng::Replay* replay, Options& o) {
   if (!o.scene.empty()) return;
   if (replay)
@@ -154,7 +154,7 @@ void ChooseFirstScene(const eng::Replay* replay, Options& o) {
       o.scene = *recorded;
       return;
     }
-  o.scene = MySceneManager::SceneFile(EScene::SPLASH);
+  o.scene = MySceneManager::SceneFile(o.level > 0 ? EScene::GAME : EScene::SPLASH);
 }
 
 /// Opens the first scene. The game's own scenes go through the scene manager,
@@ -253,7 +253,7 @@ int RunGame(const Options& given) {
     FrameTiming timing;
     const uint64_t frames = RunFrames(engine, o, watch, o.trace.empty() ? nullptr : &trace, timing);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-    const RunReport report = MakeReport(watch, frames, wall.count());
+    const RunReport report = MakeReport(watch, frames, wall.count(), engine.activeScene().name());
     if (!o.report.empty()) {
       RunReport report = MakeReport(watch, frames, wall.count());
       report.startMs = timing.startMs();

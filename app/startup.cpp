@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs.h"
 #include "online/connection_manager.h"
 #include "foundation/constant.h"
+#include "progress/protected/anti_cheat_pref.h"
 #include "foundation/pref_keys.h"
 #include "foundation/tags_and_layers.h"
 #include "progress/game_manager.h"
@@ -32,6 +33,10 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
        [serverUrl] {
          RemoteAppConfig::InitRemoteConfig();
          if (!serverUrl.empty()) RemoteAppConfig::CONFIG.serverUrl = serverUrl;
+         // The value this game publishes for "enable_play_level1" is on: until
+         // a configuration has been fetched once, a first run plays level 1.
+         if (AntiCheatPref::GetString(RemoteAppConfig::kCacheKey, "").empty())
+           RemoteAppConfig::CONFIG.enablePlayLevel1 = true;
        }},
       {"sound manager",
        [e] {

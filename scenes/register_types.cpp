@@ -23,8 +23,12 @@ void RegisterSceneTypes(eng::TypeRegistry& registry) {
   registry.Register<ItemLevel>();
   registry.Register<CircleZoomView>();
   // Every way out of a level to the map goes back where the player came
-  // from: the map, or home after the first run's shortcut into level 1.
+  // from: the map, or home after the first run's shortcut into level 1. A
+  // level that was opened with nothing before it goes to the map.
   SceneLinks::SetLevelSelectOpener([](GameScene&) {
-    if (MySceneManager* scenes = MySceneManager::Instance()) scenes->BackScene();
+    MySceneManager* scenes = MySceneManager::Instance();
+    if (!scenes) return;
+    if (scenes->oldScene == EScene::NON) scenes->ChangeScene(EScene::SELECT_LEVEL);
+    else scenes->BackScene();
   });
 }
