@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template_loader.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
 #include "engine/input/replay_reader.h"
 #include "engine/render/render_system.h"
@@ -38,6 +39,7 @@
 #include "game/register_types.h"
 #include "audio/register_types.h"
 #include "ui/register_types.h"
+#include "scenes/desktop/desktop_window.h"
 #include "scenes/my_scene_manager.h"
 #include "scenes/register_types.h"
 
@@ -221,6 +223,9 @@ int RunGame(const Options& given) {
     RegisterGameTypes(engine.types());
     RegisterDebugOverlayLines(engine);
     InstallStartup(engine, o.serverUrl);
+    engine.ui().SetSafeArea({static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
+                             static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3])});
+    DesktopWindow::Install(engine);
     RouteGameAudio();
     if (!o.input.empty()) {
       engine.input().LoadReplay(o.input);

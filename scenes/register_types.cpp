@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "game/scene_links.h"
+#include "scenes/desktop/desktop_window.h"
 #include "scenes/loading/image_anim_canvas.h"
 #include "scenes/loading/loading_game.h"
 #include "scenes/loading/text_loading.h"
@@ -14,6 +15,7 @@
 
 void RegisterSceneTypes(eng::TypeRegistry& registry) {
   registry.Register<MySceneManager>();
+  registry.Register<DesktopWindow>();
   registry.Register<TextLoading>();
   registry.Register<ImageAnimCanvas>();
   registry.Register<LoadingGame>();
@@ -24,11 +26,14 @@ void RegisterSceneTypes(eng::TypeRegistry& registry) {
   registry.Register<CircleZoomView>();
   // Every way out of a level to the map goes back where the player came
   // from: the map, or home after the first run's shortcut into level 1. A
-  // level that was opened with nothing before it goes to the map.
+  // level that was opened with nothing before it, or not through the scene
+  // manager (a developer's tool), goes to the map.
   SceneLinks::SetLevelSelectOpener([](GameScene&) {
     MySceneManager* scenes = MySceneManager::Instance();
     if (!scenes) return;
-    if (scenes->oldScene == EScene::NON) scenes->ChangeScene(EScene::SELECT_LEVEL);
-    else scenes->BackScene();
+    if (scenes->currentScene != EScene::GAME || scenes->oldScene == EScene::NON)
+      scenes->ChangeScene(EScene::SELECT_LEVEL, true);
+    else
+      scenes->BackScene();
   });
 }
