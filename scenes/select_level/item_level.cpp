@@ -39,7 +39,6 @@ eng::GameObject* ItemLevel::button() const { return btnLevel ? btnLevel.get() : 
 void ItemLevel::OnCreate() {
   const bool unlock = GameManager::GetLastLevelUnlock(Constant::Mode::NORMAL) >= level &&
                       SceneLinks::LevelShips(engine(), level);
-  w::WireClick(button(), [this] { OnTap(); });
   Display(level, unlock, GameManager::GetNumStar(Constant::Mode::NORMAL, level));
 }
 
@@ -57,6 +56,8 @@ void ItemLevel::Display(int levelNumber, bool unlock, int numStar) {
 }
 
 void ItemLevel::Start() {
+  // Here, not at creation: the button on a child object is made after this one.
+  w::WireClick(button(), [this] { OnTap(); });
   SelectLevelScene* scene = SelectLevelScene::selectLevelScene;
   const bool here = level == SelectLevelScene::LevelPlayerIsAt(engine());
   if (here && scene) scene->SnapToLevel(*this);
@@ -79,6 +80,8 @@ void ItemLevel::OnTap() {
   eng::GameObject* pressed = body ? body.get() : &gameObject();
   press_.Kill();
   press_ = engine().tweens().Scale(pressed, kPressScale, kPressSeconds).SetUnscaled().OnComplete([this, scene] {
+    // A second quick tap elsewhere finishes its press after the first one started.
+    if (scene->gotoGame) return;
     GameManager::selectedLevel = level;
     scene->GoToGame(*this);
   });

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -52,6 +54,7 @@ class SceneFlow : public ::testing::Test {
     engine = std::make_unique<eng::Engine>(eng::test::HeadlessConfig(TEST_DATA_DIR));
     app::RegisterGameTypes(engine->types());
     AppUtils::SetLanguage("en");
+    GameManager::selectedMode = Constant::Mode::NORMAL;
     engine->prefs().SetInt("show_help_game", 1);
     DesktopWindow::Install(*engine);
   }
@@ -178,9 +181,11 @@ TEST_F(SceneFlow, TheLanguageChosenInTheSettingsChangesEveryVisibleTextAtOnce) {
   DialogSettingView* settings = DialogSettingView::Instance();
   Click(settings->btnLanguage.get());
   LanguageSelectItem* vietnamese = nullptr;
-  engine->persistentScene().ForEach([&](eng::GameObject& o) {
+  auto find = [&](eng::GameObject& o) {
     if (auto* item = o.GetBehaviour<LanguageSelectItem>(); item && item->language == "Vietnamese") vietnamese = item;
-  });
+  };
+  engine->activeScene().ForEach(find);
+  engine->persistentScene().ForEach(find);
   ASSERT_NE(vietnamese, nullptr);
   Click(&vietnamese->gameObject());
   Frames(1);

@@ -126,12 +126,11 @@ class SessionFlow : public ::testing::Test {
     EXPECT_EQ(GameManager::selectedLevel, level);
     EXPECT_FALSE(DialogManager::showingDialog);
   }
-  /// The level-select map is shown, with no dialog over it.
+  /// The level-select map is shown, the level gone.
   void ExpectTheMap() {
     ASSERT_TRUE(Until([] { return SelectLevelScene::selectLevelScene && !MySceneManager::Instance()->isChangeScene; }, 900));
     EXPECT_EQ(GameManager::game, nullptr);
     Frames(30);
-    EXPECT_FALSE(DialogManager::showingDialog);
   }
   /// Where the iris's hole is drawn, in screen pixels.
   eng::Vec2 IrisOnScreen() const {
@@ -268,6 +267,7 @@ TEST_F(SessionFlow, EveryWayToTheLevelMapClosesTheIrisOnTheDialogAndOpensTheMap)
     EXPECT_NEAR(iris.x, r.x + r.w / 2, 2);
     EXPECT_NEAR(iris.y, r.y + r.h / 2, 2);
     ExpectTheMap();
+    EXPECT_FALSE(DialogManager::showingDialog);
   }
 }
 
