@@ -6,17 +6,31 @@
 #include <SDL2/SDL_scancode.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/player_settings.h"
 #include "foundation/pref_keys.h"
 #include "tests/foundation/foundation_test_engine.h"
-#include "tests/ui/dialog_test_env.h"
+#include "engine/core/log.h"
 
 namespace {
 
 using foundation_test::EngineFixture;
+
+/// Error lines logged while it lives.
+struct ErrorLines {
+  ErrorLines() {
+    previous = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
+      if (level == eng::LogLevel::Error) lines.emplace_back(line);
+    });
+  }
+  ~ErrorLines() { eng::SetLogSink(previous); }
+  std::vector<std::string> lines;
+  eng::LogSink previous;
+};
 
 class PlayerSettings : public EngineFixture {};
 
@@ -37,7 +51,7 @@ TEST_F(PlayerSettings, AStoredVolumeOutOfRangeOrOfTheWrongKindIsReplacedByTheDef
     SCOPED_TRACE(c.what);
     engine->prefs().DeleteKey(pref_keys::kMusicVolume);
     c.store(engine->prefs());
-    dialog_test::ErrorCapture errors;
+    ErrorLines errors;
     EXPECT_FLOAT_EQ(player_settings::MusicVolume(), c.expected);
     EXPECT_FLOAT_EQ(player_settings::MusicVolume(), c.expected);  // replaced once, then read as stored
     EXPECT_EQ(static_cast<int>(errors.lines.size()), c.errors);
@@ -49,7 +63,7 @@ TEST_F(PlayerSettings, StoredKeysThatDoNotExistFallBackToTheShippedOnes) {
   prefs.SetString(pref_keys::KeyBinding("jump"), "NoSuchKey");
   prefs.SetString(pref_keys::KeyBinding("fire"), "Escape");  // the system's own key
   prefs.SetString(pref_keys::KeyBinding("left"), "A");
-  dialog_test::ErrorCapture errors;
+  ErrorLines errors;
   eng::KeyBindings bindings;
   player_settings::LoadBindings(bindings);
   EXPECT_EQ(errors.lines.size(), 2u);

@@ -16,8 +16,6 @@
 #include "game/player/player.h"
 #include "level/level.h"
 #include "level/object_pool.h"
-#include "scenes/my_scene_manager.h"
-#include "scenes/select_level/select_level_scene.h"
 #include "tests/engine/render/frame_reader.h"
 #include "tests/ui/dialog_test_env.h"
 #include "ui/dialogs/dialog_game_over.h"
@@ -126,9 +124,9 @@ class SessionFlow : public ::testing::Test {
     EXPECT_EQ(GameManager::selectedLevel, level);
     EXPECT_FALSE(DialogManager::showingDialog);
   }
-  /// The level-select map is shown, the level gone.
+  /// The level-select map's scene is shown, the level gone.
   void ExpectTheMap() {
-    ASSERT_TRUE(Until([] { return SelectLevelScene::selectLevelScene && !MySceneManager::Instance()->isChangeScene; }, 900));
+    ASSERT_TRUE(Until([&] { return engine->activeScene().name() == "SelectLevel"; }, 900));
     EXPECT_EQ(GameManager::game, nullptr);
     Frames(30);
   }
