@@ -260,7 +260,7 @@ int RunGame(const Options& given) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
     const RunReport report = MakeReport(watch, frames, wall.count(), engine.activeScene().name());
     if (!o.report.empty()) {
-      RunReport report = MakeReport(watch, frames, wall.count());
+      RunReport report = MakeReport(watch, frames, wall.count(), engine.activeScene().name());
       report.startMs = timing.startMs();
       report.firstLevelFrameMs = timing.firstLevelFrameMs();
       report.longestFrameMs = timing.longestFrameMs();
