@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct Options {
   /// --raster-cache DIR: where rasters are kept between runs; "" the user's
   /// cache folder, "none" nowhere.
   std::string rasterCache;
+  /// --safe-area L,T,R,B: screen pixels kept clear at each edge, as a phone's
+  /// notch or rounded corners would (0 each by default).
+  std::array<int, 4> safeArea{0, 0, 0, 0};
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

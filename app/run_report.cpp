@@ -53,8 +53,9 @@ RunResult SessionWatch::result() const {
   return RunResult::RUNNING;
 }
 
-RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds) {
+RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds, const std::string& scene) {
   RunReport r;
+  r.scene = scene;
   r.frames = frames;
   r.result = watch.result();
   r.fps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
@@ -77,6 +78,7 @@ RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeco
 
 std::string ReportJson(const RunReport& r) {
   nlohmann::ordered_json j;
+  j["scene"] = r.scene;
   j["level"] = r.level;
   j["result"] = RunResultName(r.result);
   j["frames"] = r.frames;

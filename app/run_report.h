@@ -59,9 +59,10 @@ struct RunReport {
   uint64_t rasterised = 0;       ///< pictures rasterised (the rest were read from the disk cache)
   uint64_t rastersRead = 0;      ///< rasters read from the disk cache
   uint64_t rasterisedOnMainThread = 0;
+  std::string scene;             ///< the scene shown when the run ended ("Home", "Game" ...)
 };
 
-RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
+RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds, const std::string& scene = "");
 /// One JSON object with the keys level, result, frames, timePlay, coins,
 /// score, stars, deaths, kills, bricks, leaves, starIds, fps, startMs,
 /// firstLevelFrameMs, longestFrameMs, peakRssMb, peakTextureMb, renderer,

@@ -85,6 +85,7 @@ std::string GameScene::CharacterTemplatePath(int characterId) {
 std::string GameScene::LevelTemplatePath(int levelNumber) { return "Prefabs/NES/Level" + std::to_string(levelNumber); }
 
 void GameScene::OnCreate() {
+  MyBaseScene::OnCreate();
   GameManager::game = this;
   LevelSession::current = this;
   coinFire = SceneLinks::CoinFire();

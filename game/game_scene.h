@@ -21,7 +21,7 @@
 
 #include "engine/core/math.h"
 #include "engine/routines/routine.h"
-#include "foundation/base_behaviour.h"
+#include "foundation/my_base_scene.h"
 #include "game/game_state.h"
 #include "game/level_pictures.h"
 #include "level/level_session.h"
@@ -42,8 +42,8 @@ template <class T>
 class HandlerList;
 struct UpdateBuyEvent;
 
-class GameScene : public BaseBehaviour, public LevelSession {
-  GAME_BEHAVIOUR(GameScene, BaseBehaviour)
+class GameScene : public MyBaseScene, public LevelSession {
+  GAME_BEHAVIOUR(GameScene, MyBaseScene)
 
  public:
   static void DescribeFields(eng::FieldList<GameScene>& f);

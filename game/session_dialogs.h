@@ -92,6 +92,9 @@ class SessionDialogs {
   /// it answers when it closes. nullptr when it cannot open (there is none
   /// yet): then nothing shows and no answer comes.
   virtual eng::GameObject* ShowShopMini(ShopMiniOption option, Callback callback) { return nullptr; }
+  /// The level-complete dialog's object while it is open (it may open after
+  /// the rating prompt that ShowWin returned), or nullptr.
+  virtual eng::GameObject* WinDialogObject() const { return nullptr; }
   /// Closes the pause, game-over and level-complete dialogs if they show.
   virtual void ForceCloseSessionDialogs() = 0;
   /// Any dialog is open (the Back key then belongs to it).

@@ -10,6 +10,11 @@
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/dialogs/get_reward.h"
+#include "ui/dialogs/dialog_edit_name.h"
+#include "ui/dialogs/dialog_rate.h"
+#include "ui/dialogs/dialog_setting.h"
+#include "ui/dialogs/settings/key_binding_row.h"
+#include "ui/dialogs/settings/language_select_item.h"
 #include "ui/localization/localized_text.h"
 #include "ui/session_dialogs_ui.h"
 #include "ui/widgets/register_types.h"
@@ -25,5 +30,10 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<DialogGameOverView>();
   registry.Register<DialogLevelCompleteView>();
   registry.Register<GetRewardView>();
+  registry.Register<DialogSettingView>();
+  registry.Register<DialogEditNameView>();
+  registry.Register<DialogRateView>();
+  registry.Register<LanguageSelectItem>();
+  registry.Register<KeyBindingRow>();
   SessionDialogsUi::Install();
 }

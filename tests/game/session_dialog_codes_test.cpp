@@ -228,20 +228,22 @@ TEST_F(SessionDialogCodes, AResumeDoesNotStartATimerThatWasNotRunning) {
 namespace game_test {
 namespace {
 
-TEST_F(SessionDialogCodes, ALevelPastTheLastFindsNoWorldEvenWithATemplate) {
+TEST_F(SessionDialogCodes, ALevelPastTheLastFindsNoWorldEvenWithATemplateAndGoesToTheMap) {
   std::vector<int> built;
   game->levelSource = [&](GameScene&, int n) {
     built.push_back(n);
     return BuildLevel();
   };
+  int mapsOpened = 0;
+  SceneLinks::SetLevelSelectOpener([&](GameScene&) { ++mapsOpened; });
   GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 2);
   GameManager::selectedLevel = 61;
   game->level = 61;
   game->RestartGame();
-  EXPECT_EQ(built, std::vector<int>{2});
+  SceneLinks::SetLevelSelectOpener(nullptr);
+  EXPECT_EQ(built, std::vector<int>{});
   EXPECT_EQ(dialogs.shown, std::vector<std::string>{"Toast no_world_found"});
-  EXPECT_EQ(game->level, 2);
-  PlayUntilReady();
+  EXPECT_EQ(mapsOpened, 1);
 }
 
 TEST_F(SessionDialogCodes, TheWinEffectsBurstFromTheScreensEdgesWhenTheHeroLands) {
