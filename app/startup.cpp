@@ -18,6 +18,7 @@
 #include "progress/game_manager.h"
 #include "progress/item_catalog.h"
 #include "progress/progress_hooks.h"
+#include "services/analytics/remote_service_manager.h"
 #include "ui/localization/localization.h"
 
 namespace app {
@@ -56,6 +57,7 @@ void StartServices(eng::Engine& engine, const std::string& serverUrl) {
     SoundManager::InitSound();
   });
   Step("progress store", [] { GameManager::Init(); });
+  Step("remote-configuration service", [] { RemoteServiceManager::InitService(); });
   Step("realtime connection", [] { ConnectionManager::InitConnection(); });
   Step("item catalogue", [] { ItemCatalog::Init(); });
 }
