@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/content_lookups.h"
 #include "audio/sound_manager.h"
 #include "content/app_config.h"
 #include "content/remote_app_config.h"
@@ -41,7 +42,10 @@ void StartServices(eng::Engine& engine, const std::string& serverUrl) {
   Step("log switch", [&engine] {
     if (engine.prefs().GetInt(pref_keys::kEnableLog, 0) == 1) Constant::SHOW_LOG = true;
   });
-  Step("hooks", [] { InstallProgressHooks(); });
+  Step("hooks", [] {
+    InstallProgressHooks();
+    InstallContentLookups();
+  });
   Step("language", [] { Localization::UseSystemLanguageAsDefault(); });
   Step("application configuration", [] { AppConfig::InitAppConfig(); });
   Step("remote configuration", [&serverUrl] {
