@@ -39,6 +39,10 @@ struct Options {
   /// --raster-cache DIR: where rasters are kept between runs; "" the user's
   /// cache folder, "none" nowhere.
   std::string rasterCache;
+  /// --content URL: content bundles are updated from this address before the first scene.
+  std::string contentUrl;
+  /// --remote-config URL: the remote configuration is fetched from this address at start.
+  std::string remoteConfigUrl;
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

@@ -27,6 +27,12 @@ namespace content {
 void CreateFrameRunner(const std::string& name, std::function<void()> tick) {
   eng::Engine* engine = eng::Engine::Current();
   if (!engine) return;
+  // One runner per name: a second start (a new session in tests) takes it over.
+  if (eng::GameObject* existing = engine->persistentScene().Find(name))
+    if (auto* runner = existing->GetBehaviour<FrameRunner>()) {
+      runner->tick = std::move(tick);
+      return;
+    }
   eng::GameObject* runner = engine->persistentScene().CreateObject(name);
   runner->AddBehaviour<FrameRunner>()->tick = std::move(tick);
   engine->DontDestroyOnLoad(runner);

@@ -8,7 +8,7 @@
 
 namespace content {
 
-/// Creates the object `name` in the running engine's persistent scene with a
+/// Creates (or, when it exists, takes over) the object `name` in the running engine's persistent scene with a
 /// behaviour that calls `tick` every frame. Without an engine (tools, tests
 /// that step by hand) nothing is created and the caller ticks itself.
 void CreateFrameRunner(const std::string& name, std::function<void()> tick);

@@ -31,6 +31,31 @@ BundleDownload::BundleDownload(BundleContext& context, std::vector<std::string> 
     : context_(context), names_(std::move(names)), report_(std::move(report)) {}
 
 bool BundleDownload::Step() {
+  // Runs on while steps finish without waiting; stops at a wait, a download
+  // (progress once a frame) or deciphering (a frame of its own).
+  for (size_t guard = 0; guard <= 4 * names_.size() + 4; ++guard) {
+    const Phase before = phase_;
+    const size_t at = index_;
+    StepOnce();
+    if (phase_ == Phase::Finished || phase_ == Phase::WaitBundle || phase_ == Phase::AfterDecipher) break;
+    if (phase_ == before && index_ == at) break;
+  }
+  return phase_ != Phase::Finished;
+}
+
+void BundleDownload::RequestManifests() {
+  manifestsRequested_ = true;
+  const std::string stamp = context_.timeStamp();
+  HttpOptions options = context_.http;
+  options.maxBytes = kMaxManifestBytes;
+  for (size_t i = index_; i < names_.size(); ++i) {
+    const std::string& name = names_[i];
+    if (!IsSafeBundleName(name) || context_.bundleDic.count(name) || manifests_.count(i)) continue;
+    manifests_[i] = context_.client->Get(CacheBustedUrl(context_.baseURL + name + ".manifest", stamp), options);
+  }
+}
+
+void BundleDownload::StepOnce() {
   switch (phase_) {
     case Phase::StartName:
       StartName();
@@ -52,7 +77,6 @@ bool BundleDownload::Step() {
     case Phase::Finished:
       break;
   }
-  return phase_ != Phase::Finished;
 }
 
 void BundleDownload::StartName() {
@@ -72,12 +96,18 @@ void BundleDownload::StartName() {
     if (report_) report_(1.f, static_cast<int>(names_.size()), true, std::nullopt);
     return;
   }
-  const std::string& name = names_[index_];
-  url_ = context_.baseURL + name;
-  const std::string stamp = context_.timeStamp();
-  HttpOptions options = context_.http;
-  options.maxBytes = kMaxManifestBytes;
-  request_ = context_.client->Get(CacheBustedUrl(url_ + ".manifest", stamp), options);
+  if (!manifestsRequested_) RequestManifests();
+  url_ = context_.baseURL + names_[index_];
+  const auto it = manifests_.find(index_);
+  if (it != manifests_.end()) {
+    request_ = it->second;
+    manifests_.erase(it);
+  } else {
+    // A name repeated in the list, loaded since the start: asked for now.
+    HttpOptions options = context_.http;
+    options.maxBytes = kMaxManifestBytes;
+    request_ = context_.client->Get(CacheBustedUrl(url_ + ".manifest", context_.timeStamp()), options);
+  }
   phase_ = Phase::WaitManifest;
 }
 

@@ -1,7 +1,12 @@
-// BundleDownload: the download routine for one list of bundle names, one step
-// a frame: for each name not yet loaded, the manifest (for its checksum),
+// BundleDownload: the download routine for one list of bundle names, stepped
+// once a frame: for each name not yet loaded, the manifest (for its checksum),
 // then the cached copy or the bundle itself, then deciphering when it is
 // enciphered. A failed bundle ends its list; those loaded before it stay.
+// The manifests of the whole list are asked for together at the start, and a
+// frame goes on to the next name while nothing needs waiting for, so a list
+// of unchanged cached bundles is done in a frame or two, not two per bundle.
+// A download reports its progress once a frame; after deciphering the
+// routine waits for the next frame.
 #pragma once
 
 #include <functional>
@@ -45,6 +50,10 @@ class BundleDownload {
  private:
   enum class Phase { StartName, WaitManifest, WaitBundle, AfterDecipher, Finished };
 
+  void StepOnce();
+  /// Asks for the manifests of every name still to come at once, so that
+  /// unchanged cached bundles cost one round trip together, not one each.
+  void RequestManifests();
   void StartName();
   void OnManifest();
   void UseCachedOrRequest();
@@ -63,6 +72,8 @@ class BundleDownload {
   std::string url_;
   std::optional<uint32_t> crc_;
   std::shared_ptr<HttpRequest> request_;
+  std::map<size_t, std::shared_ptr<HttpRequest>> manifests_;
+  bool manifestsRequested_ = false;
 };
 
 }  // namespace content

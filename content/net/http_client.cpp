@@ -1,5 +1,6 @@
 #include "content/net/http_client.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -38,15 +39,15 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 
 }  // namespace
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient(int workers) {
   std::call_once(curlStarted, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  worker_ = std::thread([this] { Run(); });
+  for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { Run(); });
 }
 
 HttpClient::~HttpClient() {
   stopping_ = true;
   wake_.notify_all();
-  worker_.join();
+  for (std::thread& worker : workers_) worker.join();
   for (auto& request : queue_) {
     request->error_ = "stopped";
     request->finished_.store(true, std::memory_order_release);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace content {
 
@@ -56,13 +57,14 @@ class HttpRequest {
 
 class HttpClient {
  public:
-  HttpClient();
+  /// `workers` requests may run at the same time.
+  explicit HttpClient(int workers = 4);
   /// Aborts the transfer in progress and drops those still waiting.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  /// Queues a GET; requests run one after another in the order given.
+  /// Queues a GET; requests start in the order given.
   std::shared_ptr<HttpRequest> Get(std::string url, HttpOptions options = {});
 
  private:
@@ -73,7 +75,7 @@ class HttpClient {
   std::condition_variable wake_;
   std::deque<std::shared_ptr<HttpRequest>> queue_;
   std::atomic<bool> stopping_{false};
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace content

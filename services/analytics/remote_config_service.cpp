@@ -15,7 +15,6 @@ namespace {
 struct ServiceState {
   std::unique_ptr<content::RemoteConfigKit> kit;
   bool initialized = false;
-  bool runnerMade = false;
 };
 
 ServiceState& State() {
@@ -38,12 +37,9 @@ content::RemoteConfigKit& RemoteServiceManager::Kit() {
 void RemoteServiceManager::InitService() {
   ServiceState& s = State();
   content::RemoteConfigKit& kit = Kit();
-  if (!s.runnerMade) {
-    content::CreateFrameRunner("RemoteServiceManager", [] {
-      if (State().kit) State().kit->Tick();
-    });
-    s.runnerMade = true;
-  }
+  content::CreateFrameRunner("RemoteServiceManager", [] {
+    if (State().kit) State().kit->Tick();
+  });
   const std::string result = kit.CheckDependencies();
   if (result != "available") {
     s.initialized = false;
