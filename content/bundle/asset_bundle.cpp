@@ -16,6 +16,8 @@ std::string AssetNameOfEntry(std::string_view entry) {
 
 std::shared_ptr<AssetBundle> AssetBundle::FromMemory(std::string name, std::string_view zipBytes,
                                                      size_t maxUnpackedBytes) {
+  // libzip takes no bytes at all for an empty archive; a download never is one.
+  if (zipBytes.empty()) throw BundleError("bundle " + name + " is not a zip archive: no bytes");
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(zipBytes.data(), zipBytes.size(), 0, &error);

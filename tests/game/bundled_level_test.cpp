@@ -30,7 +30,11 @@ class BundledLevelTest : public content_test::ContentTest {
     const auto reports = Download(server.BundlesUrl(), {"level"});
     ASSERT_TRUE(Completed(reports)) << ErrorOf(reports).value_or("");
     run.Open(TEST_DATA_DIR, 1, false);
-    for (int i = 0; i < 300 && GameManager::game->state != GameState::PLAY; ++i) run.engine->Step();
+    const auto playing = [] {
+      const GameScene* game = GameManager::game;
+      return game && game->levelController && game->player && game->state == GameState::PLAY;
+    };
+    for (int i = 0; i < 600 && !playing(); ++i) run.engine->Step();
     ASSERT_EQ(GameManager::game->state, GameState::PLAY);
     ASSERT_TRUE(GameManager::game->levelController);
     ASSERT_TRUE(GameManager::game->player);
