@@ -37,9 +37,6 @@ content::RemoteConfigKit& RemoteServiceManager::Kit() {
 void RemoteServiceManager::InitService() {
   ServiceState& s = State();
   content::RemoteConfigKit& kit = Kit();
-  content::CreateFrameRunner("RemoteServiceManager", [] {
-    if (State().kit) State().kit->Tick();
-  });
   const std::string result = kit.CheckDependencies();
   if (result != "available") {
     s.initialized = false;
@@ -55,6 +52,10 @@ bool RemoteServiceManager::Initialized() { return State().initialized; }
 
 void RemoteServiceManager::InitRemoteConfig() {
   if (!Constant::LOAD_REMOTE_CONFIG) return;
+  // Made only for a fetch, so that a run without one has no extra object.
+  content::CreateFrameRunner("RemoteServiceManager", [] {
+    if (State().kit) State().kit->Tick();
+  });
   Kit().Fetch(0, [](bool success) {
     eng::LogInfo(std::string("RemoteServiceManager: fetch ") + (success ? "completed" : "failed"));
     RemoteAppConfig::LoadConfigFromRemote(Kit());
