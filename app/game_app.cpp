@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/data_error.h"
 #include "engine/core/engine.h"
@@ -25,6 +26,11 @@
 #include "app/startup.h"
 #include "foundation/constant.h"
 #include "audio/sound_manager.h"
+#include "content/content_update.h"
+#include "content/net/http_client.h"
+#include "content/remote_app_config.h"
+#include "game/level_template_source.h"
+#include "services/analytics/remote_service_manager.h"
 #include "game/debug_overlay_lines.h"
 #include "game/game_scene.h"
 #include "game/game_audio.h"
@@ -189,6 +195,32 @@ std::string ShippedLevels(eng::Engine& engine) {
   return last > 0 ? "1 to " + std::to_string(last) : "none";
 }
 
+
+// What the splash will do once it exists: the two-phase content update,
+// frames stepped until it has finished (or failed: the game goes on with the
+// cached and built-in data), at most 30 seconds.
+void UpdateContent(eng::Engine& engine, const Options& o) {
+  if (o.contentUrl.empty()) return;
+  // The update needs the configuration and the store, which the first scene
+  // would start: start them now (the scene then finds them running).
+  MyBaseScene::InitGame();
+  Constant::UPDATE_ASSET_BUNDLE = true;
+  RemoteAppConfig::CONFIG.assetbundleUrl = o.contentUrl;
+  bool done = false;
+  ContentUpdate::CheckAndDownloadAssetBundle(
+      [&done] { done = true; },
+      [&done](const std::string& error) {
+        std::fprintf(stderr, "game: content update: %s\n", error.c_str());
+        done = true;
+      },
+      nullptr);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    engine.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 }  // namespace
 
 int RunGame(const Options& given) {
@@ -222,17 +254,23 @@ int RunGame(const Options& given) {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
     RegisterDebugOverlayLines(engine);
+    if (!o.remoteConfigUrl.empty()) {
+      Constant::LOAD_REMOTE_CONFIG = true;
+      RemoteServiceManager::ConfigureKit(o.remoteConfigUrl, content::HttpOptions{});
+    }
     InstallStartup(engine, o.serverUrl);
     engine.ui().SetSafeArea({static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
                              static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3])});
     DesktopWindow::Install(engine);
     RouteGameAudio();
+    UpdateContent(engine, o);
     if (!o.input.empty()) {
       engine.input().LoadReplay(o.input);
       CheckReplayLevel(*engine.input().replay(), o);
     }
     ChooseFirstScene(o.input.empty() ? nullptr : engine.input().replay(), o);
-    if (o.scene == "Game" && o.level > 0 && !SceneLinks::LevelShips(engine, o.level)) {
+    if (o.scene == "Game" && o.level > 0 && !SceneLinks::LevelShips(engine, o.level) &&
+        !level_templates::FromBundles(o.level)) {
       // Nobody would see the session's notice headless: say it and stop. In a
       // window the session shows it and opens the last unlocked level.
       if (o.headless) {

@@ -69,7 +69,9 @@ std::string UsageText() {
          "  --renderer NAME     the window's SDL renderer: software, opengl, opengles2, ...\n"
          "                      (default: chosen; the software one where OpenGL is not a GPU's)\n"
          "  --raster-cache DIR  keep rasterised pictures in DIR between runs (none: nowhere;\n"
-         "                      default: the user's cache folder)\n";
+         "                      default: the user's cache folder)\n"
+         "  --content URL       update the content bundles from URL (ending with /) before the first scene\n"
+         "  --remote-config URL fetch the remote configuration from URL at start\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -132,6 +134,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       std::string why;
       if (!socketio::ParseServerAddress(o.serverUrl, &why)) { error = "--server: " + why; return std::nullopt; }
     }
+    else if (a == "--content") { if (!value(o.contentUrl)) return std::nullopt; }
+    else if (a == "--remote-config") { if (!value(o.remoteConfigUrl)) return std::nullopt; }
     else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;

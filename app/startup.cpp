@@ -1,5 +1,10 @@
 #include "app/startup.h"
 
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "app/content_lookups.h"
 #include "audio/sound_manager.h"
 #include "content/app_config.h"
 #include "content/remote_app_config.h"
@@ -14,6 +19,7 @@
 #include "progress/game_manager.h"
 #include "progress/item_catalog.h"
 #include "progress/progress_hooks.h"
+#include "services/analytics/remote_service_manager.h"
 #include "ui/localization/localization.h"
 
 namespace app {
@@ -26,7 +32,11 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
        [e] {
          if (e->prefs().GetInt(pref_keys::kEnableLog, 0) == 1) Constant::SHOW_LOG = true;
        }},
-      {"hooks", [] { InstallProgressHooks(); }},
+      {"hooks",
+       [] {
+         InstallProgressHooks();
+         InstallContentLookups();
+       }},
       {"language", [] { Localization::UseSystemLanguageAsDefault(); }},
       {"application configuration", [] { AppConfig::InitAppConfig(); }},
       {"remote configuration",
@@ -48,6 +58,7 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
          SoundManager::InitSound();
        }},
       {"progress store", [] { GameManager::Init(); }},
+      {"remote-configuration service", [] { RemoteServiceManager::InitService(); }},
       {"realtime connection", [] { ConnectionManager::InitConnection(); }},
       {"item catalogue", [] { ItemCatalog::Init(); }},
   };

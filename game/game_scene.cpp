@@ -19,6 +19,7 @@
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
 #include "game/game_audio.h"
+#include "game/level_template_source.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
 #include "game/skills/help_game.h"
@@ -229,13 +230,15 @@ void GameScene::RestartGame() {
     NoWorldFound();
     return;
   }
-  obLevel = levelSource ? levelSource(*this, level) : gameObject().scene()->Instantiate(LevelTemplatePath(level));
+  obLevel = levelSource ? levelSource(*this, level)
+                        : level_templates::Instantiate(*gameObject().scene(), level, LevelTemplatePath(level));
   if (obLevel) LevelLoadCompleted();
 }
 
 bool GameScene::LevelAvailable(int levelNumber) const {
   if (levelNumber < 1 || levelNumber > Constant::MAX_LEVEL) return false;
-  return levelSource || SceneLinks::LevelShips(engine(), levelNumber);
+  return levelSource || SceneLinks::LevelShips(engine(), levelNumber) ||
+         level_templates::FromBundles(levelNumber).has_value();
 }
 
 void GameScene::NoWorldFound() {
