@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/dialogs/get_reward.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/game_system.h"
 #include "ui/session_dialogs_ui.h"
 #include "ui/widgets/register_types.h"
 
@@ -25,5 +26,6 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<DialogGameOverView>();
   registry.Register<DialogLevelCompleteView>();
   registry.Register<GetRewardView>();
+  registry.Register<GameSystem>();
   SessionDialogsUi::Install();
 }
