@@ -11,7 +11,15 @@
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/dialogs/get_reward.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/dialog_daily_reward.h"
+#include "ui/rewards/dialog_home_reward.h"
+#include "ui/rewards/dialog_wheel.h"
 #include "ui/rewards/game_system.h"
+#include "ui/shop/dialog_character_reward.h"
+#include "ui/shop/dialog_shop.h"
+#include "ui/shop/dialog_shop_mini.h"
+#include "ui/shop/shop_character_item.h"
+#include "ui/shop/shop_item.h"
 #include "ui/session_dialogs_ui.h"
 #include "ui/widgets/register_types.h"
 
@@ -27,5 +35,17 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<DialogLevelCompleteView>();
   registry.Register<GetRewardView>();
   registry.Register<GameSystem>();
+  registry.Register<DailyRewardItem>();
+  registry.Register<DialogDailyRewardView>();
+  registry.Register<HomeRewardItem>();
+  registry.Register<DialogHomeRewardView>();
+  registry.Register<WheelItem>();
+  registry.Register<WheelLight>();
+  registry.Register<DialogWheelView>();
+  registry.Register<ShopItem>();
+  registry.Register<ShopCharacterItem>();
+  registry.Register<DialogShopView>();
+  registry.Register<DialogShopMiniView>();
+  registry.Register<DialogCharacterRewardView>();
   SessionDialogsUi::Install();
 }

@@ -3,18 +3,20 @@
 
 #include "content/remote_app_config.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 #include "foundation/app_utils.h"
+#include "foundation/handler_list.h"
 #include "foundation/pref_keys.h"
 #include "progress/game_manager.h"
 #include "progress/protected/anti_cheat_pref.h"
-
-GAME_DEFINE_BEHAVIOUR(GameSystem)
 
 namespace {
 
 float FullPeriod() { return RemoteAppConfig::CONFIG.wheelConfig.timeToNextFreeSpin; }
 
 }  // namespace
+
+GAME_DEFINE_BEHAVIOUR(GameSystem)
 
 void GameSystem::Init() {
   StartRoutine(StoreTimeLeft());
