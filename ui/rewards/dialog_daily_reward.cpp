@@ -51,7 +51,7 @@ void DialogDailyReward::ShowDialog() { DialogDailyRewardView::Instance()->ShowDi
 void DailyRewardItem::DescribeFields(eng::FieldList<DailyRewardItem>& f) {
   f.add("dayOfWeek", &DailyRewardItem::dayOfWeek)
       .add("numReward", &DailyRewardItem::numReward)
-      .add("type", &DailyRewardItem::rewardType)
+      .add("rewardType", &DailyRewardItem::rewardType)
       .add("icon", &DailyRewardItem::icon)
       .add("imgBg", &DailyRewardItem::imgBg)
       .add("tick", &DailyRewardItem::tick)

@@ -38,7 +38,7 @@ class DailyRewardItem : public BaseBehaviour, public WidgetOwner {
   int dayOfWeek = 0;
   int numReward = 0;
   /// A RewardKind value.
-  int rewardType = 0;  ///< "type" in the template
+  int rewardType = 0;  ///< the record's `type` (a component's "type" names its class in a template)
   WidgetRef icon{this, "icon"};
   WidgetRef imgBg{this, "imgBg"};
   WidgetRef tick{this, "tick"};

@@ -45,7 +45,7 @@ std::shared_ptr<DialogHomeReward> DialogHomeReward::Create(DialogCallback callba
 void DialogHomeReward::ShowDialog() { DialogHomeRewardView::Instance()->ShowDialog(Shared<DialogHomeReward>()); }
 
 void HomeRewardItem::DescribeFields(eng::FieldList<HomeRewardItem>& f) {
-  f.add("type", &HomeRewardItem::rewardType).add("numReward", &HomeRewardItem::numReward);
+  f.add("rewardType", &HomeRewardItem::rewardType).add("numReward", &HomeRewardItem::numReward);
 }
 
 void DialogHomeRewardView::DescribeFields(eng::FieldList<DialogHomeRewardView>& f) {

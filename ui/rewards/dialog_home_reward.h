@@ -29,7 +29,7 @@ class HomeRewardItem : public BaseBehaviour {
   GAME_BEHAVIOUR(HomeRewardItem, BaseBehaviour)
  public:
   enum HomeRewardType { COIN = 0, POWER = 1, BULLET = 2 };
-  int rewardType = COIN;  ///< "type" in the template
+  int rewardType = COIN;  ///< the record's `type` (a component's "type" names its class in a template)
   int numReward = 0;
 
   static void DescribeFields(eng::FieldList<HomeRewardItem>& f);
