@@ -62,6 +62,7 @@ TEST_F(ShopPurchaseTest, AnItemTheCatalogueNoLongerListsIsRefusedWithoutSpending
   const auto held = Power();  // a shop item still on screen
   ItemCatalog::PRODUCTS = {ItemCatalog::GetProduct(ProductInfo::HEART)};
   GameManager::me.coin = 500;
+  GameManager::me.SaveToLocal();
   EXPECT_EQ(shop_purchase::BuyProduct(*held), PurchaseResult::NOT_IN_CATALOGUE);
   EXPECT_EQ(Stored().coin, 500);
   EXPECT_EQ(Stored().power, 0);

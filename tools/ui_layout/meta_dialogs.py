@@ -111,42 +111,42 @@ def write(name, template):
 # --- shop ------------------------------------------------------------------------------
 
 def shop_item():
-    card = (360, 440)
+    card = (360, 500)
     return node("ShopItem", [rect((0, 0), card), {"type": "UiImage", "picture": ART + "shop_card.svg"},
                              {"type": "ShopItem", "icon": "Icon", "textName": "Name", "textNum": "Num",
                               "textPrice": "BtnBuy/Price", "btnBuy": "BtnBuy", "btnWatchVideo": "BtnWatchVideo",
                               "textWatchVideo": "BtnWatchVideo/Label", "icons": SHOP_ICONS}], [
-        text("Name", (0, 160), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
-        image("Burst", ART + "coin_burst.svg", (0, 60), (220, 220), opacity=0.6),
-        image("Icon", SHOP_ICONS[1], (0, 60), (150, 150), preserveAspect=True),
-        text("Num", (0, -40), (300, 60), "x1", font=48, colour=BROWN_TEXT, outlined=False),
-        button("BtnBuy", ART + "button_green.svg", (0, -112), (300, 110), [
+        text("Name", (0, 196), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
+        image("Burst", ART + "coin_burst.svg", (0, 90), (220, 220), color="#ffffff99"),
+        image("Icon", SHOP_ICONS[1], (0, 90), (150, 150), preserveAspect=True),
+        text("Num", (0, -8), (300, 60), "x1", font=48, colour=BROWN_TEXT, outlined=False),
+        button("BtnBuy", ART + "button_green.svg", (0, -92), (300, 104), [
             image("Coin", ART + "icon_coin.svg", (-90, 6), (64, 64), preserveAspect=True),
             text("Price", (26, 6), (180, 64), "0", font=46, align=1)]),
-        button("BtnWatchVideo", ART + "button_orange.svg", (0, -230), (300, 104), [
+        button("BtnWatchVideo", ART + "button_orange.svg", (0, -192), (300, 96), [
             image("Video", ART + "icon_video.svg", (-96, 6), (64, 64), preserveAspect=True),
             text("Label", (26, 6), (200, 60), "", font=38)]),
     ])
 
 
 def shop_character_item():
-    card = (360, 440)
+    card = (360, 500)
     return node("ShopCharacterItem", [rect((0, 0), card), {"type": "UiImage", "picture": ART + "shop_card.svg"},
                                       {"type": "ShopCharacterItem", "textName": "Name", "avatar": "Avatar",
                                        "btnCoin": "BtnCoin", "textCoin": "BtnCoin/Price",
                                        "btnWatchVideo": "BtnWatchVideo", "textWatchVideo": "BtnWatchVideo/Label",
                                        "btnEquip": "BtnEquip", "btnEquipped": "BtnEquipped", "avatars": AVATARS}], [
-        text("Name", (0, 160), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
-        image("Burst", ART + "coin_burst.svg", (0, 40), (260, 260), opacity=0.5),
-        image("Avatar", AVATARS[0], (0, 40), (180, 220), preserveAspect=True),
-        button("BtnCoin", ART + "button_green.svg", (0, -112), (300, 110), [
+        text("Name", (0, 196), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
+        image("Burst", ART + "coin_burst.svg", (0, 60), (260, 260), color="#ffffff80"),
+        image("Avatar", AVATARS[0], (0, 60), (180, 220), preserveAspect=True),
+        button("BtnCoin", ART + "button_green.svg", (0, -92), (300, 104), [
             image("Coin", ART + "icon_coin.svg", (-90, 6), (64, 64), preserveAspect=True),
             text("Price", (26, 6), (180, 64), "0", font=46, align=1)]),
-        button("BtnWatchVideo", ART + "button_orange.svg", (0, -230), (300, 104), [
+        button("BtnWatchVideo", ART + "button_orange.svg", (0, -192), (300, 96), [
             image("Video", ART + "icon_video.svg", (-96, 6), (64, 64), preserveAspect=True),
             text("Label", (26, 6), (200, 60), "", font=38)]),
-        label_button("BtnEquip", "blue", (0, -140), (300, 120), term="equip"),
-        label_button("BtnEquipped", "gray", (0, -140), (300, 120), term="equipped"),
+        label_button("BtnEquip", "blue", (0, -150), (300, 120), term="equip"),
+        label_button("BtnEquipped", "gray", (0, -150), (300, 120), term="equipped"),
     ])
 
 
@@ -170,7 +170,7 @@ def dialog_shop():
             "itemWidth": 360, "itemGap": 36}
     counts = [("Coin", "icon_coin"), ("Power", "icon_power"), ("Bullet", "icon_bullet"), ("Block", "icon_skull"),
               ("Heart", "icon_heart"), ("Leaf", "icon_leaf")]
-    row_size = (1500, 470)
+    row_size = (1500, 530)
     panel = node("Panel", [rect((0, -20), (1700, 980)), {"type": "UiImage", "picture": ART + "panel.svg"}], [
         ribbon("shop", (0, 470), 820),
         node("Counts", [rect((0, 300), (1500, 80))],
@@ -178,9 +178,9 @@ def dialog_shop():
         label_button("TabSkill", "orange", (-420, 190), (340, 120), term="skills", font=42),
         label_button("TabCharacter", "blue", (0, 190), (340, 120), term="characters", font=42),
         label_button("TabBullet", "blue", (420, 190), (340, 120), term="bullets", font=42),
-        node("ViewSkill", [rect((0, -150), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
-        node("ViewCharacter", [rect((0, -150), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
-        node("ViewBullet", [rect((0, -150), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
+        node("ViewSkill", [rect((0, -175), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
+        node("ViewCharacter", [rect((0, -175), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
+        node("ViewBullet", [rect((0, -175), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
         close_button((790, 410)),
     ])
     bg_close = node("BgClose", [stretch(), {"type": "UiImage", "picture": "", "color": "#00000000"},
@@ -202,7 +202,7 @@ def dialog_shop_mini():
             counter("Power", ART + "icon_power.svg", (150, 0), 260),
             counter("Bullet", ART + "icon_bullet.svg", (150, 0), 260),
             counter("Heart", ART + "icon_heart.svg", (150, 0), 260)]),
-        scroll_row("Row", "Content", (0, -110), (900, 470)),
+        scroll_row("Row", "Content", (0, -120), (900, 530)),
         close_button((490, 330)),
     ])
     return dialog("DialogShopMini", view, panel)
@@ -218,7 +218,7 @@ def dialog_character_reward():
         image("Burst", ART + "coin_burst.svg", (0, 90), (520, 520)),
         node("Pictures", [rect((0, 90), (300, 360))],
              [image(c, a, (0, 0), (300, 360), preserveAspect=True) for c, a in zip(CHARACTERS, AVATARS)]),
-        image("Effect", ART + "coin_burst.svg", (0, 90), (700, 700), opacity=0.9),
+        image("Effect", ART + "coin_burst.svg", (0, 90), (700, 700), color="#ffffffe6"),
         text("Name", (0, -140), (700, 80), font=60, colour=BROWN_TEXT, outlined=False),
         label_button("BtnGet", "green", (0, -260), (400, 150), term="get", icon=ART + "icon_video.svg"),
         label_button("BtnCancel", "gray", (0, -380), (300, 110), term="no_thanks", font=38),
@@ -253,7 +253,7 @@ def dialog_daily_reward():
         ribbon("daily_reward", (0, 385), 840),
         node("Week", [rect((0, 0), (1560, 300))], cards),
         label_button("BtnCollect", "blue", (-250, -235), (400, 150), term="collect"),
-        label_button("BtnWatchVideo", "green", (250, -235), (400, 150), term="collect_x3",
+        label_button("BtnWatchVideo", "green", (260, -235), (460, 150), term="collect_x3",
                      icon=ART + "icon_video.svg"),
         close_button((770, 330)),
     ])

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/prefs/prefs.h"
 #include "progress/daily_reward_calendar.h"
 #include "tests/ui/meta_dialogs_env.h"
 #include "ui/dialogs/get_reward.h"

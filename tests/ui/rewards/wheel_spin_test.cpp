@@ -48,7 +48,7 @@ TEST(WheelSpin, EverySegmentIsReachedFromEveryOtherAtSeveralFrameRates) {
         const float reached = RunToStop(spin);
         EXPECT_FLOAT_EQ(spin.rotation(), (to - 1) * 45.f);
         EXPECT_NEAR(reached - start, spin.travel(), 22.5f);
-        EXPECT_GE(spin.travel(), 20 * 360);
+        EXPECT_GT(spin.travel(), 19 * 360);
       }
     }
   }

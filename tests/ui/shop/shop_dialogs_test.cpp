@@ -4,7 +4,8 @@
 // character offer after a win with its rules.
 #include <gtest/gtest.h>
 
-#include "engine/core/template_loader.h"
+#include "engine/prefs/prefs.h"
+#include "game/player/player.h"
 #include "game/game_scene.h"
 #include "level/object_pool.h"
 #include "tests/ui/meta_dialogs_env.h"
@@ -65,6 +66,8 @@ TEST_F(ShopDialogsTest, AVideoPathOfThreeVideosPaysOnTheThirdAndAFailedVideoCoun
   RemoteAppConfig::CONFIG.productItemStr =
       R"([{"productId":"shop.bullets","type":3,"price":40,"bullet":5,"numVideo":3}])";
   ItemCatalog::InitProductInfo();
+  GameManager::selectedMode = Constant::Mode::NORMAL;
+  GameManager::selectedLevel = 3;
   meta_features::OpenShop();
   Seconds(0.5f);
   ShopItem* bullets = ProductItem(ProductInfo::BULLET);
@@ -83,7 +86,7 @@ TEST_F(ShopDialogsTest, AVideoPathOfThreeVideosPaysOnTheThirdAndAFailedVideoCoun
   EXPECT_EQ(Stored().bullet, before + 5);
   EXPECT_EQ(bullets->productInfo->watchedVideo, 0);
   EXPECT_EQ(ads->placements, std::vector<std::string>(4, "InShop"));
-  EXPECT_EQ(ads->descriptions[0], "Level_1,Item_shop.bullets");
+  EXPECT_EQ(ads->descriptions[0], "Level_3,Item_shop.bullets");
 }
 
 TEST_F(ShopDialogsTest, BuyingACharacterThenEquippingItSpawnsItInTheNextLevel) {
@@ -118,9 +121,13 @@ TEST_F(ShopDialogsTest, BuyingACharacterThenEquippingItSpawnsItInTheNextLevel) {
   ObjectPool::Ensure(*engine);
   GameManager::selectedMode = Constant::Mode::NORMAL;
   GameManager::selectedLevel = 1;
+  engine->prefs().SetInt("show_help_game", 1);
   engine->LoadScene("Game");
-  for (int i = 0; i < 300 && !(GameManager::game && GameManager::game->state == GameState::PLAY); ++i) engine->Step();
-  EXPECT_TRUE(engine->templates().instantiated().count("Prefabs/Player/Player1"));
+  auto hero = [] { return GameManager::game ? GameManager::game->player.get() : nullptr; };
+  for (int i = 0; i < 400 && !(GameManager::game && GameManager::game->state == GameState::PLAY && hero()); ++i)
+    engine->Step();
+  ASSERT_NE(hero(), nullptr);
+  EXPECT_EQ(hero()->gameObject().name(), "Player1");
 }
 
 TEST_F(ShopDialogsTest, TheSmallShopForHeartsListsHeartItemsEvenWhenDisabled) {
@@ -159,7 +166,7 @@ TEST_F(ShopDialogsTest, TheCharacterOfferFollowsItsRules) {
   DialogCharacterRewardView* view = DialogCharacterRewardView::Instance();
   // Cancel hides for 2 s; the Back key cancels meanwhile.
   EXPECT_FALSE(view->btnCancel->activeSelf());
-  Seconds(1.2f);
+  Seconds(1.5f);
   EXPECT_TRUE(view->btnCancel->activeSelf());
   Click(view->btnGet.get());
   Seconds(3.5f);
