@@ -111,38 +111,38 @@ def write(name, template):
 # --- shop ------------------------------------------------------------------------------
 
 def shop_item():
-    card = (360, 500)
+    card = (360, 480)
     return node("ShopItem", [rect((0, 0), card), {"type": "UiImage", "picture": ART + "shop_card.svg"},
                              {"type": "ShopItem", "icon": "Icon", "textName": "Name", "textNum": "Num",
                               "textPrice": "BtnBuy/Price", "btnBuy": "BtnBuy", "btnWatchVideo": "BtnWatchVideo",
                               "textWatchVideo": "BtnWatchVideo/Label", "icons": SHOP_ICONS}], [
-        text("Name", (0, 196), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
+        text("Name", (0, 186), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
         image("Burst", ART + "coin_burst.svg", (0, 90), (220, 220), color="#ffffff99"),
         image("Icon", SHOP_ICONS[1], (0, 90), (150, 150), preserveAspect=True),
         text("Num", (0, -8), (300, 60), "x1", font=48, colour=BROWN_TEXT, outlined=False),
-        button("BtnBuy", ART + "button_green.svg", (0, -92), (300, 104), [
+        button("BtnBuy", ART + "button_green.svg", (0, -88), (300, 100), [
             image("Coin", ART + "icon_coin.svg", (-90, 6), (64, 64), preserveAspect=True),
             text("Price", (26, 6), (180, 64), "0", font=46, align=1)]),
-        button("BtnWatchVideo", ART + "button_orange.svg", (0, -192), (300, 96), [
+        button("BtnWatchVideo", ART + "button_orange.svg", (0, -180), (300, 92), [
             image("Video", ART + "icon_video.svg", (-96, 6), (64, 64), preserveAspect=True),
             text("Label", (26, 6), (200, 60), "", font=38)]),
     ])
 
 
 def shop_character_item():
-    card = (360, 500)
+    card = (360, 480)
     return node("ShopCharacterItem", [rect((0, 0), card), {"type": "UiImage", "picture": ART + "shop_card.svg"},
                                       {"type": "ShopCharacterItem", "textName": "Name", "avatar": "Avatar",
                                        "btnCoin": "BtnCoin", "textCoin": "BtnCoin/Price",
                                        "btnWatchVideo": "BtnWatchVideo", "textWatchVideo": "BtnWatchVideo/Label",
                                        "btnEquip": "BtnEquip", "btnEquipped": "BtnEquipped", "avatars": AVATARS}], [
-        text("Name", (0, 196), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
+        text("Name", (0, 186), (320, 56), font=38, colour=BROWN_TEXT, outlined=False),
         image("Burst", ART + "coin_burst.svg", (0, 60), (260, 260), color="#ffffff80"),
         image("Avatar", AVATARS[0], (0, 60), (180, 220), preserveAspect=True),
-        button("BtnCoin", ART + "button_green.svg", (0, -92), (300, 104), [
+        button("BtnCoin", ART + "button_green.svg", (0, -88), (300, 100), [
             image("Coin", ART + "icon_coin.svg", (-90, 6), (64, 64), preserveAspect=True),
             text("Price", (26, 6), (180, 64), "0", font=46, align=1)]),
-        button("BtnWatchVideo", ART + "button_orange.svg", (0, -192), (300, 96), [
+        button("BtnWatchVideo", ART + "button_orange.svg", (0, -180), (300, 92), [
             image("Video", ART + "icon_video.svg", (-96, 6), (64, 64), preserveAspect=True),
             text("Label", (26, 6), (200, 60), "", font=38)]),
         label_button("BtnEquip", "blue", (0, -150), (300, 120), term="equip"),
@@ -170,17 +170,17 @@ def dialog_shop():
             "itemWidth": 360, "itemGap": 36}
     counts = [("Coin", "icon_coin"), ("Power", "icon_power"), ("Bullet", "icon_bullet"), ("Block", "icon_skull"),
               ("Heart", "icon_heart"), ("Leaf", "icon_leaf")]
-    row_size = (1500, 530)
+    row_size = (1500, 500)
     panel = node("Panel", [rect((0, -20), (1700, 980)), {"type": "UiImage", "picture": ART + "panel.svg"}], [
         ribbon("shop", (0, 470), 820),
         node("Counts", [rect((0, 300), (1500, 80))],
              [counter(n, ART + i + ".svg", (-625 + k * 250, 0), 230) for k, (n, i) in enumerate(counts)]),
-        label_button("TabSkill", "orange", (-420, 190), (340, 120), term="skills", font=42),
-        label_button("TabCharacter", "blue", (0, 190), (340, 120), term="characters", font=42),
-        label_button("TabBullet", "blue", (420, 190), (340, 120), term="bullets", font=42),
-        node("ViewSkill", [rect((0, -175), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
-        node("ViewCharacter", [rect((0, -175), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
-        node("ViewBullet", [rect((0, -175), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
+        label_button("TabSkill", "orange", (-420, 200), (340, 120), term="skills", font=42),
+        label_button("TabCharacter", "blue", (0, 200), (340, 120), term="characters", font=42),
+        label_button("TabBullet", "blue", (420, 200), (340, 120), term="bullets", font=42),
+        node("ViewSkill", [rect((0, -125), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
+        node("ViewCharacter", [rect((0, -125), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
+        node("ViewBullet", [rect((0, -125), row_size)], [scroll_row("Row", "Content", (0, 0), row_size)]),
         close_button((790, 410)),
     ])
     bg_close = node("BgClose", [stretch(), {"type": "UiImage", "picture": "", "color": "#00000000"},
@@ -202,7 +202,7 @@ def dialog_shop_mini():
             counter("Power", ART + "icon_power.svg", (150, 0), 260),
             counter("Bullet", ART + "icon_bullet.svg", (150, 0), 260),
             counter("Heart", ART + "icon_heart.svg", (150, 0), 260)]),
-        scroll_row("Row", "Content", (0, -120), (900, 530)),
+        scroll_row("Row", "Content", (0, -100), (900, 500)),
         close_button((490, 330)),
     ])
     return dialog("DialogShopMini", view, panel)
@@ -220,8 +220,8 @@ def dialog_character_reward():
              [image(c, a, (0, 0), (300, 360), preserveAspect=True) for c, a in zip(CHARACTERS, AVATARS)]),
         image("Effect", ART + "coin_burst.svg", (0, 90), (700, 700), color="#ffffffe6"),
         text("Name", (0, -140), (700, 80), font=60, colour=BROWN_TEXT, outlined=False),
-        label_button("BtnGet", "green", (0, -260), (400, 150), term="get", icon=ART + "icon_video.svg"),
-        label_button("BtnCancel", "gray", (0, -380), (300, 110), term="no_thanks", font=38),
+        label_button("BtnGet", "green", (0, -235), (400, 140), term="get", icon=ART + "icon_video.svg"),
+        label_button("BtnCancel", "gray", (0, -345), (300, 96), term="no_thanks", font=38),
     ])
     return dialog("DialogCharacterReward", view, panel)
 
@@ -275,8 +275,8 @@ def dialog_home_reward():
     panel = node("Panel", [rect((0, -20), (1000, 900)), {"type": "UiImage", "picture": ART + "panel_tall.svg"}], [
         ribbon("claim", (0, 410), 760),
         home_card(0, 0, 300, 0), home_card(1, 1, 2, 1), home_card(2, 2, 10, 2),
-        label_button("BtnClaim", "green", (0, -250), (420, 150), term="claim", icon=ART + "icon_video.svg"),
-        label_button("BtnNoThanks", "gray", (0, -375), (300, 100), term="no_thanks", font=36),
+        label_button("BtnClaim", "green", (0, -215), (420, 140), term="claim", icon=ART + "icon_video.svg"),
+        label_button("BtnNoThanks", "gray", (0, -330), (300, 96), term="no_thanks", font=36),
     ])
     return dialog("DialogHomeReward", view, panel)
 
