@@ -19,6 +19,7 @@
 #include "progress/item_catalog.h"
 #include "progress/progress_hooks.h"
 #include "ui/localization/localization.h"
+#include "ui/meta_features.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,7 @@ void StartServices(eng::Engine& engine, const std::string& serverUrl) {
   Step("progress store", [] { GameManager::Init(); });
   Step("realtime connection", [] { ConnectionManager::InitConnection(); });
   Step("item catalogue", [] { ItemCatalog::Init(); });
+  Step("shop doors", [] { meta_features::InstallShopDoors(); });
 }
 
 }  // namespace app

@@ -3,6 +3,10 @@
 
 #include "progress/game_manager.h"
 #include "ui/dialog_services.h"
+#include "ui/dialogs/dialog_confirm_buy_heart.h"
+#include "ui/dialogs/dialog_game_over.h"
+#include "ui/dialogs/dialog_game_pause.h"
+#include "ui/dialogs/dialog_level_complete.h"
 #include "ui/rewards/dialog_daily_reward.h"
 #include "ui/rewards/dialog_home_reward.h"
 #include "ui/rewards/dialog_wheel.h"
@@ -33,6 +37,15 @@ bool meta_features::OfferCharacterAfter(int level, DialogCallback callback) {
   if (!character) return false;
   DialogCharacterReward::Create(std::move(character), std::move(callback))->Show();
   return true;
+}
+
+void meta_features::InstallShopDoors() {
+  DialogGamePauseView::openShop = [] { OpenShop(); };
+  DialogGameOverView::openShop = [] { OpenShop(); };
+  DialogLevelCompleteView::openShop = [] { OpenShop(); };
+  DialogConfirmBuyHeartView::openHeartShop = [](DialogCallback onShopClosed) {
+    OpenShopMini(DialogShopMini::SHOW_HEART_ITEMS, std::move(onShopClosed));
+  };
 }
 
 bool meta_features::DailyRewardDue() { return DialogDailyReward::IsDue(); }
