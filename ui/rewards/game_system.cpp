@@ -8,7 +8,6 @@
 #include "foundation/handler_list.h"
 #include "foundation/pref_keys.h"
 #include "progress/game_manager.h"
-#include "progress/protected/anti_cheat_pref.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void GameSystem::Init() {
 
 void GameSystem::RunNextFreeSpin() {
   runNextFreeSpin = true;
-  eng::Prefs& store = AntiCheatPref::Store();
+  eng::Prefs& store = engine().prefs();
   const float stored = store.GetFloat(pref_keys::kTimeToNextSpin, 0);
   if (stored > 0) {
     // A stored value longer than a period came from a longer configured period
@@ -44,7 +43,7 @@ void GameSystem::Update() {
   runNextFreeSpin = false;
   timeToNextFreeSpin = 0;
   GameManager::me.UpdateFreeSpin(1);
-  AntiCheatPref::Store().SetFloat(pref_keys::kTimeToNextSpin, FullPeriod());
+  engine().prefs().SetFloat(pref_keys::kTimeToNextSpin, FullPeriod());
 }
 
 eng::Routine GameSystem::StoreTimeLeft() {
@@ -56,7 +55,7 @@ eng::Routine GameSystem::StoreTimeLeft() {
 
 void GameSystem::Store() const {
   try {
-    AntiCheatPref::Store().SetFloat(pref_keys::kTimeToNextSpin, timeToNextFreeSpin);
+    engine().prefs().SetFloat(pref_keys::kTimeToNextSpin, timeToNextFreeSpin);
   } catch (const std::exception& error) {
     AppUtils::LogError(std::string("GameSystem: cannot store the time to the next free spin: ") + error.what());
   }
