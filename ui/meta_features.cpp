@@ -4,7 +4,6 @@
 #include "progress/game_manager.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
-#include "ui/dialogs/dialog_game_over.h"
 #include "ui/dialogs/dialog_game_pause.h"
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/rewards/dialog_daily_reward.h"
@@ -41,7 +40,6 @@ bool meta_features::OfferCharacterAfter(int level, DialogCallback callback) {
 
 void meta_features::InstallShopDoors() {
   DialogGamePauseView::openShop = [] { OpenShop(); };
-  DialogGameOverView::openShop = [] { OpenShop(); };
   DialogLevelCompleteView::openShop = [] { OpenShop(); };
   DialogConfirmBuyHeartView::openHeartShop = [](DialogCallback onShopClosed) {
     OpenShopMini(DialogShopMini::SHOW_HEART_ITEMS, std::move(onShopClosed));

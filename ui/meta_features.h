@@ -21,9 +21,8 @@ bool OpenHomeReward(DialogCallback callback = nullptr);
 /// The character offer after winning `level` when its rules allow; false when none is offered.
 bool OfferCharacterAfter(int level, DialogCallback callback);
 
-/// Connects the shop buttons of the pause, game-over and level-complete
-/// dialogs to the full shop and the heart offer's to the small heart shop.
-/// Once, at start-up.
+/// Connects the shop buttons of the pause and level-complete dialogs to the
+/// full shop and the heart offer's to the small heart shop. Once, at start-up.
 void InstallShopDoors();
 
 /// The daily reward's badge, and the home scene's offer on opening.
