@@ -21,6 +21,7 @@
 #include "progress/progress_hooks.h"
 #include "services/analytics/remote_service_manager.h"
 #include "ui/localization/localization.h"
+#include "ui/meta_features.h"
 
 namespace app {
 
@@ -61,6 +62,7 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
       {"remote-configuration service", [] { RemoteServiceManager::InitService(); }},
       {"realtime connection", [] { ConnectionManager::InitConnection(); }},
       {"item catalogue", [] { ItemCatalog::Init(); }},
+      {"shop doors", [] { meta_features::InstallShopDoors(); }},
   };
 }
 

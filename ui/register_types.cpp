@@ -16,6 +16,15 @@
 #include "ui/dialogs/settings/key_binding_row.h"
 #include "ui/dialogs/settings/language_select_item.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/dialog_daily_reward.h"
+#include "ui/rewards/dialog_home_reward.h"
+#include "ui/rewards/dialog_wheel.h"
+#include "ui/rewards/game_system.h"
+#include "ui/shop/dialog_character_reward.h"
+#include "ui/shop/dialog_shop.h"
+#include "ui/shop/dialog_shop_mini.h"
+#include "ui/shop/shop_character_item.h"
+#include "ui/shop/shop_item.h"
 #include "ui/session_dialogs_ui.h"
 #include "ui/widgets/register_types.h"
 
@@ -35,5 +44,18 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<DialogRateView>();
   registry.Register<LanguageSelectItem>();
   registry.Register<KeyBindingRow>();
+  registry.Register<GameSystem>();
+  registry.Register<DailyRewardItem>();
+  registry.Register<DialogDailyRewardView>();
+  registry.Register<HomeRewardItem>();
+  registry.Register<DialogHomeRewardView>();
+  registry.Register<WheelItem>();
+  registry.Register<WheelLight>();
+  registry.Register<DialogWheelView>();
+  registry.Register<ShopItem>();
+  registry.Register<ShopCharacterItem>();
+  registry.Register<DialogShopView>();
+  registry.Register<DialogShopMiniView>();
+  registry.Register<DialogCharacterRewardView>();
   SessionDialogsUi::Install();
 }

@@ -63,6 +63,10 @@ GENERATORS = [
                "data/scenes/CharacterPreview.json"], reads=[HOUSE_STYLE]),
     Generator("level templates from data/levels_src", "tools/level_author/level_author.py",
               ["data/Prefabs/NES/Level*.json"], reads=["data/levels_src"]),
+    Generator("templates of the shop and reward dialogs", "tools/ui_layout/meta_dialogs.py",
+              ["data/Prefabs/Dialog%s.json" % n for n in
+               ("Shop", "ShopMini", "CharacterReward", "DailyReward", "HomeReward", "Wheel")] +
+              ["data/Prefabs/Shop*Item.json"]),
     Generator("object templates the map generator places", "tools/level_author/object_templates.py",
               ["data/Prefabs/Level/*.json", "data/Prefabs/Level/*/*.json"]),
 ]

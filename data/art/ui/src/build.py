@@ -12,6 +12,7 @@ sys.path[:0] = [HERE, os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."
 
 import dialog_art  # noqa: E402
 import hud_art  # noqa: E402
+import meta_art  # noqa: E402
 from icons import ICONS  # noqa: E402
 from menu_icons import MENU_ICONS  # noqa: E402
 
@@ -27,6 +28,7 @@ def write_all(folder, pictures):
 
 def main():
     dialog = dialog_art.files()
+    dialog.update(meta_art.files())
     dialog.update({name: draw() for name, draw in ICONS.items()})
     write_all(os.path.join(UI_DIR, "dialog"), dialog)
     write_all(os.path.join(UI_DIR, "hud"), hud_art.files())
