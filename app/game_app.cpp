@@ -5,12 +5,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/data_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/template_loader.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
 #include "engine/input/replay_reader.h"
 #include "engine/render/render_system.h"
@@ -23,6 +26,11 @@
 #include "app/startup.h"
 #include "foundation/constant.h"
 #include "audio/sound_manager.h"
+#include "content/content_update.h"
+#include "content/net/http_client.h"
+#include "content/remote_app_config.h"
+#include "game/level_template_source.h"
+#include "services/analytics/remote_service_manager.h"
 #include "game/debug_overlay_lines.h"
 #include "game/game_scene.h"
 #include "game/game_audio.h"
@@ -38,6 +46,9 @@
 #include "game/register_types.h"
 #include "audio/register_types.h"
 #include "ui/register_types.h"
+#include "scenes/desktop/desktop_window.h"
+#include "scenes/my_scene_manager.h"
+#include "scenes/register_types.h"
 
 namespace app {
 
@@ -52,6 +63,7 @@ void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterControlsTypes(registry);
   RegisterAudioGameTypes(registry);
   RegisterUiTypes(registry);
+  RegisterSceneTypes(registry);
 }
 
 std::optional<ESound> SoundFromName(const std::string& name) {
@@ -143,19 +155,38 @@ void CheckReplayLevel(const eng::Replay& replay, Options& o) {
   }
 }
 
-/// A run that names no scene opens the one its replay was recorded in, else
-/// the game on the last unlocked level (the home scene will open first once
-/// it is built; the sandbox opens with --scene Sandbox).
-void ChooseFirstScene(eng::Engine& engine, const eng::Replay* replay, Options& o) {
+/// A run that names no scene opens the one its replay was recorded in, the
+/// level when one is named, else the splash, which leads on to the home scene.
+void ChooseFirstScene(const eng::Replay* replay, Options& o) {
   if (!o.scene.empty()) return;
   if (replay)
     if (std::optional<std::string> recorded = replay->Meta("scene")) {
       o.scene = *recorded;
       return;
     }
-  o.scene = "Game";
-  if (o.level == 0)
-    o.level = std::max(1, SceneLinks::LastUnlockedLevel([&engine](int n) { return SceneLinks::LevelShips(engine, n); }));
+  o.scene = MySceneManager::SceneFile(o.level > 0 ? EScene::GAME : EScene::SPLASH);
+}
+
+/// Opens the first scene. The game's own scenes go through the scene manager,
+/// so that back navigation knows them (a level opened directly goes back to
+/// the map); the developer's scenes (the sandbox, previews) are loaded as
+/// they are, after the start-up that no scene controller of theirs runs. A
+/// name that is neither gets one error line and the home scene.
+void OpenFirstScene(eng::Engine& engine, Options& o) {
+  std::optional<EScene> scene = MySceneManager::SceneOf(o.scene);
+  if (!scene && !std::filesystem::is_regular_file(engine.templates().SceneFile(o.scene))) {
+    eng::LogError("game: there is no scene \"" + o.scene + "\"; opening the home scene");
+    scene = EScene::HOME;
+  }
+  if (!scene) {
+    MyBaseScene::InitGame();
+    engine.LoadScene(o.scene);
+    return;
+  }
+  o.scene = MySceneManager::SceneFile(*scene);
+  MySceneManager* scenes = MySceneManager::Instance();
+  if (*scene == EScene::GAME) scenes->Record(EScene::NON, EScene::SELECT_LEVEL);
+  scenes->ChangeScene(*scene, true);
 }
 
 /// "1 to 5": the levels this build ships.
@@ -164,6 +195,32 @@ std::string ShippedLevels(eng::Engine& engine) {
   for (int n = 1; n <= Constant::MAX_LEVEL; ++n)
     if (SceneLinks::LevelShips(engine, n)) last = n;
   return last > 0 ? "1 to " + std::to_string(last) : "none";
+}
+
+
+// What the splash will do once it exists: the two-phase content update,
+// frames stepped until it has finished (or failed: the game goes on with the
+// cached and built-in data), at most 30 seconds.
+void UpdateContent(eng::Engine& engine, const Options& o) {
+  if (o.contentUrl.empty()) return;
+  // The update needs the configuration and the store, which the first scene
+  // would start: start them now (the scene then finds them running).
+  MyBaseScene::InitGame();
+  Constant::UPDATE_ASSET_BUNDLE = true;
+  RemoteAppConfig::CONFIG.assetbundleUrl = o.contentUrl;
+  bool done = false;
+  ContentUpdate::CheckAndDownloadAssetBundle(
+      [&done] { done = true; },
+      [&done](const std::string& error) {
+        std::fprintf(stderr, "game: content update: %s\n", error.c_str());
+        done = true;
+      },
+      nullptr);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    engine.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace
@@ -199,14 +256,23 @@ int RunGame(const Options& given) {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
     RegisterDebugOverlayLines(engine);
-    StartServices(engine, o.serverUrl);
+    if (!o.remoteConfigUrl.empty()) {
+      Constant::LOAD_REMOTE_CONFIG = true;
+      RemoteServiceManager::ConfigureKit(o.remoteConfigUrl, content::HttpOptions{});
+    }
+    InstallStartup(engine, o.serverUrl);
+    engine.ui().SetSafeArea({static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
+                             static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3])});
+    DesktopWindow::Install(engine);
     RouteGameAudio();
+    UpdateContent(engine, o);
     if (!o.input.empty()) {
       engine.input().LoadReplay(o.input);
       CheckReplayLevel(*engine.input().replay(), o);
     }
-    ChooseFirstScene(engine, o.input.empty() ? nullptr : engine.input().replay(), o);
-    if (o.scene == "Game" && o.level > 0 && !SceneLinks::LevelShips(engine, o.level)) {
+    ChooseFirstScene(o.input.empty() ? nullptr : engine.input().replay(), o);
+    if (o.scene == "Game" && o.level > 0 && !SceneLinks::LevelShips(engine, o.level) &&
+        !level_templates::FromBundles(o.level)) {
       // Nobody would see the session's notice headless: say it and stop. In a
       // window the session shows it and opens the last unlocked level.
       if (o.headless) {
@@ -225,18 +291,16 @@ int RunGame(const Options& given) {
       GameManager::selectedLevel = o.level;
       if (!o.record.empty()) engine.input().SetRecordingMetadata("level", std::to_string(o.level));
     }
-    // The level pools live in the persistent scene for the whole run.
-    if (o.scene == "Game") ObjectPool::Ensure(engine);
-    engine.LoadScene(o.scene);
+    OpenFirstScene(engine, o);
     if (o.autoplay) engine.persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
     const auto wallStart = std::chrono::steady_clock::now();
     RunTrace trace;
     FrameTiming timing;
     const uint64_t frames = RunFrames(engine, o, watch, o.trace.empty() ? nullptr : &trace, timing);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-    const RunReport report = MakeReport(watch, frames, wall.count());
+    const RunReport report = MakeReport(watch, frames, wall.count(), engine.activeScene().name());
     if (!o.report.empty()) {
-      RunReport report = MakeReport(watch, frames, wall.count());
+      RunReport report = MakeReport(watch, frames, wall.count(), engine.activeScene().name());
       report.startMs = timing.startMs();
       report.firstLevelFrameMs = timing.firstLevelFrameMs();
       report.longestFrameMs = timing.longestFrameMs();

@@ -24,6 +24,23 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
+/// "L,T,R,B", each 0..4096.
+bool ParseInsets(const std::string& text, std::array<int, 4>& out) {
+  std::array<int, 4> v{};
+  size_t start = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const size_t comma = text.find(',', start);
+    if ((comma == std::string::npos) != (i == 3)) return false;
+    uint64_t n = 0;
+    if (!ParseU64(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), n) || n > 4096)
+      return false;
+    v[i] = static_cast<int>(n);
+    start = comma + 1;
+  }
+  out = v;
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -48,10 +65,13 @@ std::string UsageText() {
          "  --server URL        the realtime game server (http://, https://, ws:// or wss://)\n"
          "  --verbose           print the verbose log lines too (normally warnings and errors only)\n"
          "  --debug-overlay     draw colliders, the hero's state and the frame cost (F3 switches it)\n"
+         "  --safe-area L,T,R,B screen pixels kept clear at each edge (a phone's notch, rounded corners)\n"
          "  --renderer NAME     the window's SDL renderer: software, opengl, opengles2, ...\n"
          "                      (default: chosen; the software one where OpenGL is not a GPU's)\n"
          "  --raster-cache DIR  keep rasterised pictures in DIR between runs (none: nowhere;\n"
-         "                      default: the user's cache folder)\n";
+         "                      default: the user's cache folder)\n"
+         "  --content URL       update the content bundles from URL (ending with /) before the first scene\n"
+         "  --remote-config URL fetch the remote configuration from URL at start\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -91,6 +111,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, o.width, o.height)) { error = "--size needs WIDTHxHEIGHT (64..8192), not \"" + v + "\""; return std::nullopt; }
+    } else if (a == "--safe-area") {
+      std::string v;
+      if (!value(v)) return std::nullopt;
+      if (!ParseInsets(v, o.safeArea)) { error = "--safe-area needs L,T,R,B in pixels, not \"" + v + "\""; return std::nullopt; }
     } else if (a == "--render-level") {
       uint64_t n = 0;
       if (!value(v)) return std::nullopt;
@@ -110,6 +134,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       std::string why;
       if (!socketio::ParseServerAddress(o.serverUrl, &why)) { error = "--server: " + why; return std::nullopt; }
     }
+    else if (a == "--content") { if (!value(o.contentUrl)) return std::nullopt; }
+    else if (a == "--remote-config") { if (!value(o.remoteConfigUrl)) return std::nullopt; }
     else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct Options {
   /// --raster-cache DIR: where rasters are kept between runs; "" the user's
   /// cache folder, "none" nowhere.
   std::string rasterCache;
+  /// --safe-area L,T,R,B: screen pixels kept clear at each edge, as a phone's
+  /// notch or rounded corners would (0 each by default).
+  std::array<int, 4> safeArea{0, 0, 0, 0};
+  /// --content URL: content bundles are updated from this address before the first scene.
+  std::string contentUrl;
+  /// --remote-config URL: the remote configuration is fetched from this address at start.
+  std::string remoteConfigUrl;
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

@@ -53,8 +53,9 @@ RunResult SessionWatch::result() const {
   return RunResult::RUNNING;
 }
 
-RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds) {
+RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds, const std::string& scene) {
   RunReport r;
+  r.scene = scene;
   r.frames = frames;
   r.result = watch.result();
   r.fps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
@@ -66,6 +67,9 @@ RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeco
     r.stars = g->CalcNumStar();
     r.deaths = g->numDeath;
     r.kills = g->numKilledEnemy;
+    r.bricks = g->numBreakedBrick;
+    r.leaves = g->leaf;
+    r.starIds = g->GetListStarCollectedId();
   } else {
     r.level = GameManager::selectedLevel;
   }
@@ -74,6 +78,7 @@ RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeco
 
 std::string ReportJson(const RunReport& r) {
   nlohmann::ordered_json j;
+  j["scene"] = r.scene;
   j["level"] = r.level;
   j["result"] = RunResultName(r.result);
   j["frames"] = r.frames;
@@ -83,6 +88,9 @@ std::string ReportJson(const RunReport& r) {
   j["stars"] = r.stars;
   j["deaths"] = r.deaths;
   j["kills"] = r.kills;
+  j["bricks"] = r.bricks;
+  j["leaves"] = r.leaves;
+  j["starIds"] = r.starIds;
   j["fps"] = std::round(r.fps);
   auto ms = [](double v) { return std::round(v * 10.0) / 10.0; };
   j["startMs"] = ms(r.startMs);

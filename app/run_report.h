@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameScene;
 
@@ -43,7 +44,10 @@ struct RunReport {
   uint64_t frames = 0;  ///< simulated frames run
   float timePlay = 0;   ///< seconds of the attempt spent in PLAY
   int coins = 0, score = 0, stars = 0, deaths = 0;
-  int kills = 0;        ///< enemies killed in the attempt
+  int kills = 0;             ///< enemies killed in the attempt
+  int bricks = 0;            ///< bricks broken in the attempt
+  int leaves = 0;            ///< leaves picked up in the attempt
+  std::vector<int> starIds;  ///< the level stars collected, in the order they were taken
   double fps = 0;       ///< simulated frames per wall-clock second
   // How the run started and ran (FrameTiming), and what drew it.
   double startMs = 0;            ///< process start to the first frame drawn
@@ -55,13 +59,14 @@ struct RunReport {
   uint64_t rasterised = 0;       ///< pictures rasterised (the rest were read from the disk cache)
   uint64_t rastersRead = 0;      ///< rasters read from the disk cache
   uint64_t rasterisedOnMainThread = 0;
+  std::string scene;             ///< the scene shown when the run ended ("Home", "Game" ...)
 };
 
-RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds);
+RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds, const std::string& scene = "");
 /// One JSON object with the keys level, result, frames, timePlay, coins,
-/// score, stars, deaths, kills, fps, startMs, firstLevelFrameMs, longestFrameMs,
-/// peakRssMb, peakTextureMb, renderer, rasterised, rastersRead and
-/// rasterisedOnMainThread.
+/// score, stars, deaths, kills, bricks, leaves, starIds, fps, startMs,
+/// firstLevelFrameMs, longestFrameMs, peakRssMb, peakTextureMb, renderer,
+/// rasterised, rastersRead and rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);
 /// True for the report's keys that tell how this run went on this machine
 /// (wall-clock times, memory, the renderer, pictures made or read), which

@@ -1,15 +1,21 @@
-// The one-time start-up of the game's services, in the order they depend on
-// each other. A failing service is logged and the next one still starts.
+// The game's services in the order they depend on each other, installed as
+// the one-time start-up that the first scene controller runs (MyBaseScene).
+// A failing service is logged and the next one still starts.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "foundation/my_base_scene.h"
 
 namespace eng { class Engine; }
 
 namespace app {
 
-/// `serverUrl`, when not empty, replaces the configured realtime server for
-/// this run (the command line's --server).
-void StartServices(eng::Engine& engine, const std::string& serverUrl = {});
+/// The services of the start-up, in order. `serverUrl`, when not empty,
+/// replaces the configured realtime server for this run (--server).
+std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std::string& serverUrl = {});
+/// Installs them for the first scene controller of `engine` to start.
+void InstallStartup(eng::Engine& engine, const std::string& serverUrl = {});
 
 }  // namespace app

@@ -70,7 +70,7 @@ void GameSoundPrefab::PlaySound(ESound sound, bool /*loop*/) {
   eng::AudioSource* source = it->second.audio.source.get();
   if (!source) return;
   if (!(IsRamping() && rampSound_ == sound)) levels_.erase(sound);
-  source->volume = it->second.audio.volume * VolumeLevel(sound);
+  source->volume = VolumeOf(sound);
   source->Play();
 }
 
@@ -108,7 +108,18 @@ void GameSoundPrefab::SetLevel(ESound sound, float level) {
   auto it = audioMap.find(sound);
   if (it == audioMap.end()) return;
   levels_[sound] = level;
-  if (eng::AudioSource* source = it->second.audio.source.get()) source->SetVolume(it->second.audio.volume * level);
+  if (eng::AudioSource* source = it->second.audio.source.get()) source->SetVolume(VolumeOf(sound));
+}
+
+float GameSoundPrefab::VolumeOf(ESound sound) const {
+  auto it = audioMap.find(sound);
+  if (it == audioMap.end()) return 0;
+  return it->second.audio.volume * VolumeLevel(sound) * (it->second.isMusic ? musicVolume : soundVolume);
+}
+
+void GameSoundPrefab::ApplyVolumes() {
+  for (auto& [id, entry] : audioMap)
+    if (eng::AudioSource* source = entry.audio.source.get(); source && source->isPlaying()) source->SetVolume(VolumeOf(id));
 }
 
 void GameSoundPrefab::StartRamp(ESound sound, float seconds, bool down) {

@@ -40,6 +40,9 @@ class GameSoundPrefab : public BaseBehaviour {
   /// Seconds between two volume steps of a fade.
   static constexpr float kRampStepSeconds = 0.2f;
 
+  /// The player's volumes (0..1), over every music entry and every effect.
+  static inline float musicVolume = 1, soundVolume = 1;
+
   std::vector<Sound> sounds;           ///< the entries, as the template gives them
   std::map<ESound, Sound> audioMap;    ///< by id; filled when the object starts
 
@@ -63,6 +66,10 @@ class GameSoundPrefab : public BaseBehaviour {
   float VolumeLevel(ESound sound) const;
   /// True while a fade runs.
   bool IsRamping() const;
+  /// Puts the player's volumes onto the sounds playing now.
+  void ApplyVolumes();
+  /// An entry's volume now: its own, its fade level and the player's volume.
+  float VolumeOf(ESound sound) const;
 
  protected:
   void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "foundation/handler_list.h"
+#include "foundation/player_settings.h"
 #include "foundation/pref_keys.h"
 #include "progress/protected/anti_cheat_pref.h"
 
@@ -35,6 +36,21 @@ GameSoundPrefab* SoundManager::FindByName() {
 void SoundManager::InitSound() {
   onSound = AntiCheatPref::GetInt(pref_keys::kOnSound, 1) == 1;
   onMusic = AntiCheatPref::GetInt(pref_keys::kOnMusic, 1) == 1;
+  GameSoundPrefab::musicVolume = player_settings::MusicVolume();
+  GameSoundPrefab::soundVolume = player_settings::SoundVolume();
+  if (GameSoundPrefab* object = FindByTag()) object->ApplyVolumes();
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+  player_settings::SetMusicVolume(volume);
+  GameSoundPrefab::musicVolume = player_settings::MusicVolume();
+  if (GameSoundPrefab* object = FindByTag()) object->ApplyVolumes();
+}
+
+void SoundManager::SetSoundVolume(float volume) {
+  player_settings::SetSoundVolume(volume);
+  GameSoundPrefab::soundVolume = player_settings::SoundVolume();
+  if (GameSoundPrefab* object = FindByTag()) object->ApplyVolumes();
 }
 
 void SoundManager::PlaySound(ESound sound, bool loop) {
@@ -118,6 +134,7 @@ void SoundManager::SetOnSound(bool on) {
 void SoundManager::ResetForTests() {
   onSound = true;
   onMusic = true;
+  GameSoundPrefab::musicVolume = GameSoundPrefab::soundVolume = 1;
   gameMusic.Reset();
   currentMusicPlaying = ESound::NON;
 }

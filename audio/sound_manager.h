@@ -33,7 +33,7 @@ class SoundManager : public Singleton<SoundManager> {
   static inline eng::Handle<GameSoundPrefab> gameMusic;
   static inline ESound currentMusicPlaying = ESound::NON;
 
-  /// Reads both switches from the preferences (default on).
+  /// Reads both switches (default on) and both volumes from the preferences.
   static void InitSound();
   /// With sound on: plays the id from its start. `loop` is not used (the
   /// entry's own loop setting applies).
@@ -54,6 +54,11 @@ class SoundManager : public Singleton<SoundManager> {
   /// Stores the switch; on starts the default music, off stops the music.
   static void SetOnMusic(bool on);
   static void SetOnSound(bool on);
+  /// The player's volumes, 0..1, stored and put onto what plays at once.
+  static float MusicVolume() { return GameSoundPrefab::musicVolume; }
+  static float SoundVolume() { return GameSoundPrefab::soundVolume; }
+  static void SetMusicVolume(float volume);
+  static void SetSoundVolume(float volume);
 
   /// Back to the start-up state (switches on, nothing known or playing).
   static void ResetForTests();

@@ -3,16 +3,19 @@
 // catalogue overrides and the wheel, angel-gift and ad sub-configurations).
 // CONFIG is the current one: built-in values, replaced at start by the copy
 // cached under "pref_remote_app_config" in the protected store, field by field.
-// Fetching from the remote-configuration service is not done here.
+// LoadConfigFromRemote applies a fetch (remote_app_config_fetch.cpp).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "content/sub_configs.h"
+
+class RemoteValueSource;
 
 class RemoteAppConfig {
  public:
@@ -82,6 +85,18 @@ class RemoteAppConfig {
   /// or it cannot be read (logged). Turns verbose logging on when the loaded
   /// copy has enableSRDebug.
   static void InitRemoteConfig();
+
+  /// Applies the values the service holds: every key with its if-absent
+  /// default, the lists and sub-configurations when their texts parse (one
+  /// bad field keeps its previous value), the catalogue strings; then caches
+  /// CONFIG, pushes "UPDATE_REMOTE_APP_CONFIG", sets fetchedFromRemote and,
+  /// unless updating happens in the splash, starts the content update.
+  /// A failure part-way is logged; the values stored so far stay.
+  static void LoadConfigFromRemote(const RemoteValueSource& source);
+
+  /// Rebuilds the item catalogue after fetched product strings (installed by
+  /// the progress layer, which owns the catalogue).
+  static void SetCatalogueRebuild(std::function<void()> rebuild);
 
   /// Tests: CONFIG back to built-in values, fetchedFromRemote false.
   static void ResetForTests();

@@ -24,9 +24,15 @@ void WheelItemConfig::Read(const json& j, WheelItemConfig& out) {
   json_fields::ReadOrLog(j, "id", out.id, "WheelItemConfig");
   json_fields::ReadOrLog(j, "type", out.type, "WheelItemConfig");
   json_fields::ReadOrLog(j, "value", out.value, "WheelItemConfig");
+  json_fields::ReadOrLog(j, "weight", out.weight, "WheelItemConfig");
 }
 
-nlohmann::ordered_json WheelItemConfig::ToJson() const { return {{"id", id}, {"type", type}, {"value", value}}; }
+nlohmann::ordered_json WheelItemConfig::ToJson() const {
+  nlohmann::ordered_json j = {{"id", id}, {"type", type}, {"value", value}};
+  // Equal chances are the usual table: written only when they differ.
+  if (weight != 1) j["weight"] = weight;
+  return j;
+}
 
 std::vector<WheelItemConfig> WheelConfig::BuiltInItems() {
   using T = WheelItemType;

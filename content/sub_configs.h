@@ -14,6 +14,9 @@ struct WheelItemConfig {
   int id = 0;
   int type = 0;  ///< a WheelItemType value; other numbers are kept as read
   int value = 0;
+  /// Relative chance of landing on this prize; every prize 1 (the default)
+  /// makes them equally likely.
+  int weight = 1;
 
   static void Read(const nlohmann::json& json, WheelItemConfig& out);
   nlohmann::ordered_json ToJson() const;

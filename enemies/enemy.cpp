@@ -18,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
+#include "level/bricks/base_brick.h"
 #include "level/level.h"
 #include "level/level_hero.h"
 #include "level/level_session.h"
@@ -142,8 +143,14 @@ void Enemy::Face(int towards) {
   if (direct != wanted) ChangeDirect(nullptr);
 }
 
-void Enemy::CollisionBrick(const eng::GameObject& brick) {
+void Enemy::CarryStar(int carried) {
+  hasStar = true;
+  starId = carried;
+}
+
+void Enemy::CollisionBrick(BaseBrick& bumped) {
   if (died || inert_) return;
+  const eng::GameObject& brick = bumped.gameObject();
   const auto* brickBox = brick.GetBehaviour<eng::BoxCollider>();
   const float bx = brickBox ? brickBox->bounds().center().x : brick.position().x;
   const float halfReach = 0.55f * (brickBox ? brickBox->bounds().size().x : 1.f);

@@ -10,8 +10,9 @@
 //
 // An enemy reaches the session and the hero only through LevelSession and
 // LevelHero; hazards and the camera reach it through EnemyCalls, the turn
-// markers through ChangeDirectTarget and the map generator through
-// PlacedEnemy, all declared in the level library below this one.
+// markers through ChangeDirectTarget, bricks and star markers through
+// LevelEnemy and the map generator through PlacedEnemy, all declared in the
+// level library below this one.
 //
 // Sections: fields; the virtual operations in their slot order; helpers for
 // the kinds; the life states.
@@ -26,6 +27,7 @@
 #include "engine/routines/routine.h"
 #include "foundation/base_behaviour.h"
 #include "level/enemy_change_direct.h"
+#include "level/level_enemy.h"
 #include "level/placed_enemy.h"
 
 namespace eng {
@@ -48,7 +50,7 @@ enum class EnemyLife {
   EXPIRING,  ///< a kind's own death (an explosion, sinking away); removed after `expireSeconds`
 };
 
-class Enemy : public BaseBehaviour, public ChangeDirectTarget, public PlacedEnemy {
+class Enemy : public BaseBehaviour, public ChangeDirectTarget, public LevelEnemy, public PlacedEnemy {
   GAME_BEHAVIOUR(Enemy, BaseBehaviour)
 
  public:
@@ -125,7 +127,9 @@ class Enemy : public BaseBehaviour, public ChangeDirectTarget, public PlacedEnem
   void ChangeDirect(EnemyChangeDirect* marker) override;
   /// A brick bumped from below while it stood on it: killed when over the
   /// brick (its width and 10 %), turned when walking toward it.
-  virtual void CollisionBrick(const eng::GameObject& brick);
+  void CollisionBrick(BaseBrick& brick) override;
+  /// Takes the level star `starId` to release when it dies.
+  void CarryStar(int starId) override;
   /// Gravity and the controller move, each frame it is awake.
   virtual void Move(float dt);
   /// The contact rules with the hero (the hero's trigger handler calls it).

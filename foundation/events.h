@@ -26,6 +26,7 @@ struct EventConst {
   static constexpr const char* UPDATE_REWARD_EVENT = "UPDATE_REWARD_EVENT";
   static constexpr const char* UPDATE_REWARD_INTER_EVENT = "UPDATE_REWARD_INTER_EVENT";
   static constexpr const char* UPDATE_REMOTE_APP_CONFIG = "UPDATE_REMOTE_APP_CONFIG";
+  static constexpr const char* UPDATE_LANGUAGE = "UPDATE_LANGUAGE";
 };
 
 /// Base record of every game event.
@@ -118,6 +119,12 @@ struct ShowHiddenBlockEvent : BaseEvent {
 struct UpdateRemoteAppConfigEvent : BaseEvent {
   static constexpr const char* kMessageName = EventConst::UPDATE_REMOTE_APP_CONFIG;
   UpdateRemoteAppConfigEvent() : BaseEvent(kMessageName) {}
+};
+
+/// The player chose another language: every text on screen is redrawn in it.
+struct LanguageChangedEvent : BaseEvent {
+  static constexpr const char* kMessageName = EventConst::UPDATE_LANGUAGE;
+  LanguageChangedEvent() : BaseEvent(kMessageName) {}
 };
 
 /// The state of the rewarded video changed.

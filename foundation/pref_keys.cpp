@@ -27,6 +27,9 @@ std::string ModeNameUpper(Constant::Mode mode) {
   return name;
 }
 
+std::string KeyBinding(const std::string& action) { return "pref_key_" + action; }
+std::string PadBinding(const std::string& action) { return "pref_pad_" + action; }
+
 std::string LastLevelUnlock(Constant::Mode mode) { return "pref_last_level_unlock_" + ModeName(mode); }
 std::string LevelPlayed(Constant::Mode mode, int level) {
   return "pref_level_played_" + ModeName(mode) + "_" + Number(level);

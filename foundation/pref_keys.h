@@ -45,6 +45,12 @@ inline constexpr const char* kOpenFanpage = "pref_open_fanpage";           // pl
 inline constexpr const char* kSelectedCharacter = "pref_selected_character";  // plain int
 inline constexpr const char* kEditedName = "pref_edited_name";             // plain int
 inline constexpr const char* kShowHelpGame = "show_help_game";             // plain int
+// Player settings beyond the switches (player_settings.h).
+inline constexpr const char* kMusicVolume = "pref_music_volume";           // plain float 0..1, default 1
+inline constexpr const char* kSoundVolume = "pref_sound_volume";           // plain float 0..1, default 1
+inline constexpr const char* kButtonScale = "pref_button_scale";           // plain float 0.8..1.5, default 1
+inline constexpr const char* kButtonOpacity = "pref_button_opacity";       // plain float 0.3..1, default 1
+inline constexpr const char* kFullscreen = "pref_fullscreen";              // plain int 0/1, default 0
 
 /// "normal", "challenge", "non".
 std::string ModeName(Constant::Mode mode);
@@ -64,6 +70,10 @@ std::string CharacterNumCollectedCard(Constant::CharacterId id);  // plain int, 
 std::string CharacterNumRoundLeft(Constant::CharacterId id);    // plain int, default 0
 std::string BulletIsFree(Constant::BulletId id);                // plain int, default 0 (no separator)
 std::string BulletNumRoundLeft(Constant::BulletId id);          // plain int, default 0
+/// The keyboard key and the gamepad button of a remappable action, by SDL
+/// name ("pref_key_jump" = "W", "pref_pad_fire" = "x"); plain strings.
+std::string KeyBinding(const std::string& action);
+std::string PadBinding(const std::string& action);
 /// The heart map's key for one heart: "NORMAL_12_3041".
 std::string HeartKey(Constant::Mode mode, int level, int heartId);
 

@@ -56,7 +56,8 @@ struct Tag {
   /// A coin. Looked for by the hero, who picks it up, and the magnet field,
   /// which pulls it.
   static constexpr const char* COIN = "Coin";
-  /// A leaf (a heart). Looked for by the hero, who picks it up.
+  /// A leaf (a heart). Looked for by the hero, who picks it up, and the
+  /// magnet field, which pulls it.
   static constexpr const char* LEAF = "Leaf";
   /// A pine cone. Looked for by the hero and the magnet field, as COIN.
   static constexpr const char* PINEAL = "Pineal";
@@ -68,7 +69,7 @@ struct Tag {
   /// itself finds the hero).
   static constexpr const char* STAR = "Star";
   /// A skill item (a power-up that comes out of a brick). Looked for by the
-  /// hero, who eats it.
+  /// hero, who eats it, and by the turn markers, which turn a walking one.
   static constexpr const char* SKILL = "Skill";
   /// An enemy turn marker (its own behaviour turns the enemies and the bosses
   /// that touch it). Looked for by rolling snowballs, which stop at it, and by

@@ -4,6 +4,7 @@
 // timer and the keyboard pause, pause and resume, and the iris transition.
 #include "game/game_scene.h"
 
+#include "audio/e_sound.h"
 #include "engine/core/data_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -18,11 +19,15 @@
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
 #include "game/game_audio.h"
+#include "game/level_template_source.h"
 #include "game/player/player.h"
 #include "game/scene_links.h"
+#include "game/skills/help_game.h"
+#include "game/skills/use_skill_item.h"
 #include "game/session_dialogs.h"
 #include "level/hazards/flag.h"
 #include "level/level.h"
+#include "level/pooling_manager.h"
 #include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
 #include "services/analytics/remote_service_manager.h"
@@ -66,7 +71,8 @@ void GameScene::DescribeFields(eng::FieldList<GameScene>& f) {
       .add("minVelocityY", &GameScene::minVelocityY)
       .add("minVelocityYSwin", &GameScene::minVelocityYSwin)
       .add("timeMax", &GameScene::timeMax)
-      .add("ratioToHideViewTimer", &GameScene::ratioToHideViewTimer);
+      .add("ratioToHideViewTimer", &GameScene::ratioToHideViewTimer)
+      .add("starPrefab", &GameScene::starPrefab);
 }
 
 void GameScene::DescribeHandlers(HandlerList<GameScene>& h) {
@@ -80,6 +86,7 @@ std::string GameScene::CharacterTemplatePath(int characterId) {
 std::string GameScene::LevelTemplatePath(int levelNumber) { return "Prefabs/NES/Level" + std::to_string(levelNumber); }
 
 void GameScene::OnCreate() {
+  MyBaseScene::OnCreate();
   GameManager::game = this;
   LevelSession::current = this;
   coinFire = SceneLinks::CoinFire();
@@ -124,6 +131,9 @@ void GameScene::FindSceneReferences() {
   btnShop = FindBehaviourByName<BaseButton>(scene, "ButtonShop");
   btnUsePower = FindBehaviourByName<BaseButton>(scene, "ButtonUsePower");
   btnUseBullet = FindBehaviourByName<BaseButton>(scene, "ButtonUseBullet");
+  useSkillItemPower = FindBehaviourByName<UseSkillItem>(scene, "ButtonUsePower");
+  useSkillItemBullet = FindBehaviourByName<UseSkillItem>(scene, "ButtonUseBullet");
+  poolingManager = FindBehaviourByName<PoolingManager>(scene, "PoolingManager");
   listBgParalax.clear();
   if (eng::GameObject* bgs = scene.Find("BgParalax"))
     for (eng::GameObject* c : bgs->children()) listBgParalax.push_back(c);
@@ -142,18 +152,20 @@ void GameScene::FitTimerToScreen() {
 void GameScene::OnEnable() {
   FindSceneReferences();
   FitTimerToScreen();
-  if (btnUsePower)
-    btnUsePower->AddPointerListener([this] {
+  // The item buttons spend and count; what an item does is the session's.
+  if (UseSkillItem* item = useSkillItemPower)
+    item->usedAction = [this] {
       if (player) player->EatSkill(SkillType::BIG, false, false);
       SendMessage(CSLogEvent::ClickView("Game", "ButtonUsePower"));
-    }, nullptr, nullptr);
-  if (btnUseBullet)
-    btnUseBullet->AddPointerListener([this] {
-      if (!player) return;
-      player->EatSkill(SkillType::BIG, false, false);
-      player->EatSkill(SkillType::BULLET, false, false);
+    };
+  if (UseSkillItem* item = useSkillItemBullet)
+    item->usedAction = [this] {
+      if (player) {
+        player->EatSkill(SkillType::BIG, false, false);
+        player->EatSkill(SkillType::BULLET, false, false);
+      }
       SendMessage(CSLogEvent::ClickView("Game", "ButtonUseBullet"));
-    }, nullptr, nullptr);
+    };
   if (btnPause)
     btnPause->AddPointerListener([this] {
       SendMessage(CSLogEvent::ClickView("Game", "ButtonPause"));
@@ -172,6 +184,7 @@ void GameScene::RestartGame() {
   SetState(GameState::READY);
   StopGameMusic();
   StopRoutine(readyRoutine_);
+  StopRoutine(revealRoutine_);
   StopRoutine(deathRoutine_);
   StopRoutine(winRoutine_);
   SceneLinks::ResetPools();
@@ -217,13 +230,15 @@ void GameScene::RestartGame() {
     NoWorldFound();
     return;
   }
-  obLevel = levelSource ? levelSource(*this, level) : gameObject().scene()->Instantiate(LevelTemplatePath(level));
+  obLevel = levelSource ? levelSource(*this, level)
+                        : level_templates::Instantiate(*gameObject().scene(), level, LevelTemplatePath(level));
   if (obLevel) LevelLoadCompleted();
 }
 
 bool GameScene::LevelAvailable(int levelNumber) const {
   if (levelNumber < 1 || levelNumber > Constant::MAX_LEVEL) return false;
-  return levelSource || SceneLinks::LevelShips(engine(), levelNumber);
+  return levelSource || SceneLinks::LevelShips(engine(), levelNumber) ||
+         level_templates::FromBundles(levelNumber).has_value();
 }
 
 void GameScene::NoWorldFound() {
@@ -271,6 +286,8 @@ void GameScene::LevelLoadCompleted() {
   replayPassedLevel = GameManager::IsPassedLevel(level);
   sessionId = GameManager::me.playerId + "_" + std::to_string(level) + "_" +
               std::to_string(AppUtils::CurrentTimeSeconds());
+  // A reveal item the restart spent shows this level's hidden blocks.
+  if (useBuyHiddenBlock) RevealHiddenBlocksWhenPlaying();
   RemoteServiceManager::LogLevelStart(level);
   SendMessage(CSLogEvent::LevelStart(level, sessionId));
   GameManager::SaveTogether([this] {
@@ -374,9 +391,18 @@ eng::Routine GameScene::ReadyRoutine() {
     if (helpGame) helpGame->SetActive(false);
     SetState(GameState::PLAY);
   } else {
-    // The tutorial view sets PLAY itself when it finishes.
     prefs.SetInt(kShowHelpGameKey, 1);
     helpGame->SetActive(true);
+    if (HelpGame* help = helpGame->GetBehaviour<HelpGame>()) {
+      help->StartShowHelp([this] {
+        if (helpGame) helpGame->SetActive(false);
+        if (state == GameState::READY) SetState(GameState::PLAY);
+      });
+    } else {
+      // A view without its pages could never be closed.
+      helpGame->SetActive(false);
+      SetState(GameState::PLAY);
+    }
   }
   timeRemain = timeMax;
   timerRunning = true;
@@ -388,7 +414,7 @@ void GameScene::CheckPlayerStateWhenResumeGame() {
     player->EatSkill(SkillType::BIG, false, false);
   if (!useBuyHiddenBlock && GameManager::me.UseShowHiddenBlock()) {
     useBuyHiddenBlock = true;
-    PushEvent(ShowHiddenBlockEvent());
+    RevealHiddenBlocksWhenPlaying();
   }
   GameManager::isBig = GameManager::isBullet = GameManager::isStar = false;
   player->ChangeState(player->state, true);
@@ -400,7 +426,10 @@ void GameScene::Update() {
   const float dt = engine().clock().deltaTime();
   FitTimerToScreen();
   if (state == GameState::PLAY) timePlay += dt;
-  if (timerRunning) {
+  CheckAddAngel(dt);
+  // The level timer holds while the first-time help pages are read (the
+  // only time it runs before PLAY): reading them should not cost the level.
+  if (timerRunning && state != GameState::READY) {
     timeRemain -= dt;
     if (timeRemain < 0) {
       timerRunning = false;
@@ -440,6 +469,16 @@ void GameScene::OnPauseDialogResult(std::optional<int> code) {
 void GameScene::PauseGame() { SetState(GameState::PAUSE); }
 
 void GameScene::ResumeGame() { SetState(GameState::PLAY); }
+
+void GameScene::PlaySound(int soundId) {
+  const std::string_view name =
+      soundId > 0 && soundId < kESoundCount ? ESoundName(static_cast<ESound>(soundId)) : std::string_view{};
+  if (name.empty()) {
+    AppUtils::LogError("GameScene: sound " + std::to_string(soundId) + " is no sound");
+    return;
+  }
+  PlayGameSound(std::string(name));
+}
 
 void GameScene::SetState(GameState next) {
   // The pause event goes out before the state changes, so its handlers see
@@ -493,6 +532,38 @@ eng::Routine GameScene::IrisRoutine(std::function<void()> action) {
 }
 
 void GameScene::BackToSelectLevel() { SceneLinks::OpenLevelSelect(*this); }
+
+void GameScene::RevealHiddenBlocksWhenPlaying() {
+  // The bricks only reveal themselves while the level runs; an item spent
+  // during the ready sequence would otherwise be spent for nothing.
+  StopRoutine(revealRoutine_);
+  if (IsPlaying()) PushEvent(ShowHiddenBlockEvent());
+  else revealRoutine_ = StartRoutine(RevealRoutine());
+}
+
+eng::Routine GameScene::RevealRoutine() {
+  co_await eng::WaitUntil([this] { return IsPlaying(); });
+  PushEvent(ShowHiddenBlockEvent());
+}
+
+void GameScene::ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                  std::function<void(bool watched)> done) {
+  SessionDialogs* ui = SessionDialogs::current;
+  if (!ui || !ui->CanShowRewardedVideo()) {
+    if (done) done(false);
+    return;
+  }
+  ui->ShowRewardedVideo(placement, description, [done] { if (done) done(true); },
+                        [done] { if (done) done(false); });
+}
+
+void GameScene::ShowGetReward(int amount, int rewardType, const std::string& text) {
+  if (SessionDialogs::current) SessionDialogs::current->ShowGetReward(amount, rewardType, text);
+}
+
+std::string GameScene::Term(const std::string& term) const {
+  return SessionDialogs::current ? SessionDialogs::current->Term(term) : term;
+}
 
 void GameScene::RequestDialog(const std::string& name) {
   if (onDialogRequested) onDialogRequested(name);

@@ -11,6 +11,7 @@
 //   game_scene.cpp        creation, restart, level load, ready sequence, tick, pause
 //   game_scene_end.cpp    death, revive, game over, flag finish, win, next level
 //   game_scene_counters.cpp  coins, score, stars, kills, bullets, boss blood (and their HUD)
+//   game_scene_angel.cpp  the angel offer at a milestone ahead
 #pragma once
 
 #include <functional>
@@ -20,7 +21,7 @@
 
 #include "engine/core/math.h"
 #include "engine/routines/routine.h"
-#include "foundation/base_behaviour.h"
+#include "foundation/my_base_scene.h"
 #include "game/game_state.h"
 #include "game/level_pictures.h"
 #include "level/level_session.h"
@@ -32,6 +33,8 @@ class GameCamera;
 class ViewCircleZoom;
 class BaseButton;
 class GameHud;
+class UseSkillItem;
+class PoolingManager;
 namespace eng {
 class UiText;
 }
@@ -39,8 +42,8 @@ template <class T>
 class HandlerList;
 struct UpdateBuyEvent;
 
-class GameScene : public BaseBehaviour, public LevelSession {
-  GAME_BEHAVIOUR(GameScene, BaseBehaviour)
+class GameScene : public MyBaseScene, public LevelSession {
+  GAME_BEHAVIOUR(GameScene, MyBaseScene)
 
  public:
   static void DescribeFields(eng::FieldList<GameScene>& f);
@@ -124,6 +127,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   /// handle: it is a behaviour of its own that may go before the session).
   eng::Handle<GameHud> hud;
   std::vector<eng::GameObject*> listBgParalax;
+  /// The scene's free lists of swim bubbles and the like.
+  PoolingManager* poolingManager = nullptr;
   BaseButton* btnPause = nullptr;
   BaseButton* btnMoveRight = nullptr;
   BaseButton* btnMoveLeft = nullptr;
@@ -134,12 +139,18 @@ class GameScene : public BaseBehaviour, public LevelSession {
   BaseButton* btnShop = nullptr;
   BaseButton* btnUsePower = nullptr;
   BaseButton* btnUseBullet = nullptr;
+  /// The stored-item buttons on btnUsePower and btnUseBullet.
+  UseSkillItem* useSkillItemPower = nullptr;
+  UseSkillItem* useSkillItemBullet = nullptr;
 
   // --- operations ------------------------------------------------------------------------------
   /// Starts a new attempt of `level`.
   virtual void RestartGame();
   void PauseGame() override;
   void ResumeGame() override;
+  /// A level object's sound, by its number; a number that names no sound is
+  /// logged and stays silent.
+  void PlaySound(int soundId) override;
   // LevelSession: what the map generator hands over.
   void SetFlag(eng::GameObject* flagObject) override;
   void SetViewBoss(eng::GameObject* view) override { viewBoss = view; }
@@ -152,6 +163,7 @@ class GameScene : public BaseBehaviour, public LevelSession {
   float Gravity() const override { return gravity; }
   float GravitySea() const override { return gravitySea; }
   float MinVelocityY() const override { return minVelocityY; }
+  float MinVelocityYSwim() const override { return minVelocityYSwin; }
   bool InReadyState() const override { return state == GameState::READY; }
   void CheckPlayerStateWhenResumeGame();
   /// Death handling; only acts in PLAY.
@@ -167,6 +179,11 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void CompleteThisLevelAndPlayNewLevel(int targetLevel);
   void InViewBoss(eng::Vec3 position);
   void KillBoss(int bossId);
+  // LevelSession: what the reward angel asks, through the dialogs.
+  void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                         std::function<void(bool watched)> done) override;
+  void ShowGetReward(int amount, int rewardType, const std::string& text) override;
+  std::string Term(const std::string& term) const override;
   /// Changes `state` and performs the entry actions of the state entered;
   /// every change of the session state goes through here.
   void SetState(GameState next);
@@ -216,15 +233,21 @@ class GameScene : public BaseBehaviour, public LevelSession {
   // --- counters (game_scene_counters.cpp) ----------------------------------------------------------
   void UpdateCoin(int change, const std::string& itemId);
   void UpdateLeaf(int change, bool light);
-  void UpdateScore(int change);
+  void UpdateScore(int change) override;
+  /// The points with a floating number from the score pool at `position`.
   void UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) override;
-  void CollectedCoin(int n) { numCollectedCoin += n; }
-  void BreakOneBrick() { ++numBreakedBrick; }
+  void CollectedCoin(int n) override { numCollectedCoin += n; }
+  void BreakOneBrick() override { ++numBreakedBrick; }
   /// Counts a killed enemy; `countsForStar` is false for enemies marked ignoreStar.
   void KillOneEnemy(bool countsForStar) override;
-  bool IsCollectedStar(int starId) const;
+  bool IsCollectedStar(int starId) const override;
   /// Adds a level star id once; returns whether it was new.
-  bool CollectedStar(int starId);
+  bool CollectedStar(int starId) override;
+  /// A star freed from a brick or an enemy: made from `starPrefab` beside the
+  /// hero, it hops out, unless its id was already collected.
+  void AddStar(int starId, eng::Vec3 position) override;
+  /// The template of a star freed from a brick or an enemy.
+  std::string starPrefab = "Prefabs/Level/LevelStar";
   const std::vector<int>& GetListStarCollectedId() const { return listCollectedStarId; }
   int CalcNumStar() const { return static_cast<int>(listCollectedStarId.size()); }
   void UpdateBullet(int change);
@@ -233,6 +256,8 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void UpdateDisplayButtonFire();
   /// The boss's blood for the HUD bar; the bar shows once current < total.
   void UpdateBossBlood(int total, int current);
+  /// The per-frame angel offer (game_scene_angel.cpp); acts only in PLAY.
+  void CheckAddAngel(float dt);
   /// Coins the paid fire costs.
   int coinFire = 30;
   /// Bullets a bullet skill gives.
@@ -287,6 +312,9 @@ class GameScene : public BaseBehaviour, public LevelSession {
   void OnUpdateBuy(const UpdateBuyEvent& e);
   void RequestDialog(const std::string& name);
   void ShowWinDialog();
+  /// Reveals the hidden blocks once play starts (they only listen while the level runs).
+  void RevealHiddenBlocksWhenPlaying();
+  eng::Routine RevealRoutine();
 
   eng::ObjectHandle flagObject_;
   /// The dialog the iris closes on (restart, next level, level select).
@@ -295,7 +323,7 @@ class GameScene : public BaseBehaviour, public LevelSession {
   bool deathByTimeout_ = false;
   /// A pause stopped the running level timer; the resume starts it again.
   bool timerHeldByPause_ = false;
-  eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_;
+  eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_, revealRoutine_;
   LevelPictures pictures_;
   bool started_ = false;
   /// The screen ratio the timer panel was last fitted to.

@@ -3,10 +3,16 @@
 // pushed to the HUD (when the scene has one), which pulses the counter.
 #include <algorithm>
 
+#include "engine/core/data_error.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "game/game_scene.h"
 #include "game/hud/game_hud.h"
 #include "game/player/player.h"
+#include "level/collectibles/score_up.h"
+#include "level/collectibles/star.h"
+#include "level/object_pool.h"
 #include "progress/game_manager.h"
 #include "ui/widgets/base_button.h"
 
@@ -27,7 +33,11 @@ void GameScene::UpdateScore(int change) {
   if (hud) hud->ShowScore(score, true);
 }
 
-void GameScene::UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) { UpdateScore(amount); }
+void GameScene::UpdateScoreAndAddScoreUp(int amount, eng::Vec3 position) {
+  if (ObjectPool* pools = ObjectPool::INSTANCE.get())
+    if (ScoreUp* popup = pools->GetScoreUp(position)) popup->ShowUp(amount, position);
+  UpdateScore(amount);
+}
 
 void GameScene::KillOneEnemy(bool countsForStar) {
   ++numKilledEnemy;
@@ -43,6 +53,25 @@ bool GameScene::CollectedStar(int starId) {
   listCollectedStarId.push_back(starId);
   if (hud) hud->ShowStars(CalcNumStar());
   return true;
+}
+
+void GameScene::AddStar(int starId, eng::Vec3 position) {
+  if (IsCollectedStar(starId)) return;
+  eng::GameObject* parent = player ? player->gameObject().parent() : obLevel.get();
+  eng::GameObject* copy = nullptr;
+  try {
+    copy = gameObject().scene()->Instantiate(starPrefab, parent);
+  } catch (const eng::DataError& e) {
+    eng::LogError(std::string("GameScene: no star to free: ") + e.what());
+    return;
+  }
+  copy->SetPosition(position);
+  if (auto* star = copy->GetBehaviour<Star>()) {
+    star->id = starId;
+    star->Jump();
+  } else {
+    eng::LogError("GameScene: the star template " + starPrefab + " has no Star");
+  }
 }
 
 void GameScene::UpdateBullet(int change) {

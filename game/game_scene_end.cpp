@@ -122,6 +122,9 @@ void GameScene::OnGameOverDialogResult(std::optional<int> code) {
 
 void GameScene::OnLevelCompleteDialogResult(std::optional<int> code) {
   if (!code) return;
+  // The iris closes on the level-complete dialog, which may have opened after a rating prompt.
+  if (SessionDialogs::current)
+    if (eng::GameObject* shown = SessionDialogs::current->WinDialogObject()) dialogView_ = shown;
   switch (static_cast<LevelCompleteAnswer>(*code)) {
     case LevelCompleteAnswer::ACTION_RESTART:
       ZoomInCircleToAction([this] { RestartGame(); }, dialogView_.get());

@@ -5,9 +5,11 @@
 #include "game/game_scene.h"
 #include "game/hud/register_types.h"
 #include "game/player/player.h"
+#include "game/skills/register_types.h"
 
 void RegisterGameSessionTypes(eng::TypeRegistry& registry) {
   registry.Register<GameScene>();
   registry.Register<Player>();
   RegisterHudTypes(registry);
+  RegisterSkillTypes(registry);
 }

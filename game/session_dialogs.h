@@ -50,6 +50,13 @@ enum class LevelCompleteAnswer {
   ACTION_NEXT_LEVEL = 2,    ///< the next level, behind the iris
 };
 
+/// Which consumable the small shop offers (its panels, in this order).
+enum class ShopMiniOption {
+  SHOW_POWER_ITEMS = 0,
+  SHOW_BULLET_ITEMS = 1,
+  SHOW_HEART_ITEMS = 2,
+};
+
 /// The integer an answer travels as through the dialog framework.
 template <class Answer>
 constexpr int AnswerCode(Answer answer) {
@@ -81,12 +88,27 @@ class SessionDialogs {
   /// The win dialog: the rating prompt first when one is due, then the
   /// level-complete dialog.
   virtual eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) = 0;
+  /// The small shop of one consumable, opened where that consumable ran out;
+  /// it answers when it closes. nullptr when it cannot open (there is none
+  /// yet): then nothing shows and no answer comes.
+  virtual eng::GameObject* ShowShopMini(ShopMiniOption option, Callback callback) { return nullptr; }
+  /// The level-complete dialog's object while it is open (it may open after
+  /// the rating prompt that ShowWin returned), or nullptr.
+  virtual eng::GameObject* WinDialogObject() const { return nullptr; }
   /// Closes the pause, game-over and level-complete dialogs if they show.
   virtual void ForceCloseSessionDialogs() = 0;
   /// Any dialog is open (the Back key then belongs to it).
   virtual bool Showing() const = 0;
   /// A rewarded video can be shown now (a revive is then possible).
   virtual bool CanShowRewardedVideo() const = 0;
+  /// Plays a rewarded video; exactly one of the two actions runs, later or
+  /// at once (without ads: the failure, at once).
+  virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                 std::function<void()> onSuccess, std::function<void()> onFailure) {
+    if (onFailure) onFailure();
+  }
+  /// The notice of a reward just earned (`rewardType` as the reward dialog numbers it).
+  virtual void ShowGetReward(int amount, int rewardType, const std::string& text) {}
   /// A short notice with the translation of `term`.
   virtual void ToastTerm(const std::string& term) = 0;
   /// Hides the banner ad (the pause dialog's answer does this first).

@@ -7,6 +7,7 @@
 #include "foundation/handler_list.h"
 #include "foundation/tags_and_layers.h"
 #include "level/level_session.h"
+#include "level/skill_item.h"
 
 GAME_DEFINE_BEHAVIOUR(EnemyChangeDirect)
 
@@ -25,12 +26,13 @@ void EnemyChangeDirect::Touch(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
   const bool walker = o.CompareTag(Tag::ENEMY) || o.CompareTag(Tag::BOSS);
   if (!walker && !o.CompareTag(Tag::SKILL)) return;
-  auto* target = o.GetBehaviour<ChangeDirectTarget>();
-  if (!target) return;
   if (!walker) {
-    target->ChangeDirect(this);
+    // A walking item keeps itself from turning back, so every step may ask.
+    if (SkillItem* item = SkillItem::Of(o)) item->ChangeDirect(gameObject());
     return;
   }
+  auto* target = o.GetBehaviour<ChangeDirectTarget>();
+  if (!target) return;
   const int64_t now = AppUtils::CurrentTimeMiliseconds();
   auto [first, inserted] = dicEnemyCollision.try_emplace(target->markerId(), now);
   if (inserted || now - first->second >= kRepeatAfterMs) target->ChangeDirect(this);

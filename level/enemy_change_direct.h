@@ -3,8 +3,8 @@
 // and an attacking wolf pass the markers set `clearAble`. A walker that stays
 // in contact is asked again every physics step once 50 ms have passed since
 // its first contact, and its own test (it is already leaving the marker)
-// keeps it from turning back. The marker reaches what it turns through
-// ChangeDirectTarget, which the enemies and the moving power-ups implement.
+// keeps it from turning back. The marker reaches the enemies through
+// ChangeDirectTarget and the walking power-ups through SkillItem.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,8 @@
 
 class EnemyChangeDirect;
 
-/// What a turn marker turns: an enemy or the boss ("Enemy", "Boss"), or a
-/// moving power-up ("Skill").
+/// What a turn marker turns among the walkers: an enemy or the boss
+/// ("Enemy", "Boss").
 class ChangeDirectTarget {
  public:
   virtual ~ChangeDirectTarget() = default;

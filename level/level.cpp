@@ -84,6 +84,16 @@ const LevelLayers& Level::Layers() {
   return layers_;
 }
 
+Constant::World Level::CurrentWorld() {
+  const Level* l = current.get();
+  return l ? l->world : Constant::World::GRASS;
+}
+
+bool Level::CurrentWorldIsDark() {
+  const Constant::World w = CurrentWorld();
+  return w == Constant::World::CAVE || w == Constant::World::WATER;
+}
+
 eng::GameObject* Level::ParentOf(const eng::ObjectRef& ref) {
   eng::GameObject* p = ref.get();
   return p ? p : &gameObject();

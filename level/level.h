@@ -90,6 +90,15 @@ class Level : public BaseBehaviour {
 
   static void DescribeFields(eng::FieldList<Level>& f);
 
+  /// The level whose objects are being built or played (the last to run
+  /// GenMap), or null. Pooled bricks and debris live outside any level and
+  /// take their world's look from it.
+  static inline eng::Handle<Level> current;
+  /// The world of `current`; GRASS without one.
+  static Constant::World CurrentWorld();
+  /// Cave and water worlds draw bricks and debris in their own look.
+  static bool CurrentWorldIsDark();
+
   // --- what the generator builds ----------------------------------------------
   /// Milestones in creation order.
   std::vector<eng::ObjectHandle> listMileStone;
@@ -129,6 +138,10 @@ class Level : public BaseBehaviour {
   /// `field` in the message when the reference is empty or the template is bad.
   eng::GameObject* Place(const std::string& templatePath, const char* field, const eng::ObjectRef& parent,
                          eng::Vec3 position);
+  /// Place for a brick or a pickup: a template that cannot be copied leaves
+  /// the cell empty, logged once per pass and kind, and the pass goes on.
+  eng::GameObject* PlaceOrSkip(const std::string& templatePath, const char* field, const eng::ObjectRef& parent,
+                               eng::Vec3 position);
 
  private:
   void PlaceChangeDirect(float x, float y, bool clearAble);
@@ -141,8 +154,13 @@ class Level : public BaseBehaviour {
   template <class Body>
   void Guarded(const char* pass, Body&& body);
 
+  /// Logs that a cell of `what` stays empty, once per pass.
+  void SkipCell(const char* what, const std::string& reason);
+
   LevelLayers layers_;
   bool layersParsed_ = false;
+  const char* currentPass_ = nullptr;         // the pass running, for its log lines
+  std::vector<const char*> reportedMissing_;  // kinds of empty cells this pass has logged
 };
 
 /// Key of a cell in posStartLaderDic.

@@ -2,10 +2,13 @@
 // flag read where it is and whether it has power, and hurt it or let it swim;
 // enemies also ask whether it comes down on them and throw it off when stomped;
 // the hero behaviour implements this, so the level code never depends on it.
-// The session hands it out as Hero(); hazard::HeroOf finds it behind a collider.
+// Bricks and pickups read its collider and its form, and hand it the coins
+// of a coin block. The session hands it out as Hero(); hazard::HeroOf finds
+// it behind a collider.
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/physics/collider.h"
 
 class LevelHero {
  public:
@@ -27,4 +30,17 @@ class LevelHero {
   /// The hero entered, or left, water it swims in.
   virtual void PlayerInSea() = 0;
   virtual void PlayerOutSea() = 0;
+
+  // --- what bricks and pickups ask -------------------------------------------
+  /// World bounds of the hero's collider: a brick tests the hero's centre
+  /// against its own edges.
+  virtual eng::Aabb ColliderBounds() const = 0;
+  /// The big form: it breaks bricks, and an item block gives it bullets
+  /// instead of growth.
+  virtual bool IsBig() const = 0;
+  /// Swimming: what flies out of a brick rises and falls slower.
+  virtual bool InSea() const = 0;
+  /// The hero takes `n` coins (a coin block's coin): the sound, the wallet
+  /// and the attempt's count.
+  virtual void EatCoin(int n) = 0;
 };

@@ -5,6 +5,9 @@
 // query then answers as if no level were being played.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/core/math.h"
 
 namespace eng {
@@ -17,9 +20,11 @@ class LevelSession {
  public:
   /// Gravity when no session exists (tools, tests), units/s^2.
   static constexpr float kDefaultGravity = -80;
-  /// Gravity in water and the speed floor when no session exists.
+  /// Gravity in water when no session exists, units/s^2.
   static constexpr float kDefaultGravitySea = -8;
+  /// Speed floors of falling objects when no session exists, units/s.
   static constexpr float kDefaultMinVelocityY = -15;
+  static constexpr float kDefaultMinVelocityYSwim = -5;
 
   virtual ~LevelSession() = default;
   /// The end flag the generator created.
@@ -47,8 +52,6 @@ class LevelSession {
   virtual float Gravity() const { return kDefaultGravity; }
   /// Gravity in water, units/s^2 (the crab walks the sea floor with it).
   virtual float GravitySea() const { return kDefaultGravitySea; }
-  /// The lowest vertical speed on land, units/s (falls are capped at it).
-  virtual float MinVelocityY() const { return kDefaultMinVelocityY; }
   /// The ready sequence runs: the level shows but nothing plays yet, and
   /// walkers settle onto the ground under them.
   virtual bool InReadyState() const { return false; }
@@ -56,16 +59,43 @@ class LevelSession {
   virtual void PlayerInFlag(int flagScore) {}
   /// The hero dies at once (a deadly liquid); `isTimeout` for the level timer.
   virtual void PlayerDie(bool isTimeout) {}
+  /// Lowest vertical speed of a falling object on land and in water, units/s.
+  virtual float MinVelocityY() const { return kDefaultMinVelocityY; }
+  virtual float MinVelocityYSwim() const { return kDefaultMinVelocityYSwim; }
+
+  // --- the attempt's counters, as bricks and pickups add to them ---------------
+  /// Points: the score changes by `change`, never below 0.
+  virtual void UpdateScore(int change) {}
+  /// Points with a floating number at `position` (world).
+  virtual void UpdateScoreAndAddScoreUp(int score, eng::Vec3 position) {}
+  /// Coins counted as collected in this attempt (the wallet is the hero's EatCoin).
+  virtual void CollectedCoin(int n) {}
+  /// One brick broken.
+  virtual void BreakOneBrick() {}
+  /// A level star freed from a brick or an enemy at `position`: it hops out
+  /// unless its id was already collected in this attempt.
+  virtual void AddStar(int starId, eng::Vec3 position) {}
+  virtual bool IsCollectedStar(int starId) const { return false; }
+  /// A level star touched: counted once per id. Returns whether it was new.
+  virtual bool CollectedStar(int starId) { return false; }
+
+  // --- what the reward angel asks ---------------------------------------------------
+  /// Plays a rewarded video for `placement`; `done` is told whether it was
+  /// watched to the end (without ads: not watched, at once).
+  virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                 std::function<void(bool watched)> done) {
+    if (done) done(false);
+  }
+  /// Shows the notice of a reward just earned (`rewardType`: coin 0, power 1,
+  /// bullet 2, heart 3, leaf 5).
+  virtual void ShowGetReward(int amount, int rewardType, const std::string& text) {}
+  /// The translation of `term` (the term itself without translations).
+  virtual std::string Term(const std::string& term) const { return term; }
 
   // --- what enemies report ------------------------------------------------------------
   /// An enemy was killed: the kill counters; `countsForStar` is false for
   /// enemies marked ignoreStar.
   virtual void KillOneEnemy(bool /*countsForStar*/) {}
-  /// Adds `amount` points, shown as a pop-up at `position`.
-  virtual void UpdateScoreAndAddScoreUp(int /*amount*/, eng::Vec3 /*position*/) {}
-  /// A killed enemy (or a bumped brick) releases the level star `starId` at
-  /// `position`, unless that star is already collected.
-  virtual void AddStar(int /*starId*/, eng::Vec3 /*position*/) {}
 
   /// The live session controller, or null.
   static inline LevelSession* current = nullptr;

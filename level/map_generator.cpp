@@ -73,6 +73,8 @@ int SecretSpriteIndex(int code) {
 
 template <class Body>
 void Level::Guarded(const char* pass, Body&& body) {
+  currentPass_ = pass;
+  reportedMissing_.clear();
   try {
     body();
   } catch (const std::exception& e) {
@@ -85,6 +87,7 @@ void Level::GenMap() {
   if (!Constant::ENABLE_GEN_MAP) return;
   const int64_t startMs = AppUtils::CurrentTimeMiliseconds();
   failedPasses = 0;
+  current.Reset(this);
 
   const LevelLayers& L = Layers();
   Guarded("flag", [&] {
@@ -118,7 +121,28 @@ void Level::GenMap() {
   if (secret.size() >= kMinLayerTextLength) Guarded("secret", [&] { SecretPass(L); });
   if (water.size() >= kMinLayerTextLength) Guarded("sea", [&] { SeaPass(L); });
 
+  currentPass_ = nullptr;
   AppUtils::Log("Time load level: " + std::to_string(AppUtils::CurrentTimeMiliseconds() - startMs));
+}
+
+eng::GameObject* Level::PlaceOrSkip(const std::string& templatePath, const char* field, const eng::ObjectRef& parent,
+                                    eng::Vec3 position) {
+  try {
+    return Place(templatePath, field, parent, position);
+  } catch (const std::exception& e) {
+    SkipCell(field, e.what());
+    return nullptr;
+  }
+}
+
+void Level::SkipCell(const char* what, const std::string& reason) {
+  // One line per pass and kind: a level full of coins with a broken coin
+  // template says so once, not once per coin.
+  for (const char* seen : reportedMissing_)
+    if (std::string(seen) == what) return;
+  reportedMissing_.push_back(what);
+  AppUtils::LogError("Level " + std::to_string(level) + ": " + (currentPass_ ? currentPass_ : "generator") +
+                     " pass: " + reason + "; its cells stay empty");
 }
 
 // --- background passes ------------------------------------------------------
@@ -214,15 +238,15 @@ void Level::PlaceObject(const LevelLayers& L, int code, int i, int j) {
     case lc::MILESTONE:
       listMileStone.emplace_back(Place(mileStonePrefab, "mileStonePrefab", prefabParent, {x, fj - dY, 0}));
       break;
-    case lc::PINEAL: Place(pinealPrefab, "pinealPrefab", pinealParent, {x, fj - dY, 0}); break;
+    case lc::PINEAL: PlaceOrSkip(pinealPrefab, "pinealPrefab", pinealParent, {x, fj - dY, 0}); break;
     case lc::COIN: {
       ObjectPool* pools = ObjectPool::INSTANCE.get();
       Coin* coin = pools ? pools->GetCoin({x, fj - dY, 0}) : nullptr;
-      if (!coin) throw std::runtime_error("no coin pool to take a coin from");
-      coin->SetInSea(inSea);
+      if (coin) coin->SetInSea(inSea);
+      else SkipCell("coin", "no coin pool to take a coin from");
       break;
     }
-    case lc::STAR: Place(starPrefab, "starPrefab", prefabParent, {x, fj - dY, 0}); break;
+    case lc::STAR: PlaceOrSkip(starPrefab, "starPrefab", prefabParent, {x, fj - dY, 0}); break;
     case lc::TRAMPOLINE:
     case lc::TRAMPOLINE_2: enemy(trampolinePrefab, "trampolinePrefab", x, fj - dY); break;
     case lc::ENEMY_THORRY:
@@ -361,7 +385,7 @@ void Level::TerrainPass(const LevelLayers& L) {
       switch (code) {
         case lc::BRICK_BREAK: {
           ObjectPool* pools = ObjectPool::INSTANCE.get();
-          if (!pools || !pools->GetBrickBreak(at)) throw std::runtime_error("no brick pool to take a brick from");
+          if (!pools || !pools->GetBrickBreak(at)) SkipCell("brickBreak", "no brick pool to take a brick from");
           break;
         }
         case lc::FLAG:
@@ -370,13 +394,13 @@ void Level::TerrainPass(const LevelLayers& L) {
         case lc::BRICK_COIN:
         case lc::BRICK_COIN_2:
           if (L.info.Get(i, j + 1) == lc::HEART) {
-            Place(brickHeartPrefab, "brickHeartPrefab", brickParent, at);
+            PlaceOrSkip(brickHeartPrefab, "brickHeartPrefab", brickParent, at);
           } else {
             ObjectPool* pools = ObjectPool::INSTANCE.get();
-            if (!pools || !pools->GetBrickCoin(at)) throw std::runtime_error("no coin-brick pool to take a brick from");
+            if (!pools || !pools->GetBrickCoin(at)) SkipCell("brickCoin", "no coin-brick pool to take a brick from");
           }
           break;
-        case lc::BRICK_AUTO_BREAK: Place(brickAutoBreakPrefab, "brickAutoBreakPrefab", brickParent, at); break;
+        case lc::BRICK_AUTO_BREAK: PlaceOrSkip(brickAutoBreakPrefab, "brickAutoBreakPrefab", brickParent, at); break;
         case lc::ENEMY_THORRY:
         case lc::ENEMY_THORRY_2:
         case lc::ENEMY_THORRY_3: Place(enemyChongPrefab, "enemyChongPrefab", enemyParent, at); break;

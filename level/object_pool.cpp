@@ -61,6 +61,11 @@ eng::Behaviour* PoolBase::CreateNewPoolObject() {
   copy->SetName(slash == std::string::npos ? _prefab : _prefab.substr(slash + 1));
   copy->SetActive(false);
   _objectPool.emplace_back(item);
+  ++copiesMade_;
+  // Its slot and a spare entry for when it is handed out are made now, with
+  // the copy, so that handing it out later makes nothing.
+  activeSlots_[item] = Slot{};
+  spareEntries_.emplace_back();
   return item;
 }
 
@@ -74,30 +79,45 @@ eng::Behaviour* PoolBase::ActivateFromPool(eng::Vec3 position) {
   item->gameObject().SetPosition(position);
   ResetPooled(*item);
   item->gameObject().SetActive(true);
+  if (spareEntries_.empty()) spareEntries_.emplace_back();
+  _objectActivePool.splice(_objectActivePool.end(), spareEntries_, spareEntries_.begin());
+  auto at = std::prev(_objectActivePool.end());
+  *at = HandedOut{eng::Handle<eng::Behaviour>(item), item};
   // A slot left by a copy destroyed while out may carry the same address.
-  activeSlots_[item] = _objectActivePool.insert(_objectActivePool.end(), HandedOut{eng::Handle<eng::Behaviour>(item), item});
+  Slot& slot = activeSlots_[item];
+  if (slot.out) Retire(slot.at);
+  slot = {at, true};
+  ++activeCount_;
   return item;
+}
+
+void PoolBase::Retire(ActiveList::iterator at) {
+  at->item.Reset();
+  spareEntries_.splice(spareEntries_.end(), _objectActivePool, at);
+  --activeCount_;
 }
 
 void PoolBase::ReturnToPool(eng::Behaviour* item) {
   if (!item) return;
-  item->gameObject().SetActive(false);
-  _objectPool.emplace_back(item);
   auto slot = activeSlots_.find(item);
+  item->gameObject().SetActive(false);
+  // A copy already free stays queued once: a second return adds nothing.
+  if (slot != activeSlots_.end() && !slot->second.out) return;
+  _objectPool.emplace_back(item);
   if (slot == activeSlots_.end()) return;
-  if (slot->second->item.get() == item) _objectActivePool.erase(slot->second);
-  activeSlots_.erase(slot);
+  if (slot->second.at->item.get() == item) Retire(slot->second.at);
+  slot->second.out = false;
 }
 
 void PoolBase::ResetPool() {
   while (!_objectActivePool.empty()) {
-    const HandedOut& last = _objectActivePool.back();
-    eng::Behaviour* item = last.item.get();
+    auto last = std::prev(_objectActivePool.end());
+    eng::Behaviour* item = last->item.get();
     if (!item) {
       // Destroyed while out: its slot goes too, unless a newer copy took its address.
-      auto slot = activeSlots_.find(last.key);
-      if (slot != activeSlots_.end() && slot->second == std::prev(_objectActivePool.end())) activeSlots_.erase(slot);
-      _objectActivePool.pop_back();
+      auto slot = activeSlots_.find(last->key);
+      if (slot != activeSlots_.end() && slot->second.out && slot->second.at == last) activeSlots_.erase(slot);
+      Retire(last);
       continue;
     }
     ReturnToPool(item);

@@ -5,9 +5,10 @@
 // them back. ObjectPool is the long-lived holder of the seven level pools: it
 // lives in the persistent scene and survives scene changes; ResetAllPool
 // takes every handed-out copy back at a restart and when the game scene ends.
+// Once a pool has grown to what a level needs, taking and returning copies
+// allocates nothing: its book-keeping reuses its own storage.
 #pragma once
 
-#include <deque>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,14 @@
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
 #include "foundation/base_behaviour.h"
-#include "level/stubs/pooled_objects.h"
+#include "level/bricks/break_path.h"
+#include "level/bricks/brick_break.h"
+#include "level/bricks/brick_coin.h"
+#include "level/collectibles/coin.h"
+#include "level/collectibles/coin_up.h"
+#include "level/collectibles/score_up.h"
+#include "level/ring_queue.h"
+#include "level/stubs/bullet.h"
 
 namespace eng {
 class Engine;
@@ -47,7 +55,9 @@ class PoolBase : public BaseBehaviour {
   void ResetPool();
 
   size_t freeCount() const { return _objectPool.size(); }
-  size_t activeCount() const { return _objectActivePool.size(); }
+  size_t activeCount() const { return activeCount_; }
+  /// Copies made since the pool started (it grows when asked while empty).
+  int copiesMade() const { return copiesMade_; }
 
  protected:
   /// The pooled behaviour on a copy (null when the template lacks it).
@@ -64,12 +74,23 @@ class PoolBase : public BaseBehaviour {
     const eng::Behaviour* key;  ///< its address when handed out, for activeSlots_
   };
   using ActiveList = std::list<HandedOut>;
-  std::deque<eng::Handle<eng::Behaviour>> _objectPool;  // free copies, front = next
-  ActiveList _objectActivePool;                          // handed out, oldest first
+  struct Slot {
+    ActiveList::iterator at;
+    bool out = false;  ///< `at` is its entry in _objectActivePool
+  };
+  /// Moves the entry at `at` from the handed-out list to the spare entries.
+  void Retire(ActiveList::iterator at);
+  RingQueue<eng::Handle<eng::Behaviour>> _objectPool;  // free copies, front = next
+  ActiveList _objectActivePool;                         // handed out, oldest first
+  // Entries of _objectActivePool are moved to and from this list, never made
+  // or freed once there are enough of them.
+  ActiveList spareEntries_;
   // Where each handed-out copy sits in _objectActivePool, so that a return
   // takes constant time however many copies are out (a level's end returns
-  // hundreds, last first).
-  std::unordered_map<const eng::Behaviour*, ActiveList::iterator> activeSlots_;
+  // hundreds, last first). A copy keeps its slot when it is returned.
+  std::unordered_map<const eng::Behaviour*, Slot> activeSlots_;
+  size_t activeCount_ = 0;
+  int copiesMade_ = 0;
   bool started_ = false;
   bool usable_ = true;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "foundation/base_behaviour.h"
 
 class PoolingManager : public BaseBehaviour {
@@ -23,6 +24,8 @@ class PoolingManager : public BaseBehaviour {
   std::string fxJump, fxBrake, scoreUp;
   std::vector<std::string> breakPathPrefabs, bulletPrefabs;
   static void DescribeFields(eng::FieldList<PoolingManager>& f);
+  /// The game scene's manager while it exists (bricks take their hearts from it).
+  static inline eng::Handle<PoolingManager> current;
 
   void Init() {}
 
@@ -52,6 +55,12 @@ class PoolingManager : public BaseBehaviour {
   using FreeList = std::deque<eng::ObjectHandle>;
   FreeList listSwimBubble, listCoinUp, listCoin, listHeart, listPineal, listFxJump, listFxBrake, listScoreUp;
   std::map<int, FreeList> dicBreakPathList, dicBulletList;
+
+ protected:
+  void OnCreate() override { current.Reset(this); }
+  void OnDestroying() override {
+    if (current.get() == this) current.Reset();
+  }
 
  private:
   eng::GameObject* Get(FreeList& list, const std::string& prefab);

@@ -9,9 +9,23 @@
 #include "level/milestone.h"
 #include "level/object_pool.h"
 #include "level/pooling_manager.h"
+#include "level/base_sprite.h"
+#include "level/bricks/base_brick.h"
+#include "level/bricks/brick_enemy_collider.h"
+#include "level/bricks/brick_skill.h"
+#include "level/collectibles/angel.h"
+#include "level/collectibles/bubble_box.h"
+#include "level/collectibles/character_card.h"
+#include "level/collectibles/chest_coin.h"
+#include "level/collectibles/leaf.h"
+#include "level/collectibles/magnet.h"
+#include "level/collectibles/pineal.h"
+#include "level/collectibles/star.h"
+#include "level/collectibles/star_pos.h"
+#include "level/collectibles/video_reward_item.h"
+#include "level/collectibles/view_num_card_collected.h"
 #include "level/stubs/placed_objects.h"
 #include "level/water/water.h"
-#include "level/stubs/pooled_objects.h"
 
 void RegisterLevelTypes(eng::TypeRegistry& registry) {
   RegisterHazardTypes(registry);
@@ -31,13 +45,32 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<ObjectPoolBreakPath>();
   registry.Register<ObjectPool>();
   registry.Register<PoolResetOnSceneEnd>();
+  registry.Register<Bullet>();
+  // Bricks.
+  registry.Register<BaseSprite>();
+  registry.Register<BaseBrick>();
+  registry.Register<BrickBreak>();
+  registry.Register<BrickCoin>();
+  registry.Register<BrickSkill>();
+  registry.Register<BrickEnemyCollider>();
+  registry.Register<BreakPath>();
+  // Collectibles.
+  registry.Register<Pickup>();
   registry.Register<Coin>();
   registry.Register<CoinUp>();
   registry.Register<ScoreUp>();
-  registry.Register<Bullet>();
-  registry.Register<BrickCoin>();
-  registry.Register<BrickBreak>();
-  registry.Register<BreakPath>();
+  registry.Register<Leaf>();
+  registry.Register<Pineal>();
+  registry.Register<Magnet>();
+  registry.Register<Star>();
+  registry.Register<StarPos>();
+  registry.Register<ChestCoin>();
+  registry.Register<Angel>();
+  registry.Register<BubbleBox>();
+  registry.Register<BubbleBoxPartical>();
+  registry.Register<CharacterCard>();
+  registry.Register<ViewNumCardCollected>();
+  registry.Register<VideoRewardItem>();
   registry.Register<EnemyChangeDirect>();
   registry.Register<EnemyFly>();
   registry.Register<EnemyNhen>();

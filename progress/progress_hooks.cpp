@@ -8,6 +8,7 @@
 #include "online/connection_manager.h"
 #include "progress/cs_log_event.h"
 #include "progress/game_manager.h"
+#include "progress/item_catalog.h"
 #include "progress/online_link.h"
 #include "progress/protected/anti_cheat_pref.h"
 
@@ -24,6 +25,8 @@ void InstallProgressHooks() {
       [](const std::string& key, const std::string& def) { return AntiCheatPref::GetString(key, def); },
       [](const std::string& key, const std::string& value) { AntiCheatPref::SetString(key, value); },
   });
+  // Fetched product strings replace the shop's lists at once.
+  RemoteAppConfig::SetCatalogueRebuild([] { ItemCatalog::Init(); });
   NetworkBehaviour::SetMessageSender([](const MessageOut& message) {
     // View logging can be switched off remotely; the connection's own events
     // do not come this way.

@@ -10,7 +10,21 @@
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/dialogs/get_reward.h"
+#include "ui/dialogs/dialog_edit_name.h"
+#include "ui/dialogs/dialog_rate.h"
+#include "ui/dialogs/dialog_setting.h"
+#include "ui/dialogs/settings/key_binding_row.h"
+#include "ui/dialogs/settings/language_select_item.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/dialog_daily_reward.h"
+#include "ui/rewards/dialog_home_reward.h"
+#include "ui/rewards/dialog_wheel.h"
+#include "ui/rewards/game_system.h"
+#include "ui/shop/dialog_character_reward.h"
+#include "ui/shop/dialog_shop.h"
+#include "ui/shop/dialog_shop_mini.h"
+#include "ui/shop/shop_character_item.h"
+#include "ui/shop/shop_item.h"
 #include "ui/session_dialogs_ui.h"
 #include "ui/widgets/register_types.h"
 
@@ -25,5 +39,23 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<DialogGameOverView>();
   registry.Register<DialogLevelCompleteView>();
   registry.Register<GetRewardView>();
+  registry.Register<DialogSettingView>();
+  registry.Register<DialogEditNameView>();
+  registry.Register<DialogRateView>();
+  registry.Register<LanguageSelectItem>();
+  registry.Register<KeyBindingRow>();
+  registry.Register<GameSystem>();
+  registry.Register<DailyRewardItem>();
+  registry.Register<DialogDailyRewardView>();
+  registry.Register<HomeRewardItem>();
+  registry.Register<DialogHomeRewardView>();
+  registry.Register<WheelItem>();
+  registry.Register<WheelLight>();
+  registry.Register<DialogWheelView>();
+  registry.Register<ShopItem>();
+  registry.Register<ShopCharacterItem>();
+  registry.Register<DialogShopView>();
+  registry.Register<DialogShopMiniView>();
+  registry.Register<DialogCharacterRewardView>();
   SessionDialogsUi::Install();
 }

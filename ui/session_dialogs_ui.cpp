@@ -9,6 +9,8 @@
 #include "ui/dialogs/dialog_game_over.h"
 #include "ui/dialogs/dialog_game_pause.h"
 #include "ui/dialogs/dialog_level_complete.h"
+#include "ui/dialogs/dialog_rate.h"
+#include "foundation/app_utils.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/dialogs/get_reward.h"
 
@@ -41,11 +43,23 @@ eng::GameObject* SessionDialogsUi::ShowGameOver(bool isTimeout, float deathX, Ca
 }
 
 eng::GameObject* SessionDialogsUi::ShowWin(const LevelCompleteInputs& in, Callback callback) {
-  // The rating prompt comes with the settings dialogs; until then no rating
-  // is ever due and the level-complete dialog opens directly.
-  DialogLevelComplete::Create(in, std::move(callback))->Show();
-  return ViewObject<DialogLevelCompleteView>();
+  if (!AppUtils::NeedShowRate()) {
+    DialogLevelComplete::Create(in, std::move(callback))->Show();
+    return ViewObject<DialogLevelCompleteView>();
+  }
+  // The rating prompt first; whatever it answers, the level-complete dialog
+  // after it, kept open until the session itself closes it.
+  auto rate = DialogRate::Create([in, callback = std::move(callback)](std::optional<int>) {
+    auto complete = DialogLevelComplete::Create(in, callback);
+    complete->IgnoreClose();
+    complete->Show();
+  });
+  rate->IgnoreEffectOpen().IgnoreEffectClose();
+  rate->Show();
+  return ViewObject<DialogRateView>();
 }
+
+eng::GameObject* SessionDialogsUi::WinDialogObject() const { return ViewObject<DialogLevelCompleteView>(); }
 
 void SessionDialogsUi::ForceCloseSessionDialogs() {
   DialogLevelComplete::ForceClose();
@@ -56,6 +70,15 @@ void SessionDialogsUi::ForceCloseSessionDialogs() {
 bool SessionDialogsUi::Showing() const { return DialogManager::showingDialog; }
 
 bool SessionDialogsUi::CanShowRewardedVideo() const { return DialogServices::Ads().CanShowRewardedVideo(); }
+
+void SessionDialogsUi::ShowRewardedVideo(const std::string& placement, const std::string& description,
+                                         std::function<void()> onSuccess, std::function<void()> onFailure) {
+  DialogServices::Ads().ShowRewardedVideo(placement, description, std::move(onSuccess), std::move(onFailure));
+}
+
+void SessionDialogsUi::ShowGetReward(int amount, int rewardType, const std::string& text) {
+  GetReward::Create(amount, static_cast<GetReward::RewardType>(rewardType), text)->Show();
+}
 
 void SessionDialogsUi::HideBanner() { DialogServices::Ads().HideBanner(); }
 

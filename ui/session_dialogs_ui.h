@@ -11,9 +11,13 @@ class SessionDialogsUi : public SessionDialogs {
   eng::GameObject* ShowRevive(float deathX, Callback callback) override;
   eng::GameObject* ShowGameOver(bool isTimeout, float deathX, Callback callback) override;
   eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) override;
+  eng::GameObject* WinDialogObject() const override;
   void ForceCloseSessionDialogs() override;
   bool Showing() const override;
   bool CanShowRewardedVideo() const override;
+  void ShowRewardedVideo(const std::string& placement, const std::string& description,
+                         std::function<void()> onSuccess, std::function<void()> onFailure) override;
+  void ShowGetReward(int amount, int rewardType, const std::string& text) override;
   void ToastTerm(const std::string& term) override;
   void HideBanner() override;
   std::string Term(const std::string& term) const override;

@@ -89,7 +89,7 @@ void Engine::ApplyPendingScene() {
   uint64_t t0 = MonotonicNs();
   Scene& scene = ResetScene(name);
   templates_->LoadScene(scene, name);  // a DataError propagates to the caller of Step
-  LogInfo("Time load scene: " + std::to_string((MonotonicNs() - t0) / 1000000));
+  LogInfo("Engine: scene " + name + " built in " + std::to_string((MonotonicNs() - t0) / 1000000) + " ms");
   if (sceneLoaded_) sceneLoaded_(scene);
 }
 

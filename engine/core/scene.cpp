@@ -50,6 +50,10 @@ GameObject* Scene::Instantiate(const std::string& templatePath, GameObject* pare
   return engine_.templates().Instantiate(*this, templatePath, parent);
 }
 
+GameObject* Scene::InstantiateFromText(const std::string& origin, std::string_view jsonText, GameObject* parent) {
+  return engine_.templates().InstantiateFromText(*this, origin, jsonText, parent);
+}
+
 void Scene::Destroy(GameObject* obj) {
   if (!obj || obj->destroyPending_) return;
   obj->destroyPending_ = true;

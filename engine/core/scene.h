@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -29,6 +30,8 @@ class Scene {
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   /// Copies a template (see TemplateLoader) under `parent`. Throws DataError.
   GameObject* Instantiate(const std::string& templatePath, GameObject* parent = nullptr);
+  /// Copies a template given as JSON text (see TemplateLoader). Throws DataError.
+  GameObject* InstantiateFromText(const std::string& origin, std::string_view jsonText, GameObject* parent = nullptr);
 
   /// Marks the object (and its subtree) for destruction at the frame's end.
   void Destroy(GameObject* obj);

@@ -121,6 +121,29 @@ const json& TemplateLoader::TemplateJson(const std::string& templatePath) {
   return Load(TemplateFile(templatePath));
 }
 
+GameObject* TemplateLoader::InstantiateFromText(Scene& scene, const std::string& origin, std::string_view jsonText,
+                                                GameObject* parent) {
+  json node;
+  try {
+    // Same nesting bound as the building itself, so a hostile text cannot
+    // exhaust the stack while it is parsed, copied or freed.
+    node = json::parse(jsonText, [](int depth, json::parse_event_t, json&) {
+      if (depth > 4 * kMaxChildDepth) throw DataError("", "", "nested too deeply");
+      return true;
+    });
+  } catch (const json::parse_error& e) {
+    throw DataError(origin, "byte " + std::to_string(e.byte), "not valid JSON");
+  } catch (const DataError&) {
+    throw DataError(origin, "", "nested too deeply");
+  } catch (const json::exception& e) {
+    throw DataError(origin, "", std::string("not readable JSON: ") + e.what());
+  }
+  if (!node.is_object()) throw DataError(origin, "", "expected a JSON object");
+  GameObject* root = BuildRoot(scene, node, parent, origin, TemplatePlace{}, 0, 0);
+  Awaken(scene, root);
+  return root;
+}
+
 void TemplateLoader::LoadScene(Scene& scene, const std::string& sceneName) {
   if (sceneName.empty() || sceneName.find("..") != std::string::npos || sceneName.find('/') != std::string::npos)
     throw DataError(sceneName, "", "not a scene name");

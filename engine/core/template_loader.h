@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -43,6 +44,10 @@ class TemplateLoader {
 
   /// Builds a copy of the template under `parent` (root of `scene` if null).
   GameObject* Instantiate(Scene& scene, const std::string& templatePath, GameObject* parent);
+  /// Builds a copy of a template given as JSON text (a template delivered
+  /// after installation); `origin` names it in errors. It may copy built-in
+  /// templates by reference like any other. Throws DataError.
+  GameObject* InstantiateFromText(Scene& scene, const std::string& origin, std::string_view jsonText, GameObject* parent);
   /// Builds every object of the scene file into `scene`.
   void LoadScene(Scene& scene, const std::string& sceneName);
 

@@ -38,17 +38,33 @@ const PointerState* Input::FindPointer(int id) const {
 void Input::BeginFrame() {
   InputFrame raw;
   std::optional<InputDevice> active;
+  SdlFrameEvents events;
   if (live_) {
     InputFrame liveFrame;
-    live_->Poll(engine_.render().width(), engine_.render().height(), liveFrame, quit_, active);
+    live_->Poll(engine_.render().width(), engine_.render().height(), bindings_, liveFrame, quit_, active, events);
     if (!replay_) raw = std::move(liveFrame);
     else active.reset();
   }
+  focusLost_ = events.focusLost || injectedFocusLost_;
+  focusGained_ = events.focusGained || injectedFocusGained_;
+  if (injectedQuit_) quit_ = true;
+  injectedFocusLost_ = injectedFocusGained_ = injectedQuit_ = false;
+  scancodePressed_ = injectedScancodePressed_ >= 0 ? injectedScancodePressed_ : events.scancodePressed;
+  padButtonPressed_ = injectedPadPressed_ >= 0 ? injectedPadPressed_ : events.padButtonPressed;
+  injectedScancodePressed_ = injectedPadPressed_ = -1;
+  typedText_ = textInput_ ? events.text + injectedText_ : std::string();
+  backspaces_ = textInput_ ? events.backspaces + injectedBackspaces_ : 0;
+  injectedText_.clear();
+  injectedBackspaces_ = 0;
   if (replay_) {
     raw = NextReplayFrame();
     active = InputDevice::Replay;
   }
   raw.keys |= injected_.keys;
+  for (int sc : injectedScancodes_)
+    for (Key k : bindings_.KeysOfScancode(sc)) raw.set(k, true);
+  for (int b : injectedPadButtons_)
+    for (Key k : bindings_.KeysOfPadButton(b)) raw.set(k, true);
   for (const auto& p : injected_.pointers) raw.SetPointer(p);
   if (injectedKeysChanged_) active = InputDevice::Keyboard;
   if (injectedPointersChanged_) active = InputDevice::Pointer;
@@ -118,7 +134,46 @@ void Input::RemoveInjectedPointer(int id) {
   ps.erase(std::remove_if(ps.begin(), ps.end(), [id](const PointerSample& p) { return p.id == id; }), ps.end());
 }
 
-void Input::ClearInjected() { injected_ = InputFrame{}; }
+void Input::ClearInjected() {
+  injected_ = InputFrame{};
+  injectedScancodes_.clear();
+  injectedPadButtons_.clear();
+}
+
+namespace {
+void SetHeld(std::vector<int>& held, int code, bool down) {
+  held.erase(std::remove(held.begin(), held.end(), code), held.end());
+  if (down) held.push_back(code);
+}
+}  // namespace
+
+void Input::InjectScancode(int scancode, bool down) {
+  const bool was = std::find(injectedScancodes_.begin(), injectedScancodes_.end(), scancode) != injectedScancodes_.end();
+  SetHeld(injectedScancodes_, scancode, down);
+  if (down && !was) {
+    injectedScancodePressed_ = scancode;
+    injectedKeysChanged_ = true;
+  }
+}
+
+void Input::InjectPadButton(int button, bool down) {
+  const bool was = std::find(injectedPadButtons_.begin(), injectedPadButtons_.end(), button) != injectedPadButtons_.end();
+  SetHeld(injectedPadButtons_, button, down);
+  if (down && !was) {
+    injectedPadPressed_ = button;
+    injectedKeysChanged_ = true;
+  }
+}
+
+void Input::InjectText(const std::string& utf8, int backspaces) {
+  injectedText_ += utf8;
+  injectedBackspaces_ += backspaces;
+}
+
+void Input::SetTextInput(bool on) {
+  textInput_ = on;
+  if (live_) live_->SetTextInput(on);
+}
 
 // --- replays --------------------------------------------------------------------
 

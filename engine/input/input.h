@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/input/input_frame.h"
+#include "engine/input/key_bindings.h"
 #include "engine/input/step_latch.h"
 
 namespace eng {
@@ -46,6 +47,26 @@ class Input {
   void BeginFrame();
   /// The window was closed or the system asked the game to end.
   bool quitRequested() const { return quit_; }
+  /// This frame the window lost the focus, was minimised or the app went to
+  /// the background; or came back.
+  bool focusLost() const { return focusLost_; }
+  bool focusGained() const { return focusGained_; }
+
+  // --- which physical keys drive the logical ones ---------------------------------
+  KeyBindings& bindings() { return bindings_; }
+  const KeyBindings& bindings() const { return bindings_; }
+  /// The physical key (SDL scancode) or gamepad button that went down this
+  /// frame, or -1: what a menu that waits for "press a key" takes.
+  int scancodePressed() const { return scancodePressed_; }
+  int padButtonPressed() const { return padButtonPressed_; }
+
+  // --- text entry --------------------------------------------------------------------
+  /// While on, typed text is collected (and a phone shows its keyboard).
+  void SetTextInput(bool on);
+  bool textInput() const { return textInput_; }
+  /// What was typed this frame (UTF-8), and how often Backspace was pressed.
+  const std::string& typedText() const { return typedText_; }
+  int backspaces() const { return backspaces_; }
 
   // --- this frame's snapshot --------------------------------------------------
   bool Held(Key k) const { return current_.held(k); }
@@ -79,6 +100,17 @@ class Input {
   void InjectPointer(int id, Vec2 pixels, bool down);
   void RemoveInjectedPointer(int id);
   void ClearInjected();
+  /// A physical key or gamepad button, held or not, mapped through the
+  /// bindings like a live one (tests of remapped keys).
+  void InjectScancode(int scancode, bool down);
+  void InjectPadButton(int button, bool down);
+  /// Text typed and Backspace presses for the next frame (while text input is on).
+  void InjectText(const std::string& utf8, int backspaces = 0);
+  /// The window loses (or gets back) the focus in the next frame.
+  void InjectFocusLost() { injectedFocusLost_ = true; }
+  void InjectFocusGained() { injectedFocusGained_ = true; }
+  /// The window's close button, in the next frame.
+  void InjectQuit() { injectedQuit_ = true; }
 
   // --- replays ------------------------------------------------------------------
   /// Plays a replay file from the next frame on. Throws DataError when the
@@ -106,6 +138,18 @@ class Input {
   Engine& engine_;
   std::unique_ptr<SdlInputSource> live_;
   bool quit_ = false;
+  bool focusLost_ = false, focusGained_ = false;
+  KeyBindings bindings_;
+  int scancodePressed_ = -1, padButtonPressed_ = -1;
+  bool textInput_ = false;
+  std::string typedText_;
+  int backspaces_ = 0;
+  // Scripted physical keys and window events.
+  std::vector<int> injectedScancodes_, injectedPadButtons_;
+  int injectedScancodePressed_ = -1, injectedPadPressed_ = -1;
+  std::string injectedText_;
+  int injectedBackspaces_ = 0;
+  bool injectedFocusLost_ = false, injectedFocusGained_ = false, injectedQuit_ = false;
   InputDevice lastDevice_ = InputDevice::Keyboard;
   bool touchSeen_ = false;
 

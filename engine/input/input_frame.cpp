@@ -6,8 +6,9 @@
 
 namespace eng {
 namespace {
-constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"Left",   "Right", "Up",    "Down", "B",
-                                                               "Escape", "Menu",  "Space", "Enter", "Debug"};
+constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"Left",  "Right", "Up",    "Down",       "B",
+                                                               "Escape", "Menu", "Space", "Enter",      "Debug",
+                                                               "Fullscreen", "Screenshot"};
 }  // namespace
 
 std::string_view KeyName(Key key) {

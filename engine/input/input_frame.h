@@ -16,8 +16,9 @@
 namespace eng {
 
 /// The game's logical buttons; every device is mapped onto these. `Debug`
-/// (F3) is the developer's: it switches the debug overlay.
-enum class Key { Left, Right, Up, Down, B, Escape, Menu, Space, Enter, Debug, Count };
+/// (F3) is the developer's: it switches the debug overlay. `Fullscreen` (F11,
+/// Alt+Return) and `Screenshot` (F12) are the desktop window's.
+enum class Key { Left, Right, Up, Down, B, Escape, Menu, Space, Enter, Debug, Fullscreen, Screenshot, Count };
 constexpr int kKeyCount = static_cast<int>(Key::Count);
 
 /// The name of a key in replay files and logs ("Left", "Escape", ...).

@@ -17,40 +17,6 @@ namespace {
 constexpr float kStickDeadZone = 0.4f;
 constexpr float kAxisFull = 32767.f;  // SDL's axis range is -32768..32767
 
-std::optional<Key> KeyOfScancode(size_t sc) {
-  switch (static_cast<SDL_Scancode>(sc)) {
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_B: return Key::B;
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the phone's back button
-    case SDL_SCANCODE_MENU:
-    case SDL_SCANCODE_APPLICATION: return Key::Menu;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_F3: return Key::Debug;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<Key> KeyOfPadButton(size_t b) {
-  switch (static_cast<SDL_GameControllerButton>(b)) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-    case SDL_CONTROLLER_BUTTON_A: return Key::Up;  // A jumps
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-    case SDL_CONTROLLER_BUTTON_X:
-    case SDL_CONTROLLER_BUTTON_B: return Key::B;  // both fire
-    case SDL_CONTROLLER_BUTTON_START: return Key::Menu;
-    case SDL_CONTROLLER_BUTTON_BACK: return Key::Escape;
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace
 
 template <size_t N>
@@ -79,6 +45,9 @@ SdlInputSource::SdlInputSource(SDL_Window* window) : window_(window) {
   // Added events for the controllers already plugged in arrive with the first poll.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) controllerStarted_ = true;
   else LogError(std::string("Input: no game controller support: ") + SDL_GetError());
+  // SDL starts with text input on: off until a text field asks for it, so
+  // no on-screen keyboard opens on a phone and no key is taken for typing.
+  SDL_StopTextInput();
 }
 
 SdlInputSource::~SdlInputSource() {
@@ -87,8 +56,15 @@ SdlInputSource::~SdlInputSource() {
   if (controllerStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void SdlInputSource::Poll(int drawableW, int drawableH, InputFrame& out, bool& quit,
-                          std::optional<InputDevice>& activeDevice) {
+void SdlInputSource::SetTextInput(bool on) {
+  if (on == textInput_) return;
+  textInput_ = on;
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+void SdlInputSource::Poll(int drawableW, int drawableH, const KeyBindings& bindings, InputFrame& out, bool& quit,
+                          std::optional<InputDevice>& activeDevice, SdlFrameEvents& events) {
   keyboard_.NextFrame();
   mouseButton_.NextFrame();
   for (auto& [id, pad] : pads_) pad.buttons.NextFrame();
@@ -107,18 +83,19 @@ void SdlInputSource::Poll(int drawableW, int drawableH, InputFrame& out, bool& q
   }
 
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e, drawableW, drawableH, quit, activeDevice);
+  while (SDL_PollEvent(&e)) Handle(e, drawableW, drawableH, quit, activeDevice, events);
   PollSticks(activeDevice);
 
   out = InputFrame{};
+  const bool alt = keyboard_.held.test(SDL_SCANCODE_LALT) || keyboard_.held.test(SDL_SCANCODE_RALT);
   for (size_t sc = 0; sc < kScancodes; ++sc)
     if (keyboard_.held.test(sc))
-      if (auto k = KeyOfScancode(sc)) out.set(*k, true);
+      for (Key k : bindings.KeysOfScancode(static_cast<int>(sc), alt)) out.set(k, true);
   for (const auto& [id, pad] : pads_) {
     out.keys |= pad.stickKeys;
     for (size_t b = 0; b < kPadButtons; ++b)
       if (pad.buttons.held.test(b))
-        if (auto k = KeyOfPadButton(b)) out.set(*k, true);
+        for (Key k : bindings.KeysOfPadButton(static_cast<int>(b))) out.set(k, true);
   }
   if (mouseInside_ || mouseButton_.held.any())
     out.SetPointer({kMousePointerId, mousePosition_, mouseButton_.held.test(0)});
@@ -126,20 +103,32 @@ void SdlInputSource::Poll(int drawableW, int drawableH, InputFrame& out, bool& q
 }
 
 void SdlInputSource::Handle(const SDL_Event& e, int drawableW, int drawableH, bool& quit,
-                            std::optional<InputDevice>& active) {
+                            std::optional<InputDevice>& active, SdlFrameEvents& events) {
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: quit = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: events.focusLost = true; break;
+    case SDL_APP_DIDENTERFOREGROUND: events.focusGained = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.Clear();  // no key stays stuck
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        keyboard_.Clear();  // no key stays stuck
+        events.focusLost = true;
+      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        events.focusGained = true;
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
       if (e.window.event == SDL_WINDOWEVENT_ENTER) mouseInside_ = true;
       break;
+    case SDL_TEXTINPUT:
+      if (textInput_) events.text += e.text.text;
+      break;
     case SDL_KEYDOWN:
+      if (textInput_ && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++events.backspaces;
       if (e.key.repeat) break;
       keyboard_.Press(static_cast<size_t>(e.key.keysym.scancode));
-      if (KeyOfScancode(static_cast<size_t>(e.key.keysym.scancode))) active = InputDevice::Keyboard;
+      events.scancodePressed = static_cast<int>(e.key.keysym.scancode);
+      active = InputDevice::Keyboard;
       break;
     case SDL_KEYUP: keyboard_.Release(static_cast<size_t>(e.key.keysym.scancode)); break;
     case SDL_MOUSEMOTION:
@@ -193,6 +182,7 @@ void SdlInputSource::Handle(const SDL_Event& e, int drawableW, int drawableH, bo
       if (it == pads_.end()) break;
       if (e.type == SDL_CONTROLLERBUTTONDOWN) {
         it->second.buttons.Press(e.cbutton.button);
+        events.padButtonPressed = e.cbutton.button;
         active = InputDevice::Gamepad;
       } else {
         it->second.buttons.Release(e.cbutton.button);

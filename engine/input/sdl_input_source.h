@@ -12,12 +12,23 @@
 #include <vector>
 
 #include "engine/input/input_frame.h"
+#include "engine/input/key_bindings.h"
 
 struct SDL_Window;
 union SDL_Event;
 struct _SDL_GameController;
 
 namespace eng {
+
+/// What happened to the window and the keyboard this frame, besides keys.
+struct SdlFrameEvents {
+  bool focusLost = false;    ///< the window lost the focus or was minimised (or the app went to the background)
+  bool focusGained = false;  ///< it came back
+  int scancodePressed = -1;  ///< the last physical key that went down, or -1
+  int padButtonPressed = -1; ///< the last gamepad button that went down, or -1
+  std::string text;          ///< text typed while text input is on (UTF-8)
+  int backspaces = 0;        ///< Backspace presses while text input is on
+};
 
 class SdlInputSource {
  public:
@@ -31,7 +42,10 @@ class SdlInputSource {
   /// `out`. `drawableW/H`: renderer size in pixels, to scale mouse points and
   /// normalised touch positions. Sets `quit` on a quit request and
   /// `activeDevice` to the device used last this frame, if any.
-  void Poll(int drawableW, int drawableH, InputFrame& out, bool& quit, std::optional<InputDevice>& activeDevice);
+  void Poll(int drawableW, int drawableH, const KeyBindings& bindings, InputFrame& out, bool& quit,
+            std::optional<InputDevice>& activeDevice, SdlFrameEvents& events);
+  /// Typed text arrives as text (the phone's keyboard opens) while on.
+  void SetTextInput(bool on);
   int gamepadCount() const { return static_cast<int>(pads_.size()); }
 
  private:
@@ -60,7 +74,8 @@ class SdlInputSource {
     bool removeNext = false;   // lifted: reported up once, then gone
   };
 
-  void Handle(const SDL_Event& e, int drawableW, int drawableH, bool& quit, std::optional<InputDevice>& active);
+  void Handle(const SDL_Event& e, int drawableW, int drawableH, bool& quit, std::optional<InputDevice>& active,
+              SdlFrameEvents& events);
   void OpenPad(int deviceIndex);
   void ClosePad(int32_t instanceId);
   void PollSticks(std::optional<InputDevice>& active);
@@ -69,6 +84,7 @@ class SdlInputSource {
 
   SDL_Window* window_;
   bool controllerStarted_ = false;
+  bool textInput_ = false;
   Latch<kScancodes> keyboard_;
   std::map<int32_t, Pad> pads_;  // by joystick instance id
   bool mouseInside_ = false;

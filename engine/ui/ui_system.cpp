@@ -176,8 +176,12 @@ void UiSystem::CapturePointer(int pointerId) {
 }
 
 void UiSystem::Update() {
-  BuildLayout();
   const auto& pointers = engine_.input().pointers();
+  // With no pointer down or tracked there is nothing to route, and laying
+  // out every widget only to find that out is most of a headless frame's
+  // cost. Painting and hit tests lay out for themselves.
+  if (pointers.empty() && tracks_.empty()) return;
+  BuildLayout();
   // Pointers that left the screen (a lifted finger) leave their button too.
   for (auto it = tracks_.begin(); it != tracks_.end();) {
     int id = it->first;

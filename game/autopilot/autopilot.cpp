@@ -17,6 +17,7 @@
 #include "foundation/tags_and_layers.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
+#include "game/skills/help_game.h"
 #include "level/milestone.h"
 #include "level/water/water_column.h"
 #include "progress/game_manager.h"
@@ -114,7 +115,7 @@ void Autopilot::LateUpdate() {
     Press({});
     return;
   }
-  if (game->state == GameState::PAUSE) {
+  if (game->state == GameState::PAUSE || game->state == GameState::READY) {
     Press({});
     CloseTutorial();
     return;
@@ -230,6 +231,8 @@ bool Autopilot::CloseTutorial() {
   engine().activeScene().ForEach([&](eng::GameObject& o) {
     if (shown || !o.activeInHierarchy()) return;
     if (const auto* tut = o.GetBehaviour<TutMileStone>()) shown = tut->panelShown();
+    // The first-time help pages turn the same way.
+    if (o.GetBehaviour<HelpGame>()) shown = true;
   });
   // Down in one frame, up in the next, as a keyboard player taps it: the
   // panel closes on the release.

@@ -5,7 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "foundation/handler_list.h"
+#include "foundation/player_settings.h"
+#include "ui/widgets/base_button.h"
 
 GAME_DEFINE_BEHAVIOUR(ControlsPanel)
 
@@ -24,7 +27,28 @@ void ControlsPanel::SetTouchMode(bool touch) {
     if (eng::GameObject* o = ref.get()) o->SetActive(touch);
 }
 
+void ControlsPanel::ApplyLook(float scale, float opacity) {
+  if (dataScales_.size() != touchButtons.size()) {
+    dataScales_.clear();
+    for (eng::ObjectRef& ref : touchButtons) dataScales_.push_back(ref ? ref->localScale() : eng::Vec3{1, 1, 1});
+  }
+  for (size_t i = 0; i < touchButtons.size(); ++i) {
+    eng::GameObject* o = touchButtons[i].get();
+    if (!o) continue;
+    const eng::Vec3 s = dataScales_[i] * scale;
+    o->SetLocalScale(s);
+    auto* game = o->GetBehaviour<BaseButton>();
+    if (game) game->normalScale = s;  // a press grows it from here
+    // The widget's tints carry the opacity, so the pressed look keeps it too.
+    if (eng::Button* b = game ? game->button() : o->GetBehaviour<eng::Button>()) {
+      b->normalTint.a = opacity;
+      b->pressedTint.a = opacity;
+    }
+  }
+}
+
 void ControlsPanel::Start() {
+  ApplyLook(player_settings::ButtonScale(), player_settings::ButtonOpacity());
   // The session has found the buttons by now (it looks them up while they
   // still show), and the first frame is drawn after this.
   const eng::Input& input = engine().input();

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object_ref.h"
 #include "foundation/base_behaviour.h"
 
@@ -26,10 +27,14 @@ class ControlsPanel : public BaseBehaviour {
   /// True while the touch buttons are shown (no key pressed since the last touch).
   bool touchMode() const { return touchMode_; }
   void SetTouchMode(bool touch);
+  /// The player's size and opacity of the touch buttons (the settings),
+  /// over the size each has in the scene data.
+  void ApplyLook(float scale, float opacity);
 
   void Start() override;
   void Update() override;
 
  private:
   bool touchMode_ = true;
+  std::vector<eng::Vec3> dataScales_;  // each touch button's scale as the data gives it
 };

@@ -145,6 +145,12 @@ bool Player::isGrounded() const { return controller_ && controller_->isGrounded(
 
 eng::Vec3 Player::Position() const { return gameObject().position(); }
 
+eng::Aabb Player::ColliderBounds() const {
+  if (box_) return box_->bounds();
+  const eng::Vec2 p = gameObject().position().xy();
+  return {p, p};
+}
+
 eng::Vec3 Player::GetScreenPos() const {
   const eng::Vec3 p = gameObject().position();
   eng::Camera* cam = const_cast<Player*>(this)->engine().render().mainCamera();

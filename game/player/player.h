@@ -20,7 +20,7 @@
 #include "foundation/base_behaviour.h"
 #include "game/player/player_action_type.h"
 #include "game/player/player_status.h"
-#include "game/player/skill_type.h"
+#include "level/skill_type.h"
 #include "level/level_hero.h"
 
 namespace eng {
@@ -139,7 +139,7 @@ class Player : public BaseBehaviour, public LevelHero {
   bool IsFall() const { return velocity.y <= 0; }
 
   // --- collecting (player.cpp) ------------------------------------------------------------
-  void EatCoin(int n);
+  void EatCoin(int n) override;
   void EatHeart(int n);
   void EatPineal(int n);
   void EatMagnet();
@@ -155,6 +155,7 @@ class Player : public BaseBehaviour, public LevelHero {
   void PlayerInSea() override;
   void PlayerOutSea() override;
   void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerStay(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
 
   // --- scripted-action zones (player_motion.cpp) --------------------------------------------
@@ -166,6 +167,9 @@ class Player : public BaseBehaviour, public LevelHero {
   eng::Vec3 Position() const override;
   bool StartedPlaying() const override { return playing; }
   bool HasStarPower() const override { return powerUps.isStar; }
+  eng::Aabb ColliderBounds() const override;
+  bool IsBig() const override { return powerUps.isBig; }
+  bool InSea() const override { return surroundings.inSea; }
 
   // --- motion queries ---------------------------------------------------------------------
   /// The position projected to screen pixels by the main camera, y up from
@@ -242,6 +246,8 @@ class Player : public BaseBehaviour, public LevelHero {
   void LandedAtFlagBottom();
   // player_contacts.cpp
   eng::Routine SwimBubbleRoutine();
+  /// Takes a coin or a heart that accepts being taken now.
+  void TryCollect(eng::GameObject& ob);
 
   eng::CharacterController* controller_ = nullptr;
   eng::BoxCollider* box_ = nullptr;

@@ -1,32 +1,14 @@
-// What the hero expects of the objects it touches. Bricks, collectibles,
-// skills and chests implement these small interfaces (alongside
+// What the hero expects of the objects it touches that live above the level
+// library: skills implement this small interface (alongside
 // their behaviour base) so the hero's trigger handler can dispatch on the
-// other object's tag without knowing the object's type.
+// other object's tag without knowing the object's type. Bricks and pickups
+// are the level's own types and enemies their library's, which the hero
+// calls directly.
 #pragma once
 
-#include "game/player/skill_type.h"
+#include "level/skill_type.h"
 
 class Player;
-
-/// A brick ("Brick"), or the brick that owns a hidden-brick trigger ("HideBrick").
-class PlayerBrickTarget {
- public:
-  virtual ~PlayerBrickTarget() = default;
-  /// Whether a head-butt from this player counts now.
-  virtual bool IsCollisionAblePlayer(Player& player) = 0;
-  virtual void PlayerHeadCollision(Player& player) = 0;
-  virtual void PlayerFootCollision(Player& player) = 0;
-  virtual void PlayerOutCollision(Player& player) = 0;
-};
-
-/// Coins, leaves, pine cones and magnets: collected once.
-class PlayerCollectibleTarget {
- public:
-  virtual ~PlayerCollectibleTarget() = default;
-  virtual bool IsCollected() const = 0;
-  /// Marks it collected and plays its pick-up (withEffect false skips its own effect).
-  virtual void Collect(bool withEffect) = 0;
-};
 
 /// A skill item released from a brick.
 class PlayerSkillTarget {
@@ -35,17 +17,7 @@ class PlayerSkillTarget {
   /// Whether it lets itself be collected now.
   virtual bool CollectSkill() = 0;
   virtual void SetEatable(bool eatable) = 0;
-  virtual SkillType skillType() const = 0;
+  virtual SkillType GetSkillType() const = 0;
   /// Points the pick-up adds.
   virtual int skillScore() const = 0;
 };
-
-/// A chest of coins.
-class PlayerChestTarget {
- public:
-  virtual ~PlayerChestTarget() = default;
-  virtual bool IsEaten() const = 0;
-  virtual int coinCount() const = 0;
-  virtual void PlayerEat() = 0;
-};
-

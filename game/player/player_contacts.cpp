@@ -15,6 +15,13 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "game/player/player_contact_targets.h"
+#include "level/base_sprite.h"
+#include "level/bricks/base_brick.h"
+#include "level/collectibles/chest_coin.h"
+#include "level/collectibles/coin.h"
+#include "level/collectibles/leaf.h"
+#include "level/collectibles/magnet.h"
+#include "level/collectibles/pineal.h"
 
 namespace {
 
@@ -58,7 +65,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
   if (tag == Tag::ENEMY || tag == Tag::BOSS) {
     if (auto* enemy = ob.GetBehaviour<Enemy>()) enemy->PlayerCollision(*this);
   } else if (tag == Tag::BRICK) {
-    auto* brick = FindTarget<PlayerBrickTarget>(ob);
+    auto* brick = ob.GetBehaviour<BaseBrick>();
     if (!brick) return;
     if (isCollisionTop(ob)) {
       if (brick->IsCollisionAblePlayer(*this)) {
@@ -70,37 +77,37 @@ void Player::OnTriggerEnter(eng::Collider& other) {
       brick->PlayerFootCollision(*this);
     }
   } else if (tag == Tag::HIDE_BRICK) {
-    if (!isCollisionTop(ob) || !box_ || !ob.parent()) return;
-    const float cx = box_->bounds().center().x;
-    const eng::Aabb& zone = other.bounds();
-    if (cx > zone.min.x && cx < zone.max.x) {
-      if (auto* brick = FindTarget<PlayerBrickTarget>(*ob.parent())) {
-        jump.isTouchJump = false;
-        velocity.y = 0;
-        brick->PlayerHeadCollision(*this);
-      }
-    }
+    auto* hint = ob.GetBehaviour<BaseSprite>();
+    BaseBrick* brick = ob.parent() ? ob.parent()->GetBehaviour<BaseBrick>() : nullptr;
+    if (!hint || !brick || !isCollisionTop(ob) || !hint->CollisionAblePlayer(*this)) return;
+    jump.isTouchJump = false;
+    velocity.y = 0;
+    brick->PlayerHeadCollision(*this);
   } else if (tag == Tag::SKILL) {
     auto* skill = FindTarget<PlayerSkillTarget>(ob);
     if (skill && skill->CollectSkill()) {
       skill->SetEatable(false);
-      EatSkill(skill->skillType(), true, true);
+      EatSkill(skill->GetSkillType(), true, true);
       game->UpdateScoreAndAddScoreUp(skill->skillScore(), gameObject().position());
     }
-  } else if (tag == Tag::COIN || tag == Tag::LEAF || tag == Tag::PINEAL || tag == Tag::MAGNET) {
-    auto* item = FindTarget<PlayerCollectibleTarget>(ob);
-    if (!item || item->IsCollected()) return;
-    if (tag == Tag::COIN) EatCoin(1);
-    else if (tag == Tag::LEAF) EatHeart(1);
-    else if (tag == Tag::PINEAL) EatPineal(1);
-    else EatMagnet();
-    item->Collect(tag != Tag::PINEAL);
+  } else if (tag == Tag::COIN || tag == Tag::LEAF) {
+    TryCollect(ob);
+  } else if (tag == Tag::PINEAL) {
+    auto* cone = ob.GetBehaviour<Pineal>();
+    if (!cone || cone->isCollected) return;
+    EatPineal(1);
+    cone->Collect(false);
+  } else if (tag == Tag::MAGNET) {
+    auto* magnet = ob.GetBehaviour<Magnet>();
+    if (!magnet || magnet->isCollected) return;
+    EatMagnet();
+    magnet->Collect();
   } else if (tag == Tag::CHEST_COIN) {
-    auto* chest = FindTarget<PlayerChestTarget>(ob);
-    if (!chest || chest->IsEaten()) return;
-    const int coins = chest->coinCount();
+    auto* chest = ob.GetBehaviour<ChestCoin>();
+    if (!chest || chest->eated) return;
+    const int coins = chest->numCoin;
     PlayGameSound("COIN");
-    game->UpdateCoin(coins, "EatCoinInGame");
+    game->UpdateCoin(coins, Constant::LogResource::ItemId::EAT_COIN_IN_GAME);
     chest->PlayerEat();
     game->CollectedCoin(coins);
     game->UpdateScore(coins * kChestScorePerCoin);
@@ -112,11 +119,35 @@ void Player::OnTriggerEnter(eng::Collider& other) {
   }
 }
 
+// A coin or a heart freed from a brick cannot be taken for half a second;
+// one that was touched then is taken as soon as it can be, not only on the
+// next touch.
+void Player::OnTriggerStay(eng::Collider& other) {
+  eng::GameObject& ob = other.gameObject();
+  if ((ob.CompareTag(Tag::COIN) || ob.CompareTag(Tag::LEAF)) && session()) TryCollect(ob);
+}
+
+void Player::TryCollect(eng::GameObject& ob) {
+  // The hero is paid only when the pickup accepts: one that cannot be taken
+  // yet pays nothing now and can still be taken later.
+  if (ob.CompareTag(Tag::COIN)) {
+    auto* coin = ob.GetBehaviour<Coin>();
+    if (!coin || !coin->CanCollect()) return;
+    EatCoin(1);
+    coin->Collect();
+  } else {
+    auto* heart = ob.GetBehaviour<Leaf>();
+    if (!heart || !heart->CanCollect()) return;
+    EatHeart(1);
+    heart->Collect();
+  }
+}
+
 void Player::OnTriggerExit(eng::Collider& other) {
   if (!session()) return;
   eng::GameObject& ob = other.gameObject();
   if (ob.tag() != Tag::BRICK) return;
-  if (auto* brick = FindTarget<PlayerBrickTarget>(ob)) brick->PlayerOutCollision(*this);
+  if (auto* brick = ob.GetBehaviour<BaseBrick>()) brick->PlayerOutCollision(*this);
 }
 
 void Player::ClingWall(bool cling, bool inLeft) {

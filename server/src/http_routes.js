@@ -1,10 +1,12 @@
 'use strict';
-// Plain HTTP beside the Socket.IO endpoint, one route per concern. Today only
-// a health check for whoever watches the process. The remote configuration,
-// the published content bundles and the batched analytics upload are to
-// come here as routes of their own, each in its own module; a route that
+// Plain HTTP beside the Socket.IO endpoint, one route per concern: a health
+// check for whoever watches the process, the remote configuration and the
+// published content bundles (content_routes.js). The batched analytics
+// upload is to come here as a route of its own, in its own module; a route that
 // needs the caller's session looks up the bearer access token through
 // storage.findSession(hashToken(token)).
+
+const { createContentRoutes } = require('./content_routes');
 
 function json(res, status, body) {
   const text = JSON.stringify(body);
@@ -13,13 +15,16 @@ function json(res, status, body) {
 }
 
 function createRoutes(server) {
+  const content = createContentRoutes(server.settings, server.logger);
   const routes = new Map([
     ['GET /health', (req, res) => json(res, 200, { status: 'ok', connections: server.io.engine.clientsCount })],
+    ['GET /config', (req, res) => content.config(req, res)],
   ]);
   return (req, res) => {
     const path = (req.url ?? '/').split('?')[0];
     const route = routes.get(`${req.method} ${path}`);
     if (route) route(req, res);
+    else if (req.method === 'GET' && content.bundle(req, res, path)) return;
     else json(res, 404, { status: 'not found' });
   };
 }

@@ -47,6 +47,11 @@ const DEFAULTS = Object.freeze({
   ],
   dailyQuests: { firstDay: '2024-01-01', levels: 30, maxPageSize: 50 },
   appConfig: {},
+  // The remote configuration the game fetches (GET /config): a file a studio
+  // edits, read again when it changes; replies say how long the game may keep them.
+  remoteConfig: { file: path.join(SERVER_DIR, 'config', 'remote_config.json'), cacheExpirySeconds: 3600 },
+  // Published content bundles (GET /bundles/NAME), as tools/bundle writes them.
+  bundles: { folder: path.join(SERVER_DIR, 'bundles') },
 });
 
 // Environment variables and where each one goes.
@@ -67,6 +72,8 @@ const ENV = Object.freeze({
   SERVER_COUNTRY_FILE: ['countries.file', 'string'],
   SERVER_CHALLENGES: ['challenges', 'json'],
   SERVER_APP_CONFIG: ['appConfig', 'json'],
+  SERVER_REMOTE_CONFIG_FILE: ['remoteConfig.file', 'string'],
+  SERVER_BUNDLES_FOLDER: ['bundles.folder', 'string'],
 });
 
 class SettingsError extends Error {}
@@ -166,6 +173,9 @@ function validate(s) {
   check(isInt(q.levels, 1, 1_000_000), 'dailyQuests.levels must be a whole number from 1');
   check(isInt(q.maxPageSize, 1, 1000), 'dailyQuests.maxPageSize must be 1 to 1000');
   check(isObject(s.appConfig), 'appConfig must be an object');
+  check(isObject(s.remoteConfig) && typeof s.remoteConfig.file === 'string', 'remoteConfig.file must be a file path');
+  check(isInt(s.remoteConfig.cacheExpirySeconds, 0, 31_536_000), 'remoteConfig.cacheExpirySeconds must be 0 to 31536000');
+  check(isObject(s.bundles) && typeof s.bundles.folder === 'string' && s.bundles.folder.length > 0, 'bundles.folder must be a folder path');
   return s;
 }
 
@@ -190,7 +200,7 @@ function loadSettings({ file = '', env = process.env, overrides = {} } = {}) {
     check(isObject(parsed), `settings file ${settingsFile}: must hold an object`);
     // Paths in the file are taken from the file's own folder.
     const base = path.dirname(path.resolve(settingsFile));
-    for (const key of ['database', 'tls.cert', 'tls.key', 'countries.file']) {
+    for (const key of ['database', 'tls.cert', 'tls.key', 'countries.file', 'remoteConfig.file', 'bundles.folder']) {
       const [a, b] = key.split('.');
       const holder = b ? parsed[a] : parsed;
       const k = b ?? a;

@@ -1,4 +1,6 @@
-// RemoteServiceManager: the analytics side of the outside services. Events
+// RemoteServiceManager: the remote-configuration and analytics service kit's
+// front. InitService checks the kit and, once it is available, fetches the
+// remote configuration (remote_config_service.cpp). Analytics events
 // are named by a mode prefix ("" in normal mode, "C_" in a challenge, "N_"
 // with no mode) and a base name, and carry integer parameters. Nothing is
 // logged, or queued, while analytics logging is off or until the service kit
@@ -6,12 +8,39 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace content {
+class RemoteConfigKit;
+struct HttpOptions;
+}
+
 class RemoteServiceManager {
  public:
+  // --- remote configuration ---------------------------------------------------
+  /// The configuration address (a build setting) and how to reach it; before InitService.
+  static void ConfigureKit(const std::string& url, const content::HttpOptions& http);
+  /// Starts the kit: checks it, and when it is available logs the login event
+  /// and calls InitRemoteConfig; otherwise logs why and stays not initialised.
+  static void InitService();
+  static bool Initialized();
+  /// With remote loading on, fetches (cache expiration 0) and applies the
+  /// values with RemoteAppConfig::LoadConfigFromRemote on the main thread,
+  /// whether or not the fetch succeeded.
+  static void InitRemoteConfig();
+  static int GetIntValueConfig(const std::string& key, int def);
+  static std::string GetStringValueConfig(const std::string& key, const std::string& def);
+  /// The kit in use (created by ConfigureKit or InitService).
+  static content::RemoteConfigKit& Kit();
+  /// The standard login event, once the kit has started.
+  static void EventLogin();
+  /// Tests: no kit, not initialised.
+  static void ResetServiceForTests();
+
+  // --- analytics --------------------------------------------------------------
   using Params = std::vector<std::pair<std::string, int>>;
   /// Where a started service kit takes events.
   using Sink = std::function<void(const std::string& eventName, const Params& params)>;

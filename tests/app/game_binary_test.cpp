@@ -87,10 +87,18 @@ TEST(GameBinary, BadSceneFilesEndInOneLineAndANonZeroStatus) {
     EXPECT_NE(r.output.find("Broken.json"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
   }
-  RunResult missing = RunGame("--headless --frames 2 --prefs :memory: --scene Nowhere --data " + dir.string());
-  EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.output.find("Nowhere.json: at /: cannot open the file"), std::string::npos) << missing.output;
   fs::remove_all(dir);
+}
+
+TEST(GameBinary, ASceneThatDoesNotExistGetsOneErrorLineAndTheHomeScene) {
+  RunResult r = RunGame("--headless --no-render --frames 30 --prefs :memory: --report - --scene Nowhere --data " TEST_DATA_DIR);
+  EXPECT_EQ(r.status, 0) << r.output;
+  size_t errors = 0;
+  std::istringstream in(r.output);
+  for (std::string line; std::getline(in, line);) errors += line.rfind("error: ", 0) == 0;
+  EXPECT_EQ(errors, 1u) << r.output;
+  EXPECT_NE(r.output.find("there is no scene \"Nowhere\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"scene\": \"Home\""), std::string::npos) << r.output;
 }
 
 TEST(GameBinary, AMalformedReplayIsRefusedWithItsFileAndLine) {
@@ -165,15 +173,20 @@ TEST(GameBinary, ALevelThatDoesNotExistEndsHeadlessInOneLineAndANonZeroStatus) {
   }
 }
 
-TEST(GameBinary, WithoutASceneTheGameOpensOnTheLastUnlockedLevel) {
-  fs::path dir = TempDir("last-level");
-  const std::string common = "--headless --no-render --report - --data " TEST_DATA_DIR " --prefs " + (dir / "prefs.db").string();
-  RunResult won = RunGame(common + " --autoplay --level 1");
-  ASSERT_EQ(won.status, 0) << won.output;
-  ASSERT_NE(won.output.find("\"WIN\""), std::string::npos) << won.output;
-  RunResult next = RunGame(common + " --frames 120");
-  EXPECT_EQ(next.status, 0) << next.output;
-  EXPECT_NE(next.output.find("\"level\": 2,"), std::string::npos) << next.output;
+TEST(GameBinary, TheFirstRunOpensLevelOneAndTheNextRunsOpenTheHomeScene) {
+  fs::path dir = TempDir("first-run");
+  // Past the splash's 2 s and the scene change.
+  const std::string run = "--headless --no-render --frames 200 --report - --data " TEST_DATA_DIR " --prefs " +
+                          (dir / "prefs.db").string();
+  RunResult first = RunGame(run);
+  ASSERT_EQ(first.status, 0) << first.output;
+  EXPECT_NE(first.output.find("\"scene\": \"Game\""), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("\"level\": 1,"), std::string::npos) << first.output;
+  for (int run2 = 0; run2 < 2; ++run2) {
+    RunResult next = RunGame(run);
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_NE(next.output.find("\"scene\": \"Home\""), std::string::npos) << next.output;
+  }
   fs::remove_all(dir);
 }
 
@@ -200,6 +213,13 @@ TEST(GameBinary, TheReportTellsTheStartAndASecondStartReadsPicturesFromTheCache)
   EXPECT_GT(second["rastersRead"].get<uint64_t>(), 0u);
   EXPECT_LT(second["rasterised"].get<uint64_t>(), first["rasterised"].get<uint64_t>());
   fs::remove_all(dir);
+}
+
+TEST(GameBinary, ALevelNamedOnTheCommandLineOpensStraightAway) {
+  RunResult r = RunGame("--headless --no-render --frames 30 --level 2 --prefs :memory: --report - --data " TEST_DATA_DIR);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("\"scene\": \"Game\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"level\": 2,"), std::string::npos) << r.output;
 }
 
 TEST(GameBinary, BadCommandLineIsRefused) {

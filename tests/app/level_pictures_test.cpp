@@ -13,6 +13,7 @@
 #include "app/run_report.h"
 #include "content/remote_app_config.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_cache.h"
@@ -50,6 +51,7 @@ class LevelPicturesCover : public ::testing::TestWithParam<int> {
     ObjectPool::Ensure(*engine);
     GameManager::selectedMode = Constant::Mode::NORMAL;
     GameManager::selectedLevel = GetParam();
+    engine->prefs().SetInt("show_help_game", 1);  // the help pages were read before
     engine->LoadScene("Game");
     engine->persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
   }

@@ -12,6 +12,7 @@
 #include "app/game_app.h"
 #include "content/remote_app_config.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/debug/debug_overlay.h"
 #include "engine/physics/collider.h"
@@ -52,6 +53,7 @@ class DebugOverlayLevel : public ::testing::Test {
     ObjectPool::Ensure(*engine);
     GameManager::selectedMode = Constant::Mode::NORMAL;
     GameManager::selectedLevel = 1;
+    engine->prefs().SetInt("show_help_game", 1);  // the help pages were read before
     engine->LoadScene("Game");
     for (int i = 0; i < 600 && !Ready(); ++i) engine->Step();
     ASSERT_TRUE(Ready()) << "level 1 never reached play with the hero standing";

@@ -12,7 +12,8 @@
 #include "enemies/enemy_ma.h"
 #include "enemies/enemy_rua.h"
 #include "engine/core/log.h"
-#include "game/player/skill_type.h"
+#include "level/skill_type.h"
+#include "level/bricks/base_brick.h"
 #include "level/enemy_change_direct.h"
 #include "level/water/sea_collider.h"
 
@@ -204,14 +205,23 @@ TEST_F(EnemyScenario, AFadedGhostShrugsOffAStompButNotStarPower) {
 
 TEST_F(EnemyScenario, ABumpedBrickFlipsTheEnemyOnItAndTurnsOneWalkingTowardIt) {
   PlayUntilReady();
-  eng::GameObject* brick = Solid("Brick", {kStartX + 8, kGroundTop - 0.5f}, {1, 1});
-  Enemy* onIt = Place("EnemyNam", kStartX + 8);
-  Enemy* beside = Place("EnemyNam", kStartX + 8.9f);  // just beyond 0.55 of the width, walking left to it
-  Settle(1);
-  const int dirBeside = beside->direct;
-  ASSERT_EQ(dirBeside, -1);
-  onIt->CollisionBrick(*brick);
-  beside->CollisionBrick(*brick);
+  // A real brick on the ground, so its enemy zone decides who stands on it.
+  eng::GameObject* brickObject = engine->activeScene().Instantiate("Prefabs/Level/BrickBreak", levelRoot);
+  brickObject->SetPosition({kStartX + 8, kGroundTop + 0.5f, 0});
+  auto* brick = brickObject->GetBehaviour<BaseBrick>();
+  ASSERT_NE(brick, nullptr);
+  // Apart, so that they do not turn at each other: one well over the brick,
+  // one with only its front edge over it, both walking left.
+  const float onTop = kGroundTop + 1.5f;
+  Enemy* onIt = Place("EnemyNam", kStartX + 7.9f);
+  onIt->gameObject().SetPosition({kStartX + 7.9f, onTop, 0});
+  Enemy* beside = Place("EnemyNam", kStartX + 8.85f);
+  beside->gameObject().SetPosition({kStartX + 8.85f, onTop, 0});
+  for (int i = 0; i < 30 && brick->enemiesOnTop() < 2; ++i) Frame();
+  ASSERT_EQ(brick->enemiesOnTop(), 2u) << "both landed on its top";
+  ASSERT_GT(beside->gameObject().position().x, kStartX + 8.55f) << "still beyond 0.55 of the width";
+  ASSERT_EQ(beside->direct, -1);
+  brick->MoveBrick();
   EXPECT_TRUE(onIt->died);
   EXPECT_TRUE(onIt->runEffectDie) << "flipped, not squashed";
   EXPECT_LT(onIt->gameObject().localScale().y, 0);

@@ -1,56 +1,48 @@
-// The hero's side of contacts, against minimal stand-ins of the other side:
-// coins counted once, bricks hit from below only while rising or just
-// falling, cling-wall counting, ladders that keep the hero's size, chests,
-// and deadly water.
+// The hero's side of contacts, against bare copies of the other side (a
+// coin, a chest, a brick that only counts): coins counted once, one that
+// cannot be taken yet paying nothing, bricks hit from below only while
+// rising or just falling, cling-wall counting, ladders that keep the hero's
+// size, chests, and deadly water.
 #include "tests/game/game_session_env.h"
 
-#include "foundation/base_behaviour.h"
-#include "foundation/handler_list.h"
-#include "game/player/player_contact_targets.h"
+#include "level/bricks/base_brick.h"
+#include "level/collectibles/chest_coin.h"
+#include "level/collectibles/coin.h"
 
 namespace game_test {
 namespace {
 
-struct FixtureCoin : eng::Behaviour, PlayerCollectibleTarget {
-  bool collected = false;
-  bool IsCollected() const override { return collected; }
-  void Collect(bool) override { collected = true; }
-};
-
-struct FixtureBrick : eng::Behaviour, PlayerBrickTarget {
-  int heads = 0, feet = 0;
-  bool IsCollisionAblePlayer(Player&) override { return true; }
-  void PlayerHeadCollision(Player&) override { ++heads; }
-  void PlayerFootCollision(Player&) override { ++feet; }
-  void PlayerOutCollision(Player&) override {}
-};
-
-struct FixtureChest : eng::Behaviour, PlayerChestTarget {
-  bool eaten = false;
-  bool IsEaten() const override { return eaten; }
-  int coinCount() const override { return 10; }
-  void PlayerEat() override { eaten = true; }
+/// A brick that takes every head-butt and counts it.
+struct CountingBrick : BaseBrick {
+  int heads = 0;
+  bool IsCollisionAblePlayer(const LevelHero&) override { return true; }
+  void HandlerPlayerHeadCollision(LevelHero&) override { ++heads; }
 };
 
 TEST_F(GameSessionTest, ACoinCountsOnceAndAChestPaysCoinsAndPoints) {
   PlayUntilReady();
   eng::GameObject* coin = Trigger("Coin", {kStartX + 1.5f, kGroundTop + 0.5f}, {0.5f, 0.5f});
-  auto* c = coin->AddBehaviour<FixtureCoin>();
+  auto* c = coin->AddBehaviour<Coin>();
+  c->score = 0;
   eng::GameObject* coin2 = Trigger("Coin", {kStartX + 1.5f, kGroundTop + 0.5f}, {0.5f, 0.5f});
-  coin2->AddBehaviour<FixtureCoin>()->collected = true;  // taken by the magnet in the same frame
+  coin2->AddBehaviour<Coin>()->isCollected = true;  // taken by the magnet in the same frame
+  eng::GameObject* early = Trigger("Coin", {kStartX + 2.5f, kGroundTop + 0.5f}, {0.5f, 0.5f});
+  auto* e = early->AddBehaviour<Coin>();
+  e->collectAble = false;  // just freed from a brick, for good in this test
   eng::GameObject* chest = Trigger("ChestCoin", {kStartX + 4, kGroundTop + 0.5f}, {0.5f, 0.5f});
-  chest->AddBehaviour<FixtureChest>();
+  chest->AddBehaviour<ChestCoin>()->numCoin = 10;
   Frames(70, {eng::Key::Right});
-  EXPECT_TRUE(c->collected);
+  EXPECT_TRUE(c->isCollected);
+  EXPECT_FALSE(e->isCollected);
   EXPECT_EQ(game->numCollectedCoin, 11);
-  EXPECT_EQ(GameManager::me.coin, 11);
+  EXPECT_EQ(GameManager::me.coin, 11) << "a coin that cannot be taken yet pays nothing";
   EXPECT_EQ(game->score, 500);
 }
 
 TEST_F(GameSessionTest, ABrickIsHitFromBelowOnlyWhileRisingOrJustFalling) {
   PlayUntilReady();
   eng::GameObject* brick = Trigger("Brick", {kStartX, kGroundTop + 2.2f}, {1, 1});
-  auto* b = brick->AddBehaviour<FixtureBrick>();
+  auto* b = brick->AddBehaviour<CountingBrick>();
   Frame({eng::Key::Up});
   int frames = 0;
   while (b->heads == 0 && frames++ < 60) Frame({eng::Key::Up});

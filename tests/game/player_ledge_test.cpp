@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/player/skill_type.h"
+#include "level/skill_type.h"
 #include "tests/game/game_session_env.h"
 #include "tools/collider_fit/picture_fit.h"
 

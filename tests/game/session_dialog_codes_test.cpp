@@ -14,51 +14,10 @@
 #include "game/scene_links.h"
 #include "game/session_dialogs.h"
 #include "tests/game/game_session_env.h"
+#include "tests/game/recording_dialogs.h"
 
 namespace game_test {
 namespace {
-
-/// Records what the session asks for and keeps the last callback.
-class RecordingDialogs : public SessionDialogs {
- public:
-  eng::GameObject* ShowPause(Callback cb) override { return Record("Pause", std::move(cb)); }
-  eng::GameObject* ShowRevive(float x, Callback cb) override {
-    deathX = x;
-    return Record("Revive", std::move(cb));
-  }
-  eng::GameObject* ShowGameOver(bool isTimeout, float x, Callback cb) override {
-    deathX = x;
-    return Record(isTimeout ? "GameOverTimeout" : "GameOver", std::move(cb));
-  }
-  eng::GameObject* ShowWin(const LevelCompleteInputs& in, Callback cb) override {
-    win = in;
-    return Record("LevelComplete", std::move(cb));
-  }
-  void ForceCloseSessionDialogs() override { ++forceCloses; }
-  bool Showing() const override { return false; }
-  bool CanShowRewardedVideo() const override { return false; }
-  void ToastTerm(const std::string& term) override { shown.push_back("Toast " + term); }
-  void HideBanner() override { ++bannerHides; }
-  int bannerHides = 0;
-
-  void Answer(std::optional<int> code) {
-    Callback cb = last;
-    cb(code);
-  }
-
-  std::vector<std::string> shown;
-  Callback last;
-  LevelCompleteInputs win;
-  int forceCloses = 0;
-  float deathX = -1;  ///< as the revive or game-over dialog was told
-
- private:
-  eng::GameObject* Record(const char* name, Callback cb) {
-    shown.emplace_back(name);
-    last = std::move(cb);
-    return nullptr;
-  }
-};
 
 class SessionDialogCodes : public GameSessionTest {
  protected:
@@ -269,20 +228,22 @@ TEST_F(SessionDialogCodes, AResumeDoesNotStartATimerThatWasNotRunning) {
 namespace game_test {
 namespace {
 
-TEST_F(SessionDialogCodes, ALevelPastTheLastFindsNoWorldEvenWithATemplate) {
+TEST_F(SessionDialogCodes, ALevelPastTheLastFindsNoWorldEvenWithATemplateAndGoesToTheMap) {
   std::vector<int> built;
   game->levelSource = [&](GameScene&, int n) {
     built.push_back(n);
     return BuildLevel();
   };
+  int mapsOpened = 0;
+  SceneLinks::SetLevelSelectOpener([&](GameScene&) { ++mapsOpened; });
   GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 2);
   GameManager::selectedLevel = 61;
   game->level = 61;
   game->RestartGame();
-  EXPECT_EQ(built, std::vector<int>{2});
+  SceneLinks::SetLevelSelectOpener(nullptr);
+  EXPECT_EQ(built, std::vector<int>{});
   EXPECT_EQ(dialogs.shown, std::vector<std::string>{"Toast no_world_found"});
-  EXPECT_EQ(game->level, 2);
-  PlayUntilReady();
+  EXPECT_EQ(mapsOpened, 1);
 }
 
 TEST_F(SessionDialogCodes, TheWinEffectsBurstFromTheScreensEdgesWhenTheHeroLands) {

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/pref_keys.h"
+#include "game/game_audio.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/level.h"
@@ -74,6 +75,7 @@ TEST_P(TutorialCloseKey, ATapClosesThePanelAndPlayGoesOnWithoutAJumpOrAPause) {
   Open(1);
   ASSERT_TRUE(HoldUntilShown(300, {eng::Key::Right})) << "level 1 starts with its tutorial";
   EXPECT_EQ(game()->state, GameState::PAUSE);
+  EXPECT_EQ(LastGameSound(), "OPEN_TUTORIAL") << "the trigger's sound, played through the session";
   EXPECT_TRUE(Trigger()->PageObjectFor(1)->activeSelf()) << "the page of level 1 is the one showing";
   const float y = hero()->gameObject().position().y;
 

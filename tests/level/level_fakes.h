@@ -18,10 +18,14 @@ class FakeHero : public eng::Behaviour, public LevelHero {
  public:
   bool playing = false;  ///< StartedPlaying
   bool star = false;     ///< HasStarPower
+  bool big = false;      ///< IsBig
   int hits = 0;          ///< HitByEnemy calls
   int seaEntries = 0, seaExits = 0;
   bool comingDown = false;  ///< isCollisionBottom
   int rebounds = 0;         ///< PlayerJumpAfterCollisionEnemy calls
+  int coins = 0;         ///< EatCoin total
+  /// Half the collider's size; its centre is the object's position.
+  eng::Vec2 halfSize{0.4f, 0.45f};
 
   eng::Vec3 Position() const override { return gameObject().position(); }
   bool StartedPlaying() const override { return playing; }
@@ -31,6 +35,13 @@ class FakeHero : public eng::Behaviour, public LevelHero {
   void PlayerJumpAfterCollisionEnemy() override { ++rebounds; }
   void PlayerInSea() override { ++seaEntries; }
   void PlayerOutSea() override { ++seaExits; }
+  eng::Aabb ColliderBounds() const override {
+    const eng::Vec2 c = gameObject().position().xy();
+    return {c - halfSize, c + halfSize};
+  }
+  bool IsBig() const override { return big; }
+  bool InSea() const override { return seaEntries > seaExits; }
+  void EatCoin(int n) override { coins += n; }
   /// Inside water now: more entries than exits.
   bool inSea() const { return seaEntries > seaExits; }
 };

@@ -7,7 +7,7 @@
 #include "level/level_codes.h"
 #include "level/enemy_change_direct.h"
 #include "level/stubs/placed_objects.h"
-#include "level/stubs/pooled_objects.h"
+#include "level/object_pool.h"
 #include "level_test_support.h"
 
 using eng::Vec2;
@@ -413,11 +413,14 @@ TEST_F(MapGenerator, AMissingTemplateIsOneErrorForItsPass) {
   level->water = LayerText(water);
   level->platform = LayerText({{6, 0}, {0, 0}, {6, 0}});
   level->GenMap();
-  EXPECT_EQ(level->failedPasses, 2);
+  // The missing star template empties its two cells with one line; the
+  // objects pass goes on. The sea has no cell to skip: its pass stops.
+  EXPECT_EQ(level->failedPasses, 1);
   EXPECT_EQ(log.errors.size(), 2u);
-  EXPECT_TRUE(log.ErrorContains("objects pass stopped: no template set in starPrefab"));
+  EXPECT_TRUE(log.ErrorContains("objects pass: no template set in starPrefab; its cells stay empty"));
   EXPECT_TRUE(log.ErrorContains("sea pass stopped: seaPrefab"));
-  EXPECT_TRUE(PositionsOf("Pineal").empty());  // after the failure in the same pass
+  EXPECT_TRUE(PositionsOf("Star").empty());
+  EXPECT_EQ(PositionsOf("Pineal").size(), 1u);
   EXPECT_EQ(PooledPositions("BrickBreak").size(), 2u);
 }
 

@@ -2,6 +2,8 @@
 // attempt and when the game scene ends, and a pool without a template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level/object_pool.h"
 #include "level_test_support.h"
 
@@ -25,14 +27,32 @@ TEST_F(ObjectPools, AnEmptyPoolGrowsSoManyCoinsWork) {
 
 TEST_F(ObjectPools, ReturnedCopiesAreReusedAndReset) {
   BrickCoin* first = pools->GetBrickCoin({1, 1, 0});
-  const int resets = first->resets;
+  first->remainCoin = 0;
+  first->destroyed = true;
   pools->RemoveBrickCoin(first);
+  pools->RemoveBrickCoin(first);  // a second return adds nothing
   EXPECT_FALSE(first->gameObject().activeSelf());
   // Free copies are handed out front first; the returned one went to the back.
   std::vector<BrickCoin*> again;
   for (int k = 0; k < 10; ++k) again.push_back(pools->GetBrickCoin({2, 2, 0}));
   EXPECT_EQ(again.back(), first);
-  EXPECT_EQ(first->resets, resets + 1);
+  EXPECT_EQ(std::count(again.begin(), again.end(), first), 1);
+  EXPECT_EQ(first->remainCoin, first->numCoin);
+  EXPECT_FALSE(first->destroyed);
+  EXPECT_EQ(first->brickId, 2 * 1000 + 2);
+}
+
+TEST_F(ObjectPools, AGrownPoolMakesNothingMoreForTheNextAttempt) {
+  auto* pieces = ObjectPool::PoolOf(pools->poolBreakPath);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::vector<BreakPath*> out;
+    for (int k = 0; k < 250; ++k) out.push_back(pools->GetBreakPath({}));
+    for (size_t k = 0; k < out.size(); k += 2) pools->RemoveBreakPath(out[k]);
+    pools->ResetAllPool();
+    EXPECT_EQ(pieces->activeCount(), 0u);
+    EXPECT_EQ(pieces->freeCount(), static_cast<size_t>(pieces->copiesMade()));
+  }
+  EXPECT_EQ(pieces->copiesMade(), 250);
 }
 
 TEST_F(ObjectPools, ResetAllPoolTakesEveryCopyBack) {

@@ -53,13 +53,20 @@ GENERATORS = [
     Generator("object art, its manifest and preview", "data/art/objects/src/build.py",
               ["data/art/objects/*.svg", "data/art/objects/MANIFEST.md", "data/scenes/ObjectPreview.json"],
               reads=[HOUSE_STYLE]),
-    Generator("dialog and HUD art", "data/art/ui/src/build.py",
-              ["data/art/ui/dialog/*.svg", "data/art/ui/hud/*.svg"], reads=[HOUSE_STYLE]),
+    Generator("dialog, HUD and menu art", "data/art/ui/src/build.py",
+              ["data/art/ui/dialog/*.svg", "data/art/ui/hud/*.svg", "data/art/ui/menu/*.svg"], reads=[HOUSE_STYLE]),
+    Generator("menu scenes and their dialog templates", "tools/menu_author/build.py",
+              ["data/scenes/Splash.json", "data/scenes/Home.json", "data/scenes/SelectLevel.json",
+               "data/Prefabs/DialogSetting.json", "data/Prefabs/DialogEditName.json", "data/Prefabs/DialogRate.json"]),
     Generator("character frames, animators and preview", "data/art/characters/src/draw_cast.py",
               ["data/art/characters/[0-9]*_*/*/*.svg", "data/Prefabs/Player/anim/*.json",
                "data/scenes/CharacterPreview.json"], reads=[HOUSE_STYLE]),
     Generator("level templates from data/levels_src", "tools/level_author/level_author.py",
               ["data/Prefabs/NES/Level*.json"], reads=["data/levels_src"]),
+    Generator("templates of the shop and reward dialogs", "tools/ui_layout/meta_dialogs.py",
+              ["data/Prefabs/Dialog%s.json" % n for n in
+               ("Shop", "ShopMini", "CharacterReward", "DailyReward", "HomeReward", "Wheel")] +
+              ["data/Prefabs/Shop*Item.json"]),
     Generator("object templates the map generator places", "tools/level_author/object_templates.py",
               ["data/Prefabs/Level/*.json", "data/Prefabs/Level/*/*.json"]),
 ]

@@ -124,6 +124,12 @@ class SessionFlow : public ::testing::Test {
     EXPECT_EQ(GameManager::selectedLevel, level);
     EXPECT_FALSE(DialogManager::showingDialog);
   }
+  /// The level-select map's scene is shown, the level gone.
+  void ExpectTheMap() {
+    ASSERT_TRUE(Until([&] { return engine->activeScene().name() == "SelectLevel"; }, 900));
+    EXPECT_EQ(GameManager::game, nullptr);
+    Frames(30);
+  }
   /// Where the iris's hole is drawn, in screen pixels.
   eng::Vec2 IrisOnScreen() const {
     const eng::GameObject& iris = game()->viewCircleZoom->anim()->gameObject();
@@ -205,8 +211,7 @@ TEST_F(SessionFlow, TheFlagLeadsThroughLevelCompleteToTheNextLevelUnlocked) {
   EXPECT_TRUE(hero()->powerUps.isBig);
 }
 
-// Leaving a level through a dialog. The level-select map is not built yet:
-// until it is, every way to it plays the last unlocked level again.
+// Leaving a level through a dialog: every way to the level-select map gets there.
 struct LeaveCase {
   const char* name;
   /// Opens the dialog; returns its view's object.
@@ -215,7 +220,7 @@ struct LeaveCase {
   std::function<void(SessionFlow&)> answer;
 };
 
-TEST_F(SessionFlow, EveryWayToTheLevelMapClosesTheIrisOnTheDialogAndPlaysTheLastUnlockedLevel) {
+TEST_F(SessionFlow, EveryWayToTheLevelMapClosesTheIrisOnTheDialogAndOpensTheMap) {
   const LeaveCase cases[] = {
       {"pause, Levels",
        [](SessionFlow& t) {
@@ -259,11 +264,12 @@ TEST_F(SessionFlow, EveryWayToTheLevelMapClosesTheIrisOnTheDialogAndPlaysTheLast
     const eng::Vec2 iris = IrisOnScreen();
     EXPECT_NEAR(iris.x, r.x + r.w / 2, 2);
     EXPECT_NEAR(iris.y, r.y + r.h / 2, 2);
-    ExpectPlaying(5);
+    ExpectTheMap();
+    EXPECT_FALSE(DialogManager::showingDialog);
   }
 }
 
-TEST_F(SessionFlow, NextOnTheLastShippedLevelShowsTheToastAndPlaysItAgain) {
+TEST_F(SessionFlow, NextOnTheLastShippedLevelShowsTheToastAndTheMap) {
   Play(5, 0);
   ASSERT_TRUE(WinAtTheFlag());
   Frames(60);
@@ -271,10 +277,10 @@ TEST_F(SessionFlow, NextOnTheLastShippedLevelShowsTheToastAndPlaysItAgain) {
   ASSERT_TRUE(Until([] { return ToastView::IsAwake(); }, 400));
   EXPECT_EQ(ToastView::Instance()->textContent->GetBehaviour<eng::UiText>()->text,
             ToUpperUtf8(Localization::GetTerm("no_world_found")));
-  ExpectPlaying(5);
+  ExpectTheMap();
 }
 
-TEST_F(SessionFlow, ALevelThatDoesNotExistShowsTheToastAndTheLastUnlockedLevel) {
+TEST_F(SessionFlow, ALevelThatDoesNotExistShowsTheToastAndTheMap) {
   for (int missing : {6, 60, 61, 999}) {
     SCOPED_TRACE(missing);
     GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 3);
@@ -284,7 +290,7 @@ TEST_F(SessionFlow, ALevelThatDoesNotExistShowsTheToastAndTheLastUnlockedLevel) 
     ASSERT_TRUE(ToastView::IsAwake());
     EXPECT_EQ(ToastView::Instance()->textContent->GetBehaviour<eng::UiText>()->text,
               ToUpperUtf8(Localization::GetTerm("no_world_found")));
-    ExpectPlaying(3);
+    ExpectTheMap();
     Toast::Close();
     Frames(30);
   }

@@ -15,7 +15,8 @@ WORLDS = ["grass", "desert", "snow", "cave", "water"]
 PLATFORM, ONEWAY = 9, 21
 
 # Sorting layers: backdrop -20, background tiles -1, terrain 0, objects 1,
-# enemies 2, secret covers 5.
+# enemies 2, the hero 3 (over every pickup and enemy), the sea 4, secret
+# covers 5, floating points 6.
 OBJECTS, ENEMIES, COVERS = 1, 2, 5
 
 
@@ -143,20 +144,76 @@ def walkers():
                 clip("CoverRotate", [look + "_shell_spin_%d" % k for k in (1, 2, 3)], SPIN_FPS)], fields)
 
 
+def burst(colour, count=8, size=0.35, speed=(2.5, 4.5), life=0.45, picture="fx_sparkle", gravity=(0, -4)):
+    """A one-shot burst of sparks (or bubbles) around a pickup, from its centre."""
+    return {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 1, "emissionRate": 0,
+            "bursts": [{"time": 0.0, "count": count}], "lifetime": life, "startSpeedMin": speed[0],
+            "startSpeedMax": speed[1], "angle": 90, "spread": 360, "radius": 0.15, "gravity": list(gravity),
+            "startSize": size, "endSize": round(size * 0.3, 3), "startColor": colour, "endColor": colour[:7] + "00",
+            "sprite": art(picture), "worldSpace": True, "maxParticles": count * 2, "sortingLayer": OBJECTS,
+            "sortingOrder": 3}
+
+
+def pickup(name, picture, kind, fields=None, colour="#ffe98aff", animator=None, hit=(0.8, 0.8), under="",
+           **burst_args):
+    """A pickup: its trigger and behaviour on the root, the idle picture in a
+    child "Body" (hidden on pickup) and the burst in a child "Collect".
+    `under` is the pickup's path in its template when it is not the root."""
+    body = [sprite(art(picture))] + ([animator] if animator else [])
+    comp = {"type": kind, "fxRenderer": under + "Body", "fxRendererCollect": under + "Collect", **(fields or {})}
+    return {"name": name, "tag": name, "components": [box(hit, trigger=True), comp], "children": [
+        {"name": "Body", "components": body},
+        {"name": "Collect", "active": False, "components": [burst(colour, **burst_args)]}]}
+
+
+def brick(name, picture, kind, fields, extra_children=()):
+    """A brick: the picture and the "Brick" trigger the hero's head meets on
+    the root, the solid part in "Platform", and over its top the zone that
+    keeps the enemies standing on it."""
+    comp = {"type": kind, "platform": "Platform", "brickEnemyCollider": "EnemyZone", **fields}
+    return {"name": name, "tag": "Brick", "components": [sprite(art(picture)), box(trigger=True), comp], "children": [
+        {"name": "Platform", "layer": PLATFORM, "components": [box()]},
+        {"name": "EnemyZone", "tag": "BrickEnemyCollider", "components": [
+            box((0.9, 0.3), (0, 0.6), True), {"type": "BrickEnemyCollider"}]},
+        *extra_children]}
+
+
+def frames(state, pictures, fps, loop=True):
+    return {"name": state, "frames": [art(p) for p in pictures], "fps": fps, "loop": loop}
+
+
 def pooled():
-    write("Coin", {"name": "Coin", "tag": "Coin", "components": [
-        sprite(art("coin")), box((0.7, 0.7), trigger=True),
-        {"type": "Coin", "normalSprite": art("coin"), "seaSprite": art("coin_sea")}]})
-    write("CoinUp", {"name": "CoinUp", "components": [sprite(art("coin"), layer=ENEMIES), {"type": "CoinUp"}]})
-    write("ScoreUp", {"name": "ScoreUp", "components": [{"type": "ScoreUp"}]})
+    spin = {"type": "SpriteAnimator", "states": [frames("Spin", ["coin_1", "coin_2", "coin_3", "coin_4"], 8)]}
+    coin = pickup("Coin", "coin_1", "Coin", {"body": "Body", "bubble": "Bubble", "animator": "Bubble",
+                                               "fxBubbleExplosive": "BubbleBurst"}, animator=spin, hit=(0.7, 0.7))
+    # Underwater a coin sits in a bubble that bursts into smaller ones.
+    coin["children"][1:1] = [
+        {"name": "Bubble", "active": False, "components": [
+            sprite(art("fx_bubble"), (1.3, 1.3), order=1),
+            {"type": "SpriteAnimator", "states": [frames("Blink", ["fx_bubble"], 0)]}]},
+        {"name": "BubbleBurst", "active": False, "components": [
+            burst("#dff6ffe6", count=6, size=0.3, picture="fx_bubble", gravity=(0, 1))]}]
+    write("Coin", coin)
+    write("CoinUp", {"name": "CoinUp", "components": [
+        sprite(art("coin_1"), layer=ENEMIES, order=1),
+        {"type": "SpriteAnimator", "states": [
+            frames("Idle", ["coin_1"], 0), frames("FlyUp", ["coin_1", "coin_2", "coin_3", "coin_4"], 16)]},
+        {"type": "CoinUp"}]})
+    # Points float over everything in the level but the screen's own layers.
+    write("ScoreUp", {"name": "ScoreUp", "components": [
+        {"type": "TextRenderer", "text": "0", "fontSize": 0.5, "color": "#fff6d5", "bold": True,
+         "sortingLayer": COVERS + 1}, {"type": "ScoreUp"}]})
     write("Bullet", {"name": "Bullet", "components": [
         sprite(art("bullet"), (0.5, 0.5), layer=ENEMIES), box((0.4, 0.4), trigger=True), {"type": "Bullet"}]})
-    write("BrickCoin", {"name": "BrickCoin", "tag": "Brick", "layer": PLATFORM, "components": [
-        sprite(art("brick_coin")), box(), {"type": "BrickCoin"}]})
-    write("BrickBreak", {"name": "BrickBreak", "tag": "Brick", "layer": PLATFORM, "components": [
-        sprite(art("brick_break")), box(), {"type": "BrickBreak"}]})
+    write("BrickCoin", brick("BrickCoin", "brick_coin", "BrickCoin", {
+        "numCoin": 1, "fxLight": "Shine", "normalSprites": [art("brick_coin")],
+        "disableSprites": [art("brick_coin_empty")]},
+        [{"name": "Shine", "components": [sprite(art("brick_coin_shine"), order=1)]}]))
+    write("BrickBreak", brick("BrickBreak", "brick_break", "BrickBreak", {
+        "normalSprites": [art("brick_break"), art("brick_break_cave")]}))
     write("BreakPath", {"name": "BreakPath", "components": [
-        sprite(art("break_path"), (0.5, 0.5), layer=ENEMIES), {"type": "BreakPath"}]})
+        sprite(art("break_path"), (0.5, 0.5), layer=ENEMIES),
+        {"type": "BreakPath", "sprites": [art("break_path"), art("break_path_cave")]}]})
     pools = [("Coins", "ObjectPoolCoin", "Coin", 40), ("CoinUps", "ObjectPoolCoinUp", "CoinUp", 5),
              ("ScoreUps", "ObjectPoolScoreUp", "ScoreUp", 5), ("Bullets", "ObjectPoolBullet", "Bullet", 5),
              ("BrickCoins", "ObjectPoolBrickCoin", "BrickCoin", 10),
@@ -173,15 +230,27 @@ def pooled():
 
 
 def placed():
-    write("BrickHeart", {"name": "BrickHeart", "tag": "Brick", "layer": PLATFORM, "components": [
-        sprite(art("brick_heart")), box()]})
-    write("BrickAutoBreak", {"name": "BrickAutoBreak", "tag": "Brick", "layer": PLATFORM, "components": [
-        sprite(art("brick_auto_break")), box(), {"type": "BrickBreak"}]})
+    write("BrickHeart", brick("BrickHeart", "brick_heart", "BrickBreak", {
+        "numHeart": 1, "normalSprites": [art("brick_heart")]}))
+    write("BrickAutoBreak", brick("BrickAutoBreak", "brick_auto_break", "BrickBreak", {
+        "autoBreak": True, "normalSprites": [art("brick_auto_break"), art("brick_auto_break_cave")],
+        "frameBreaks": [art(f"brick_auto_break_{k}") for k in (1, 2, 3)]}))
     write("ChangeDirect", {"name": "ChangeDirect", "tag": "ChangeDirect", "components": [
         box((0.5, 1), trigger=True), {"type": "EnemyChangeDirect"}]})
-    write("Star", {"name": "Star", "tag": "Star", "components": [sprite(art("star")), box((0.8, 0.8), trigger=True)]})
-    write("Pineal", {"name": "Pineal", "tag": "Pineal", "components": [
-        sprite(art("pineal")), box((0.8, 0.8), trigger=True)]})
+    # The star marker: its star waits as a hidden child until the marker
+    # hands it to a brick or an enemy, or lets it go in place.
+    twinkle = {"type": "SpriteAnimator", "states": [frames("Twinkle", ["star_1", "star_2"], 3)]}
+    star = pickup("Star", "star_1", "Star", colour="#fff3a0ff", animator=twinkle, under="StarItem/", count=12,
+                  size=0.45, speed=(3, 5.5), life=0.6)
+    star["name"] = "StarItem"
+    write("Star", {"name": "Star", "components": [box(trigger=True), {"type": "StarPos", "star": "StarItem"}],
+                   "children": [star]})
+    # The star the session frees from a brick or an enemy: it hops out.
+    write("FreeStar", pickup("Star", "star_1", "Star", colour="#fff3a0ff", animator=twinkle, count=12, size=0.45,
+                             speed=(3, 5.5), life=0.6))
+    write("Pineal", pickup("Pineal", "pineal", "Pineal", {"renderer": "Body"}, colour="#ffd9a0ff"))
+    write("Leaf", pickup("Leaf", "leaf", "Leaf", colour="#b8f08aff"))
+    write("Magnet", pickup("Magnet", "magnet", "Magnet", {"renderer": "Body"}, colour="#ffb0b0ff"))
     write("Trampoline", {"name": "Trampoline", "components": [sprite(art("trampoline")), box((1, 0.6), (0, -0.2))]})
     write("MileStone", {"name": "MileStone", "components": [
         sprite(art("mile_stone")), box((0.5, 3), (0, 1), True), {"type": "MileStone", "angel": "Angel"}],
@@ -261,6 +330,42 @@ def placed():
             sprite(f"art/worlds/{w}/tiles/t097.svg", layer=COVERS), box((1, 1), trigger=True)]})
 
 
+def sparkles(name, colour, count=14):
+    """A one-shot burst of sparks, played when an item is eaten."""
+    return {"name": name, "active": False, "components": [{
+        "type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.5, "emissionRate": 0,
+        "bursts": [{"time": 0.0, "count": count}], "lifetime": 0.6, "startSpeedMin": 2, "startSpeedMax": 4.5,
+        "angle": 90, "spread": 180, "radius": 0.2, "gravity": [0, -3], "startSize": 0.2, "endSize": 0.04,
+        "startColor": colour, "endColor": colour + "00", "maxParticles": 24, "sortingLayer": ENEMIES}]}
+
+
+def skills():
+    # A power-up item: a block copies it as its child and it rises out from
+    # behind the block's face (drawn under the block), one picture per type.
+    kinds = [("Big", "skill_big"), ("Bullet", "skill_bullet"), ("Poison", "skill_poison"), ("Star", "skill_star"),
+             ("Card", "skill_card")]
+    write("Skill", {"name": "Skill", "tag": "Skill", "components": [
+        box((0.8, 0.8), trigger=True),
+        {"type": "CharacterController", "platformMask": 1 << PLATFORM, "oneWayPlatformMask": 1 << ONEWAY},
+        {"type": "Skill", "score": 200, "velocity": [2, 0, 0], **{"sprite" + k: k for k, _ in kinds},
+         "fxCollectBig": "FxBig", "fxCollectBullet": "FxBullet"}],
+        "children": [{"name": k, "active": False, "components": [sprite(art(pic), order=-1)]} for k, pic in kinds] + [
+            sparkles("FxBig", "#ffd23f"), sparkles("FxBullet", "#ff7a2e")]})
+    # The magnet's field round the hero: a copy rides in every character's
+    # template, hidden until a magnet is eaten. Its picture is its size.
+    write("MagnetCollect", {"name": "MagnetCollect", "components": [
+        {"type": "CircleCollider", "radius": 3, "isTrigger": True}, {"type": "KinematicBody"},
+        {"type": "MagnetCollect"}], "children": [
+        {"name": "Field", "components": [sprite(art("magnet_field"), (6, 6), order=-5)]}]})
+    # An air bubble from a swimming creature: it fades in as it rises and
+    # bursts at the surface of its sea.
+    write("SwimBubble", {"name": "SwimBubble", "components": [
+        {"type": "CircleCollider", "radius": 0.2, "isTrigger": True}, {"type": "KinematicBody"},
+        {"type": "SwimBubble", "body": "Body"}], "children": [
+        {"name": "Body", "components": [{**sprite(art("swim_bubble"), (0.5, 0.5), layer=ENEMIES), "color": "#ffffff66"}]}]})
+
+
 if __name__ == "__main__":
     pooled()
     placed()
+    skills()

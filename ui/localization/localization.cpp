@@ -13,6 +13,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/template_loader.h"
+#include "foundation/event_manager.h"
+#include "foundation/events.h"
 
 namespace {
 
@@ -103,9 +105,18 @@ std::string Localization::CurrentLanguage() {
   const std::string chosen = AppUtils::GetLanguage();
   const std::string code = LanguageCode(chosen);
   if (IsShippedLanguage(code)) return code;
+  // A stored value the game never wrote (edited by hand, damaged) gives way
+  // to the system's language, stored in its place.
+  const std::string replacement = SystemLanguage();
   if (ReportedUnknownLanguages().insert(chosen).second)
-    AppUtils::LogError("Localization: \"" + chosen + "\" is not one of the shipped languages; using English");
-  return kFallbackLanguage;
+    AppUtils::LogError("Localization: \"" + chosen + "\" is not one of the shipped languages; using " + replacement);
+  AppUtils::SetLanguage(replacement);
+  return LanguageCode(replacement);
+}
+
+void Localization::ChangeLanguage(std::string_view language) {
+  AppUtils::SetLanguage(language);
+  EventManager::PushEvent(LanguageChangedEvent());
 }
 
 std::string Localization::SystemLanguage() {

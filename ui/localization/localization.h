@@ -7,7 +7,7 @@
 // Look-up order: the running language, then English, then the key itself;
 // a key found nowhere is logged once (per key) as an error. Only the shipped
 // languages are ever read: any other stored language (a hand-edited or
-// damaged value, a path) reads as English, logged once.
+// damaged value, a path) is logged once and replaced by the system's.
 #pragma once
 
 #include <string>
@@ -35,6 +35,9 @@ class Localization {
   static std::string SystemLanguage();
   /// Makes SystemLanguage() the language of a player who chose none (start-up).
   static void UseSystemLanguageAsDefault();
+  /// The player's choice: stored, and every text on screen redrawn in it
+  /// (LanguageChangedEvent).
+  static void ChangeLanguage(std::string_view language);
 
   /// The term's text in the running language (see the top of this file).
   static std::string GetTerm(std::string_view key);

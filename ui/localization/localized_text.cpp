@@ -3,13 +3,19 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/ui_text.h"
+#include "foundation/events.h"
+#include "foundation/handler_list.h"
 #include "ui/localization/localization.h"
 #include "ui/localization/text_case.h"
 
-ENGINE_DEFINE_BEHAVIOUR(LocalizedText)
+GAME_DEFINE_BEHAVIOUR(LocalizedText)
 
 void LocalizedText::DescribeFields(eng::FieldList<LocalizedText>& f) {
   f.add("term", &LocalizedText::term).add("upperCase", &LocalizedText::upperCase);
+}
+
+void LocalizedText::DescribeHandlers(HandlerList<LocalizedText>& h) {
+  h.Event(EventConst::UPDATE_LANGUAGE, &LocalizedText::OnLanguageChanged);
 }
 
 void LocalizedText::Refresh() {

@@ -1,15 +1,19 @@
 // LocalizedText: gives the UiText on its object the translation of `term`,
 // so templates name terms instead of carrying English text. The text is set
-// each time the object becomes active, so a language chosen later shows on
-// the next opening; Refresh() applies it at once.
+// each time the object becomes active and whenever the player changes the
+// language, so every visible text switches at once; Refresh() applies it now.
 #pragma once
 
 #include <string>
 
-#include "engine/core/behaviour.h"
+#include "foundation/base_behaviour.h"
 
-class LocalizedText : public eng::Behaviour {
-  ENGINE_BEHAVIOUR(LocalizedText, eng::Behaviour)
+struct LanguageChangedEvent;
+template <class T>
+class HandlerList;
+
+class LocalizedText : public BaseBehaviour {
+  GAME_BEHAVIOUR(LocalizedText, BaseBehaviour)
  public:
   /// Term key in data/translations/<language>.json.
   std::string term;
@@ -17,8 +21,12 @@ class LocalizedText : public eng::Behaviour {
   bool upperCase = false;
 
   static void DescribeFields(eng::FieldList<LocalizedText>& f);
+  static void DescribeHandlers(HandlerList<LocalizedText>& h);
 
   void OnEnable() override { Refresh(); }
   /// Writes the current translation into the UiText (nothing without one).
   void Refresh();
+
+ private:
+  void OnLanguageChanged(const LanguageChangedEvent&) { Refresh(); }
 };

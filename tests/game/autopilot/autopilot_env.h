@@ -11,6 +11,7 @@
 #include "app/run_report.h"
 #include "content/remote_app_config.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "game/autopilot/autopilot.h"
@@ -27,6 +28,9 @@ struct LevelRun {
   uint64_t frames = 0;
   /// Screen size in pixels (the view's aspect); set before Open.
   int screenWidth = 1280, screenHeight = 720;
+  /// The first-time help pages were read in an earlier run; false meets
+  /// them on level 1, as on a fresh install.
+  bool helpSeen = true;
 
   /// Opens level `level` of `dataDir`; with `autoplay` the autopilot drives,
   /// else `replayFile` (when given) does.
@@ -49,6 +53,7 @@ struct LevelRun {
     if (!replayFile.empty()) engine->input().LoadReplay(replayFile);
     GameManager::selectedMode = Constant::Mode::NORMAL;
     GameManager::selectedLevel = level;
+    if (helpSeen) engine->prefs().SetInt("show_help_game", 1);
     engine->LoadScene("Game");
     if (autoplay) pilot = engine->persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
   }

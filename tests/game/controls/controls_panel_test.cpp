@@ -20,12 +20,14 @@
 #include "game/controls/controls_panel.h"
 #include "game/controls/move_control.h"
 #include "game/controls/register_types.h"
+#include "game/skills/register_types.h"
 #include "tests/engine/ui/ui_test_support.h"
 #include "ui/widgets/base_button.h"
 
 namespace {
 
-const std::vector<std::string> kButtons = {"ButtonLeft", "ButtonRight", "ButtonJump", "ButtonFire", "ButtonPause"};
+const std::vector<std::string> kButtons = {"ButtonLeft", "ButtonRight",    "ButtonJump",     "ButtonFire",
+                                           "ButtonPause", "ButtonUsePower", "ButtonUseBullet"};
 
 eng::EngineConfig Screen(int w, int h) {
   eng::EngineConfig c = eng::test::ScreenConfig(w, h);
@@ -36,6 +38,7 @@ eng::EngineConfig Screen(int w, int h) {
 struct Panel {
   explicit Panel(int w, int h) : engine(Screen(w, h)) {
     RegisterControlsTypes(engine.types());
+    RegisterSkillTypes(engine.types());
     root = engine.activeScene().Instantiate("Prefabs/UI/Controls");
     panel = root->GetBehaviour<ControlsPanel>();
     engine.Step();

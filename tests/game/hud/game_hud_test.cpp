@@ -18,6 +18,7 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/event_manager.h"
 #include "foundation/events.h"
+#include "game/controls/controls_panel.h"
 #include "game/hud/game_hud.h"
 #include "game/session_dialogs.h"
 #include "level/object_pool.h"
@@ -272,7 +273,8 @@ TEST(GameHudTimer, TheTimerPanelHidesOnScreensNarrowerThanOnePointFour) {
 }
 
 // The HUD and the on-screen controls alone, on screens of 1080 pixels height,
-// the widest one with a notch inset at each side.
+// the widest one with a notch inset at each side: the top bar, and the
+// stored-item buttons at the right edge.
 struct LayoutCase {
   int width;
   float sideInset;  // pixels
@@ -309,6 +311,24 @@ TEST_P(GameHudLayout, NothingOverlapsAndEverythingIsOnScreen) {
       const eng::PixelRect& b = boxes[j].second;
       const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
       EXPECT_FALSE(overlap) << boxes[i].first << " and " << boxes[j].first << " at width " << Width();
+    }
+  }
+  // The stored-item buttons stand in the lower right above the fire button:
+  // clear of the bar, of the thumbs' buttons and of the sky's sun.
+  std::vector<std::pair<std::string, eng::PixelRect>> side;
+  scene.Find("ViewButton")->GetBehaviour<ControlsPanel>()->SetTouchMode(true);
+  engine.Step();
+  for (const char* name : {"ButtonUsePower", "ButtonUseBullet", "ButtonJump", "ButtonFire"})
+    side.push_back({name, scene.Find(name)->GetBehaviour<eng::UiRect>()->screenRect()});
+  for (size_t i = 0; i < 2; ++i) {
+    const eng::PixelRect& a = side[i].second;
+    EXPECT_LE(a.x + a.w, static_cast<float>(Width()) - inset) << side[i].first;
+    EXPECT_LT(a.y + a.h, 1080) << side[i].first;
+    std::vector<std::pair<std::string, eng::PixelRect>> others = boxes;
+    others.insert(others.end(), side.begin() + static_cast<long>(i) + 1, side.end());
+    for (const auto& [name, b] : others) {
+      const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+      EXPECT_FALSE(overlap) << side[i].first << " and " << name << " at width " << Width();
     }
   }
   const float starsTop = scene.Find("ViewStars")->GetBehaviour<eng::UiRect>()->screenRect().y;

@@ -27,7 +27,10 @@ ART = "art/characters"
 
 # World size of each form's picture, units (128 viewBox units per unit).
 FORM_SIZE = {"small": [1, 1], "big": [1, 2]}
-SORTING_ORDER = 10  # the player draws over the level's tiles and pick-ups
+# The hero's sorting layer is above the pick-ups (1) and enemies (2), and
+# under the sea (4) and secret covers (5), so a coin never hides the hero.
+SORTING_LAYER = 3
+SORTING_ORDER = 10
 
 
 def folder(look):
@@ -67,7 +70,7 @@ def write_template(look):
             node["active"] = False  # the player starts small; exactly one form is active
         node["components"] = [
             {"type": "SpriteRenderer", "sprite": frame_path(look, form, "idle_0"), "size": FORM_SIZE[form],
-             "sortingOrder": SORTING_ORDER},
+             "sortingLayer": SORTING_LAYER, "sortingOrder": SORTING_ORDER},
             animator(look, form),
         ]
         children.append(node)

@@ -24,13 +24,15 @@ import enemies_air_sea  # noqa: E402
 import enemies_shooters  # noqa: E402
 import boss  # noqa: E402
 import extras  # noqa: E402
+import boosters  # noqa: E402
+import help_pages  # noqa: E402
 from house_style import INK, REEF  # noqa: E402
 
 ART_DIR = os.path.normpath(os.path.join(HERE, ".."))
 DATA_DIR = os.path.normpath(os.path.join(ART_DIR, "..", ".."))
 SCENE = os.path.join(DATA_DIR, "scenes", "ObjectPreview.json")
 
-MODULES = [collectibles, blocks, level_objects, hazards, enemies_ground, enemies_air_sea, enemies_shooters, boss, extras]
+MODULES = [collectibles, blocks, level_objects, hazards, enemies_ground, enemies_air_sea, enemies_shooters, boss, extras, boosters, help_pages]
 
 
 def fmt_size(v):

@@ -64,6 +64,33 @@ def star_body(cx, cy, r, pal=GOLD, face=True, sw=OUTLINE_WIDTH):
     return "\n".join(parts)
 
 
+def grow_fruit():
+    """The grow item: a glowing power fruit (also drawn on the help pages)."""
+    return [
+        banded(path("M64 116 C28 116 14 90 18 68 C22 44 42 36 64 44 C86 36 106 44 110 68 C114 90 100 116 64 116 Z",
+                       (16, 38, 96, 78)), ORANGE, 6),
+        curve("M34 62 Q36 52 46 50", WHITE, 7, opacity=0.8),
+        curve("M64 46 Q62 30 68 18", BARK.base, 7),
+        path("M68 24 Q86 6 106 16 Q92 36 68 24 Z", (68, 6, 38, 30)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5,
+                                                                          stroke_linejoin="round"),
+        curve("M72 23 Q86 16 98 17", GRASS.hi, 3.5),
+        sparkle(100, 96, 9), sparkle(22, 30, 7),
+    ]
+
+
+def magnet_u():
+    """The magnet: a red U with steel tips, tilted."""
+    u = "M40 24 V64 A24 24 0 0 0 88 64 V24"
+    return group([
+        curve(u, INK, 40),
+        curve(u, RED.shade, 30),
+        curve("M37 26 V64 A27 27 0 0 0 64 91", RED.base, 20),
+        curve("M34 30 V60", RED.hi, 6),
+        banded(rect(20, 10, 40, 22, 4), STEEL, 5, depth=0.6),
+        banded(rect(68, 10, 40, 22, 4), STEEL, 5, depth=0.6),
+    ], transform="rotate(-24 64 64) translate(0 10)")
+
+
 def draw():
     section("Collectibles")
     # Coin: face on, then turning. coin.svg is the resting picture.
@@ -116,17 +143,7 @@ def draw():
     cone.append(path("M64 28 Q72 8 90 8 Q80 24 64 28 Z", (64, 8, 26, 20)).el(fill=MOSS.hi, stroke=INK, stroke_width=4))
     add("pineal", 1, 1, "Pineal (pine cone pickup)", cone)
 
-    # Magnet: a red U with steel tips, tilted.
-    u = "M40 24 V64 A24 24 0 0 0 88 64 V24"
-    mag = group([
-        curve(u, INK, 40),
-        curve(u, RED.shade, 30),
-        curve("M37 26 V64 A27 27 0 0 0 64 91", RED.base, 20),
-        curve("M34 30 V60", RED.hi, 6),
-        banded(rect(20, 10, 40, 22, 4), STEEL, 5, depth=0.6),
-        banded(rect(68, 10, 40, 22, 4), STEEL, 5, depth=0.6),
-    ], transform="rotate(-24 64 64) translate(0 10)")
-    add("magnet", 1, 1, "Magnet power-up", [mag, sparkle(104, 96, 10), sparkle(18, 100, 7)])
+    add("magnet", 1, 1, "Magnet power-up", [magnet_u(), sparkle(104, 96, 10), sparkle(18, 100, 7)])
 
     # Coin chest, closed and open.
     def chest(open_):
@@ -154,18 +171,7 @@ def draw():
     add("chest_coin_open", 1, 1, "ChestCoin after it is eaten", chest(True))
 
     section("Power-up items")
-    # Grow item: a glowing power fruit.
-    fruit = [
-        banded(path("M64 116 C28 116 14 90 18 68 C22 44 42 36 64 44 C86 36 106 44 110 68 C114 90 100 116 64 116 Z",
-                       (16, 38, 96, 78)), ORANGE, 6),
-        curve("M34 62 Q36 52 46 50", WHITE, 7, opacity=0.8),
-        curve("M64 46 Q62 30 68 18", BARK.base, 7),
-        path("M68 24 Q86 6 106 16 Q92 36 68 24 Z", (68, 6, 38, 30)).el(fill=GRASS.base, stroke=INK, stroke_width=4.5,
-                                                                          stroke_linejoin="round"),
-        curve("M72 23 Q86 16 98 17", GRASS.hi, 3.5),
-        sparkle(100, 96, 9), sparkle(22, 30, 7),
-    ]
-    add("skill_big", 1, 1, "Skill BIG (grow item)", fruit)
+    add("skill_big", 1, 1, "Skill BIG (grow item)", grow_fruit())
 
     # Bullet item: a fire pepper.
     pepper = [
@@ -232,3 +238,25 @@ def draw():
         blush(42, 86, 6, 4), blush(86, 86, 6, 4),
     ]
     add("angel", 1, 1, "Angel (reward angel on a milestone)", angel)
+
+    section("Pickup effects")
+    # The burst of a taken coin or star and the twinkle around a star: a
+    # white point the particle systems tint and fade.
+    add("fx_sparkle", 0.5, 0.5, "Coin, Star and card pickup bursts (ParticleSystem sprite, tinted)", [
+        circle(32, 32, 16).el(fill=WHITE, opacity=0.35),
+        sparkle(32, 32, 30, opacity=1),
+    ])
+    # Underwater bubbles (BubbleBox, the sea coin's burst).
+    add("fx_bubble", 0.5, 0.5, "BubbleBox bubble (ParticleSystem sprite)", [
+        circle(32, 32, 24).el(fill="#bfefff", fill_opacity=0.35, stroke=WHITE, stroke_width=5, stroke_opacity=0.9),
+        curve("M18 26 Q20 16 30 14", WHITE, 5, opacity=0.85),
+    ])
+    # The reward angel's offer: a speech bubble with the play button of a video.
+    offer = [
+        banded(path("M12 14 H244 Q252 14 252 22 V114 Q252 122 244 122 H150 L128 146 L112 122 H12 Q4 122 4 114 V22 "
+                    "Q4 14 12 14 Z", (4, 14, 248, 132)), SNOW, 5, depth=0.4),
+        banded(rect(160, 34, 74, 66, 16), Pal("#5bd16a", "#9af0a2", "#2f9a3e"), 4.5),
+        path("M186 50 L214 67 L186 84 Z", (186, 50, 28, 34)).el(fill=WHITE, stroke=INK, stroke_width=3.5,
+                                                                 stroke_linejoin="round"),
+    ]
+    add("angel_bubble", 2, 1.25, "Angel viewMsg (the offer; gift icon and amount go on the left)", offer)

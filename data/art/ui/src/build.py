@@ -1,5 +1,5 @@
-"""Writes the dialog and HUD pictures: data/art/ui/dialog/*.svg and
-data/art/ui/hud/*.svg. Run `python3 data/art/ui/src/build.py` after editing
+"""Writes the dialog, HUD and menu pictures: data/art/ui/dialog/*.svg,
+data/art/ui/hud/*.svg and data/art/ui/menu/*.svg. Run `python3 data/art/ui/src/build.py` after editing
 the drawing scripts beside it; it rewrites every file it owns."""
 
 import os
@@ -12,7 +12,9 @@ sys.path[:0] = [HERE, os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."
 
 import dialog_art  # noqa: E402
 import hud_art  # noqa: E402
+import meta_art  # noqa: E402
 from icons import ICONS  # noqa: E402
+from menu_icons import MENU_ICONS  # noqa: E402
 
 UI_DIR = os.path.join(HERE, "..")
 
@@ -26,10 +28,13 @@ def write_all(folder, pictures):
 
 def main():
     dialog = dialog_art.files()
+    dialog.update(meta_art.files())
     dialog.update({name: draw() for name, draw in ICONS.items()})
     write_all(os.path.join(UI_DIR, "dialog"), dialog)
     write_all(os.path.join(UI_DIR, "hud"), hud_art.files())
-    print(f"wrote {len(dialog)} dialog and {len(hud_art.files())} HUD pictures")
+    menu = {name: draw() for name, draw in MENU_ICONS.items()}
+    write_all(os.path.join(UI_DIR, "menu"), menu)
+    print(f"wrote {len(dialog)} dialog, {len(hud_art.files())} HUD and {len(menu)} menu pictures")
 
 
 if __name__ == "__main__":

@@ -259,6 +259,6 @@ def files():
     }
     for name, pal in BUTTONS.items():
         out[f"button_{name}"] = button(pal)
-    for name in ("green", "orange", "blue"):
+    for name in ("green", "orange", "blue", "gray", "red"):
         out[f"button_round_{name}"] = button_round(BUTTONS[name])
     return out

@@ -1,12 +1,13 @@
 """In-level HUD pictures: the counter bar, the counter icons, the boss blood
-bar with its fill and the boss head.
+bar with its fill and the boss head, and the stored-item buttons (their
+round socket, the count badge and the buy badge).
 
 HUD icons reuse the item drawings of the dialogs so a coin looks the same
 in the shop and on the counter."""
 
 from house_style import DRAGON, GOLD, HORN, INK, WHITE, outlined, star_points
 from svgkit import *
-from icons import (RED, BROWN, shaded, coin_parts, heart_parts, leaf_heart, clock_parts,
+from icons import (RED, BROWN, GREEN, shaded, coin_parts, heart_parts, leaf_heart, clock_parts,
                    bomb_parts, star_parts)
 
 
@@ -86,6 +87,39 @@ def hud_star(full):
     return svg(128, 128, star_parts(64, 68, 52, full, 6, socket=(WHITE, 0.35), socket_inner=(WHITE, 0.3)))
 
 
+def hud_item_socket():
+    """The round socket a stored item sits in: dark see-through like the
+    counter bar, with a light rim, 160 units across (the item icon fills the
+    middle 110)."""
+    return svg(160, 160, [
+        circle(80, 84, 74).el(fill="#000000", fill_opacity=0.25),
+        circle(80, 80, 74).el(fill="#1a1208", fill_opacity=0.55),
+        circle(80, 80, 74).el(fill="none", stroke=INK, stroke_opacity=0.7, stroke_width=5),
+        circle(80, 80, 66).el(fill="none", stroke=WHITE, stroke_opacity=0.35, stroke_width=4),
+        path("M34 52 Q52 24 86 20").el(fill="none", stroke=WHITE, stroke_opacity=0.3, stroke_width=7,
+                                       stroke_linecap="round"),
+    ])
+
+
+def hud_count_badge():
+    """The pill under an item that holds how many are stored (96 x 60; the
+    number fits x 14..82)."""
+    return svg(96, 60, [
+        rect(3, 6, 90, 50, 25).el(fill=INK),
+        rect(3, 3, 90, 50, 25).el(fill="#2b2440", stroke=INK, stroke_width=5),
+        rect(14, 9, 68, 9, 4.5).el(fill=WHITE, fill_opacity=0.18),
+    ])
+
+
+def hud_add_badge():
+    """A green plus: none stored, a tap buys or offers more (64 x 64)."""
+    plus = polygon([(26, 12), (38, 12), (38, 24), (50, 24), (50, 36), (38, 36), (38, 48), (26, 48), (26, 36),
+                    (14, 36), (14, 24), (26, 24)])
+    parts = shaded(circle(32, 32, 27), GREEN, (5, 5, 59, 59))
+    parts += [grown(plus, INK, 4.5), grown(plus, WHITE, 1.5)]
+    return svg(64, 64, parts)
+
+
 def files():
     return {
         "hud_bar": hud_bar(),
@@ -100,4 +134,7 @@ def files():
         "boss_bar_bg": boss_bar_bg(),
         "boss_bar_fill": boss_bar_fill(),
         "boss_icon": boss_icon(),
+        "hud_item_socket": hud_item_socket(),
+        "hud_count_badge": hud_count_badge(),
+        "hud_add_badge": hud_add_badge(),
     }
