@@ -39,6 +39,10 @@ class LootOnLevelThree : public GameSessionTest {
     game->levelSource = nullptr;  // the shipped level
     GameManager::selectedLevel = 3;
     PlayUntilReady();
+    // The level's first turtle walks toward the start and would meet the hero
+    // under the bricks: these tests are about the loot alone.
+    for (eng::GameObject* o : engine->activeScene().FindAllWithTag("Enemy")) engine->activeScene().Destroy(o);
+    Frame();
   }
 
   std::string HudText(const char* path) const {
