@@ -73,6 +73,9 @@ class EventManager {
     PushEvent(messageName, EventArgs(args.begin(), args.size()));
   }
 
+  /// Drops every subscription (a fresh process's bus). Behaviours that are
+  /// still alive lose their handlers; their later removal does nothing.
+  static void RemoveAll() { table().clear(); }
   /// Every subscription, by message name (for inspection and tests).
   static const Table& allEventDic() { return table(); }
   /// Subscribers under a name; 0 when the name was never used.

@@ -576,7 +576,7 @@ void GameScene::InViewBoss(eng::Vec3 position) {
   SceneLinks::FixCamera(gameCamera, position);
 }
 
-void GameScene::KillBoss(int bossId) {
+void GameScene::KillBoss(int /*bossId*/) {
   hasBoss = false;
   if (viewBossBlood) viewBossBlood->SetActive(false);
   SceneLinks::ReleaseCamera(gameCamera);

@@ -22,7 +22,7 @@ void GameScene::UpdateCoin(int change, const std::string& itemId) {
   UpdateDisplayButtonFire();
 }
 
-void GameScene::UpdateLeaf(int change, bool light) {
+void GameScene::UpdateLeaf(int change, bool /*light*/) {
   leaf += change;
   GameManager::me.UpdateLeaf(change);
   if (hud) hud->ShowLeaf(GameManager::me.leaf, true);

@@ -91,7 +91,7 @@ class SessionDialogs {
   /// The small shop of one consumable, opened where that consumable ran out;
   /// it answers when it closes. nullptr when it cannot open (there is none
   /// yet): then nothing shows and no answer comes.
-  virtual eng::GameObject* ShowShopMini(ShopMiniOption option, Callback callback) { return nullptr; }
+  virtual eng::GameObject* ShowShopMini(ShopMiniOption /*option*/, Callback /*callback*/) { return nullptr; }
   /// The level-complete dialog's object while it is open (it may open after
   /// the rating prompt that ShowWin returned), or nullptr.
   virtual eng::GameObject* WinDialogObject() const { return nullptr; }
@@ -103,12 +103,12 @@ class SessionDialogs {
   virtual bool CanShowRewardedVideo() const = 0;
   /// Plays a rewarded video; exactly one of the two actions runs, later or
   /// at once (without ads: the failure, at once).
-  virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
-                                 std::function<void()> onSuccess, std::function<void()> onFailure) {
+  virtual void ShowRewardedVideo(const std::string& /*placement*/, const std::string& /*description*/,
+                                 std::function<void()> /*onSuccess*/, std::function<void()> onFailure) {
     if (onFailure) onFailure();
   }
   /// The notice of a reward just earned (`rewardType` as the reward dialog numbers it).
-  virtual void ShowGetReward(int amount, int rewardType, const std::string& text) {}
+  virtual void ShowGetReward(int /*amount*/, int /*rewardType*/, const std::string& /*text*/) {}
   /// A short notice with the translation of `term`.
   virtual void ToastTerm(const std::string& term) = 0;
   /// Hides the banner ad (the pause dialog's answer does this first).

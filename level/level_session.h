@@ -28,15 +28,15 @@ class LevelSession {
 
   virtual ~LevelSession() = default;
   /// The end flag the generator created.
-  virtual void SetFlag(eng::GameObject* flag) {}
+  virtual void SetFlag(eng::GameObject* /*flag*/) {}
   /// The boss arena view placed with the boss.
-  virtual void SetViewBoss(eng::GameObject* view) {}
-  virtual void SetHasBoss(bool hasBoss) {}
+  virtual void SetViewBoss(eng::GameObject* /*view*/) {}
+  virtual void SetHasBoss(bool /*hasBoss*/) {}
   /// The tutorial trigger pauses the game while its picture shows.
   virtual void PauseGame() {}
   virtual void ResumeGame() {}
   /// Plays a sound effect by its id (the sound manager's numbering).
-  virtual void PlaySound(int soundId) {}
+  virtual void PlaySound(int /*soundId*/) {}
 
   // --- what hazards, water and the flag ask ------------------------------------------
   /// The level's objects move and act: playing, and also while the game is
@@ -56,39 +56,39 @@ class LevelSession {
   /// walkers settle onto the ground under them.
   virtual bool InReadyState() const { return false; }
   /// The hero touched the flag: the level is won, with the flag's score.
-  virtual void PlayerInFlag(int flagScore) {}
+  virtual void PlayerInFlag(int /*flagScore*/) {}
   /// The hero dies at once (a deadly liquid); `isTimeout` for the level timer.
-  virtual void PlayerDie(bool isTimeout) {}
+  virtual void PlayerDie(bool /*isTimeout*/) {}
   /// Lowest vertical speed of a falling object on land and in water, units/s.
   virtual float MinVelocityY() const { return kDefaultMinVelocityY; }
   virtual float MinVelocityYSwim() const { return kDefaultMinVelocityYSwim; }
 
   // --- the attempt's counters, as bricks and pickups add to them ---------------
   /// Points: the score changes by `change`, never below 0.
-  virtual void UpdateScore(int change) {}
+  virtual void UpdateScore(int /*change*/) {}
   /// Points with a floating number at `position` (world).
-  virtual void UpdateScoreAndAddScoreUp(int score, eng::Vec3 position) {}
+  virtual void UpdateScoreAndAddScoreUp(int /*score*/, eng::Vec3 /*position*/) {}
   /// Coins counted as collected in this attempt (the wallet is the hero's EatCoin).
-  virtual void CollectedCoin(int n) {}
+  virtual void CollectedCoin(int /*n*/) {}
   /// One brick broken.
   virtual void BreakOneBrick() {}
   /// A level star freed from a brick or an enemy at `position`: it hops out
   /// unless its id was already collected in this attempt.
-  virtual void AddStar(int starId, eng::Vec3 position) {}
-  virtual bool IsCollectedStar(int starId) const { return false; }
+  virtual void AddStar(int /*starId*/, eng::Vec3 /*position*/) {}
+  virtual bool IsCollectedStar(int /*starId*/) const { return false; }
   /// A level star touched: counted once per id. Returns whether it was new.
-  virtual bool CollectedStar(int starId) { return false; }
+  virtual bool CollectedStar(int /*starId*/) { return false; }
 
   // --- what the reward angel asks ---------------------------------------------------
   /// Plays a rewarded video for `placement`; `done` is told whether it was
   /// watched to the end (without ads: not watched, at once).
-  virtual void ShowRewardedVideo(const std::string& placement, const std::string& description,
+  virtual void ShowRewardedVideo(const std::string& /*placement*/, const std::string& /*description*/,
                                  std::function<void(bool watched)> done) {
     if (done) done(false);
   }
   /// Shows the notice of a reward just earned (`rewardType`: coin 0, power 1,
   /// bullet 2, heart 3, leaf 5).
-  virtual void ShowGetReward(int amount, int rewardType, const std::string& text) {}
+  virtual void ShowGetReward(int /*amount*/, int /*rewardType*/, const std::string& /*text*/) {}
   /// The translation of `term` (the term itself without translations).
   virtual std::string Term(const std::string& term) const { return term; }
 

@@ -63,7 +63,7 @@ class PoolBase : public BaseBehaviour {
   /// The pooled behaviour on a copy (null when the template lacks it).
   virtual eng::Behaviour* FindPooled(eng::GameObject& copy) const = 0;
   /// Prepares a copy for reuse (the typed pools' reset hooks).
-  virtual void ResetPooled(eng::Behaviour& item) {}
+  virtual void ResetPooled(eng::Behaviour& /*item*/) {}
 
  private:
   /// The pool's start work (checks and the first copies), once; also run by
@@ -104,7 +104,7 @@ class ObjectPoolMB : public PoolBase {
  protected:
   eng::Behaviour* FindPooled(eng::GameObject& copy) const override { return copy.GetBehaviour<T>(); }
   void ResetPooled(eng::Behaviour& item) override { ResetObjectDefaults(static_cast<T&>(item)); }
-  virtual void ResetObjectDefaults(T& item) {}
+  virtual void ResetObjectDefaults(T& /*item*/) {}
 };
 
 class ObjectPoolCoin : public ObjectPoolMB<Coin> {

@@ -39,6 +39,6 @@ class MessageIn : public MessageBase, public std::enable_shared_from_this<Messag
   void PushEventThis() const;
 
  protected:
-  virtual void ReadFields(const nlohmann::json& body) {}
-  virtual void WriteFields(nlohmann::ordered_json& out) const {}
+  virtual void ReadFields(const nlohmann::json& /*body*/) {}
+  virtual void WriteFields(nlohmann::ordered_json& /*out*/) const {}
 };

@@ -13,6 +13,7 @@
 #include "engine/audio/clip_index.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng {
 namespace {
@@ -33,8 +34,9 @@ class SdlAudio : public Audio {
   ~SdlAudio() override {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
+    // Clips go before the mixer closes under them.
+    music_.reset();
+    chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -42,12 +44,12 @@ class SdlAudio : public Audio {
 
   AudioClip LoadClip(const std::string& path) override {
     return clips_.Find(path, [this](const std::string& file, std::string* why) {
-      Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+      sdl::SoundChunk chunk(Mix_LoadWAV(file.c_str()));
       if (!chunk) {
         *why = Mix_GetError();
         return false;
       }
-      chunks_.push_back(chunk);
+      chunks_.push_back(std::move(chunk));
       return true;
     });
   }
@@ -60,7 +62,7 @@ class SdlAudio : public Audio {
     if (ch < 0) return {};
     volumes_[static_cast<size_t>(ch)] = volume;
     Mix_Volume(ch, MixVolume(volume * master_));
-    if (Mix_PlayChannel(ch, chunks_[static_cast<size_t>(clip.id)], loop ? -1 : 0) < 0) return {};
+    if (Mix_PlayChannel(ch, chunks_[static_cast<size_t>(clip.id)].get(), loop ? -1 : 0) < 0) return {};
     serials_[static_cast<size_t>(ch)] = nextSerial_++;
     return {ch, serials_[static_cast<size_t>(ch)]};
   }
@@ -82,22 +84,21 @@ class SdlAudio : public Audio {
   void PlayMusic(const std::string& path, float volume, bool loop) override {
     StopMusic();
     std::string file = clips_.Resolve(path);
-    Mix_Music* music = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+    sdl::Music music(file.empty() ? nullptr : Mix_LoadMUS(file.c_str()));
     if (!music) {
       if (failedMusic_.insert(path).second)
         LogError("Audio: cannot load music " + path + ": " + (file.empty() ? "no such file" : Mix_GetError()));
       return;
     }
-    music_ = music;
+    music_ = std::move(music);
     musicVolume_ = volume;
     Mix_VolumeMusic(MixVolume(musicVolume_ * master_));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) < 0) LogError(std::string("Audio: cannot play music: ") + Mix_GetError());
+    if (Mix_PlayMusic(music_.get(), loop ? -1 : 1) < 0) LogError(std::string("Audio: cannot play music: ") + Mix_GetError());
   }
 
   void StopMusic() override {
     Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    music_ = nullptr;
+    music_.reset();
   }
 
   bool IsMusicPlaying() const override { return music_ && Mix_PlayingMusic(); }
@@ -129,11 +130,11 @@ class SdlAudio : public Audio {
   }
 
   ClipIndex clips_;
-  std::vector<Mix_Chunk*> chunks_;  // by clip id
+  std::vector<sdl::SoundChunk> chunks_;  // by clip id
   std::vector<uint64_t> serials_;   // by channel
   std::vector<float> volumes_;      // by channel, before the master volume
   uint64_t nextSerial_ = 1;
-  Mix_Music* music_ = nullptr;
+  sdl::Music music_;
   std::set<std::string> failedMusic_;
   float musicVolume_ = 1, master_ = 1;
 };

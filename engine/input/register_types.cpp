@@ -3,6 +3,6 @@
 namespace eng {
 
 // Behaviour types of the input module, for templates.
-void RegisterInputTypes(TypeRegistry& registry) {}
+void RegisterInputTypes(TypeRegistry& /*registry*/) {}
 
 }  // namespace eng

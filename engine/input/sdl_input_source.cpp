@@ -51,8 +51,7 @@ SdlInputSource::SdlInputSource(SDL_Window* window) : window_(window) {
 }
 
 SdlInputSource::~SdlInputSource() {
-  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
-  pads_.clear();
+  pads_.clear();  // the controllers close before their subsystem stops
   if (controllerStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -194,33 +193,30 @@ void SdlInputSource::Handle(const SDL_Event& e, int drawableW, int drawableH, bo
 }
 
 void SdlInputSource::OpenPad(int deviceIndex) {
-  SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+  sdl::GameController c(SDL_GameControllerOpen(deviceIndex));
   if (!c) {
     LogError(std::string("Input: cannot open game controller: ") + SDL_GetError());
     return;
   }
-  int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-  if (pads_.count(id)) {  // already open: SDL counts the reference, give ours back
-    SDL_GameControllerClose(c);
-    return;
-  }
-  pads_[id].controller = c;
-  const char* name = SDL_GameControllerName(c);
+  int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c.get()));
+  // Already open: SDL counts the reference, and ours goes back as `c` leaves.
+  if (pads_.count(id)) return;
+  const char* name = SDL_GameControllerName(c.get());
+  pads_[id].controller = std::move(c);
   LogInfo(std::string("Input: game controller connected: ") + (name ? name : "unnamed"));
 }
 
 void SdlInputSource::ClosePad(int32_t instanceId) {
   auto it = pads_.find(instanceId);
   if (it == pads_.end()) return;
-  SDL_GameControllerClose(it->second.controller);
   pads_.erase(it);
   LogInfo("Input: game controller disconnected");
 }
 
 void SdlInputSource::PollSticks(std::optional<InputDevice>& active) {
   for (auto& [id, pad] : pads_) {
-    float x = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX) / kAxisFull;
-    float y = SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY) / kAxisFull;  // down is +
+    float x = SDL_GameControllerGetAxis(pad.controller.get(), SDL_CONTROLLER_AXIS_LEFTX) / kAxisFull;
+    float y = SDL_GameControllerGetAxis(pad.controller.get(), SDL_CONTROLLER_AXIS_LEFTY) / kAxisFull;  // down is +
     std::bitset<kKeyCount> keys;
     keys.set(static_cast<size_t>(Key::Left), x < -kStickDeadZone);
     keys.set(static_cast<size_t>(Key::Right), x > kStickDeadZone);

@@ -13,10 +13,10 @@
 
 #include "engine/input/input_frame.h"
 #include "engine/input/key_bindings.h"
+#include "engine/sdl/sdl_handles.h"
 
 struct SDL_Window;
 union SDL_Event;
-struct _SDL_GameController;
 
 namespace eng {
 
@@ -61,7 +61,7 @@ class SdlInputSource {
   static constexpr size_t kScancodes = 512;  // SDL_NUM_SCANCODES
   static constexpr size_t kPadButtons = 32;  // above SDL_CONTROLLER_BUTTON_MAX
   struct Pad {
-    _SDL_GameController* controller = nullptr;
+    sdl::GameController controller;
     Latch<kPadButtons> buttons;
     std::bitset<kKeyCount> stickKeys;  // directions of the left stick past the dead zone
   };

@@ -114,7 +114,8 @@ RenderSystem::Device::~Device() {
 uint32_t RenderSystem::Device::PixelFormat() const {
   const uint32_t format = target ? target->format->format : SDL_GetWindowPixelFormat(window);
   // Pictures keep 8 bits a channel even on a screen with fewer.
-  return SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format) ? format : SDL_PIXELFORMAT_RGB888;
+  if (SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format)) return format;
+  return SDL_PIXELFORMAT_RGB888;
 }
 
 uint32_t RenderSystem::Device::AlphaTextureFormat() const {

@@ -22,6 +22,18 @@
 // Opaque pictures become textures in the screen's pixel format, drawn without
 // blending. A missing or broken picture logs one error naming the file and is
 // drawn as a magenta placeholder.
+//
+// Texture lifetime. Every texture the cache hands out (Get, GetSized, the
+// cells and pieces of GetTiles, the placeholder) is owned by the cache: a
+// caller never destroys one, nor changes its blend or colour settings beyond
+// one draw. A texture stays valid for the frame it was handed out in and the
+// next: the cache frees a raster only in BeginFrame (over the budget) or in
+// Release, and in both only one not drawn in the current frame or the one
+// before; the placeholder lives as long as the cache. So a caller may keep a
+// texture to draw within the frame, never across frames: ask again each
+// frame (the look-up is a hash find), and keep the path and size instead.
+// All of this holds on the render thread; the workers make surfaces, never
+// textures.
 #pragma once
 
 #include <cstddef>

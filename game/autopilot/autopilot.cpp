@@ -209,7 +209,7 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
   ++planAge_;
 }
 
-void Autopilot::Swim(GameScene& game, Player& hero) {
+void Autopilot::Swim(GameScene& /*game*/, Player& hero) {
   eng::PhysicsWorld& physics = engine().physics();
   const eng::Aabb box = hero.box()->bounds();
   float surface = box.max.y + 1;

@@ -93,10 +93,10 @@ class BaseBrick : public BaseBehaviour, public eng::PictureAlternates {
   /// Whether a head-butt from the hero counts now (only the brick above the
   /// hero's centre, or an edge brick off-centre on its open side).
   virtual bool IsCollisionAblePlayer(const LevelHero& hero);
-  virtual void HandlerPlayerHeadCollision(LevelHero& hero) {}
+  virtual void HandlerPlayerHeadCollision(LevelHero& /*hero*/) {}
   /// The hero stands on it / stepped off it.
-  virtual void PlayerFootCollision(LevelHero& hero) {}
-  virtual void PlayerOutCollision(LevelHero& hero) {}
+  virtual void PlayerFootCollision(LevelHero& /*hero*/) {}
+  virtual void PlayerOutCollision(LevelHero& /*hero*/) {}
   /// The reveal of hidden blocks reached this brick while the level plays.
   virtual void HaveEventHandlerShowHindenBlock() { HandlerShowHidden(); }
 
@@ -136,7 +136,7 @@ class BaseBrick : public BaseBehaviour, public eng::PictureAlternates {
   /// The brick's picture (null without one).
   eng::SpriteRenderer* renderer() const { return renderer_; }
   /// The pictures this kind may put on its renderer.
-  virtual void SwappedLooks(std::vector<const std::string*>& out) const {}
+  virtual void SwappedLooks(std::vector<const std::string*>& /*out*/) const {}
   /// Links this brick with the bricks that touch it now.
   void LinkNeighbours();
   /// Unlinks the right and left neighbours (a spent block no longer hides them).

@@ -16,6 +16,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
+#include "engine/sdl/sdl_handles.h"
 #include "tests/online/node_process.h"
 
 #include <nlohmann/json.hpp>
@@ -55,16 +56,14 @@ TEST(GameBinary, HeadlessSandboxWritesAScreenshotThatIsNotBlank) {
   RunResult r = RunGame("--headless --frames 30 --scene Sandbox --prefs :memory: --data " TEST_DATA_DIR " --screenshot " +
                         png.string());
   ASSERT_EQ(r.status, 0) << r.output;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
+  const eng::sdl::Surface loaded(IMG_Load(png.c_str()));
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  const eng::sdl::Surface s(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   ASSERT_NE(s, nullptr);
   std::set<uint32_t> colours;
   auto* px = static_cast<uint32_t*>(s->pixels);
   for (int y = 0; y < s->h; y += 4)
     for (int x = 0; x < s->w; x += 4) colours.insert(px[y * (s->pitch / 4) + x]);
-  SDL_FreeSurface(s);
   EXPECT_GT(colours.size(), 20u) << "the frame is (nearly) one colour";
   fs::remove_all(dir);
 }

@@ -26,8 +26,6 @@ inline constexpr const char* kSoundTemplate = "Prefabs/Sound/GameSound";
 class SoundTest : public ::testing::Test {
  protected:
   SoundTest() {
-    SoundManager::ResetForTests();
-    AntiCheatPref::SetStore(nullptr);
     previousSink_ = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
       if (level == eng::LogLevel::Error) errors.emplace_back(line);
     });
@@ -35,7 +33,6 @@ class SoundTest : public ::testing::Test {
   }
   ~SoundTest() override {
     eng::SetLogSink(std::move(previousSink_));
-    SoundManager::ResetForTests();
   }
 
   /// The game's sound object from its template, started.

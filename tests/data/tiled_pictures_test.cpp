@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/sdl/sdl_handles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,34 +69,34 @@ TEST(TiledPictures, TheLastColumnContinuesIntoTheFirst) {
   ASSERT_GT(pictures.size(), 1u);
   for (const std::string& picture : pictures) {
     const std::string path = (fs::path(TEST_DATA_DIR) / picture).string();
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    const eng::sdl::ReadStream rw(SDL_RWFromFile(path.c_str(), "rb"));
     ASSERT_NE(rw, nullptr) << picture;
-    SDL_Surface* natural = IMG_LoadSVG_RW(rw);
+    const eng::sdl::Surface natural(IMG_LoadSVG_RW(rw.get()));
     ASSERT_NE(natural, nullptr) << picture << ": " << IMG_GetError();
     const int width = natural->w * kRasterHeight / natural->h;
-    SDL_FreeSurface(natural);
-    rw = SDL_RWFromFile(path.c_str(), "rb");
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, kRasterHeight);
+    const eng::sdl::ReadStream again(SDL_RWFromFile(path.c_str(), "rb"));
+    ASSERT_NE(again, nullptr) << picture;
+    const eng::sdl::Surface raw(IMG_LoadSizedSVG_RW(again.get(), width, kRasterHeight));
     ASSERT_NE(raw, nullptr) << picture << ": " << IMG_GetError();
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    const eng::sdl::Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
     ASSERT_NE(s, nullptr) << picture;
 
     // The step from the last column to the first may be as big as the steps
     // beside it (an outline crossing the edge steeply changes every column),
     // not bigger: a jump there that its neighbours lack is a seam.
     int differing = 0, firstRow = -1;
+    const SDL_Surface* pixels = s.get();
     const int w = s->w;
     for (int y = 0; y < s->h; ++y) {
-      const int across = Difference(At(s, w - 1, y), At(s, 0, y));
-      const int beside = std::max(Difference(At(s, w - 2, y), At(s, w - 1, y)), Difference(At(s, 0, y), At(s, 1, y)));
+      const int across = Difference(At(pixels, w - 1, y), At(pixels, 0, y));
+      const int beside = std::max(Difference(At(pixels, w - 2, y), At(pixels, w - 1, y)),
+                                  Difference(At(pixels, 0, y), At(pixels, 1, y)));
       if (across <= beside + kChannelTolerance) continue;
       if (firstRow < 0) firstRow = y;
       ++differing;
     }
     EXPECT_LE(differing, kToleratedRows) << picture << ": the edges differ in " << differing << " of " << s->h
                                          << " rows, first at row " << firstRow;
-    SDL_FreeSurface(s);
   }
 }
 

@@ -42,9 +42,6 @@ constexpr float kFrame = 1.f / 60;
 class GameSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameManager::ResetForTests();
-    RemoteAppConfig::ResetForTests();
-    AntiCheatPref::SetStore(nullptr);
     eng::EngineConfig config = eng::test::HeadlessConfig(TEST_DATA_DIR);
     config.headlessFrameSeconds = frameSeconds;
     engine = std::make_unique<eng::Engine>(config);
@@ -58,10 +55,7 @@ class GameSessionTest : public ::testing::Test {
     game->levelSource = [this](GameScene&, int) { return BuildLevel(); };
   }
 
-  void TearDown() override {
-    engine.reset();
-    GameManager::ResetForTests();
-  }
+  void TearDown() override { engine.reset(); }
 
   /// A box on the solid platform layer, under the level.
   eng::GameObject* Solid(const std::string& name, eng::Vec2 center, eng::Vec2 size,

@@ -254,7 +254,9 @@ TEST_F(MapGenerator, CoinsComeFromThePoolWithTheSeaLook) {
   level->GenMap();
   EXPECT_EQ(PooledPositions("Coin"), (std::vector<Vec2>{{1.5f, -5.5f}, {2.5f, -5.5f}}));
   engine_.persistentScene().ForEach([](eng::GameObject& o) {
-    if (auto* coin = o.GetBehaviour<Coin>(); coin && o.activeInHierarchy()) EXPECT_TRUE(coin->inSea);
+    if (auto* coin = o.GetBehaviour<Coin>(); coin && o.activeInHierarchy()) {
+      EXPECT_TRUE(coin->inSea);
+    }
   });
 }
 

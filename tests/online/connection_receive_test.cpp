@@ -233,7 +233,7 @@ TEST_F(ConnectionReceive, DamagedFramesAreLoggedOnceAndChangeNothing) {
 TEST_F(ConnectionReceive, AFailingHandlerIsCaughtAndTheNextFrameHandled) {
   bool fail = true;
   int handled = 0;
-  EventManager::AddEvent("SC_GET_LIST_DAILY_QUEST", this, [&](EventArgs args) {
+  EventManager::AddEvent("SC_GET_LIST_DAILY_QUEST", this, [&](EventArgs /*args*/) {
     ++handled;
     if (fail) throw std::runtime_error("the view could not draw the page");
   });

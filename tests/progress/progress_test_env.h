@@ -60,7 +60,6 @@ class EventRecorder {
 class ProgressTest : public ::testing::Test {
  protected:
   ProgressTest() {
-    ResetStatics();
     // The verbose lines (the connection's sends) are part of what these tests read.
     Constant::SHOW_LOG = true;
     previousSink_ = eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
@@ -71,19 +70,6 @@ class ProgressTest : public ::testing::Test {
   }
   ~ProgressTest() override {
     eng::SetLogSink(std::move(previousSink_));
-    ResetStatics();
-    Constant::SHOW_LOG = false;
-  }
-
-  static void ResetStatics() {
-    AntiCheatPref::SetStore(nullptr);
-    GameManager::ResetForTests();
-    RemoteAppConfig::ResetForTests();
-    AppConfig::ResetForTests();
-    ConnectionManager::ResetForTests();
-    ItemCatalog::PRODUCTS.clear();
-    ItemCatalog::CHARACTERS.clear();
-    ItemCatalog::BULLETS.clear();
   }
 
   eng::Prefs& prefs() { return engine.prefs(); }

@@ -112,31 +112,17 @@ class ScratchData {
   std::filesystem::path dir;
 };
 
-/// Clean type-level state around each test, a headless engine on `data`.
+/// A headless engine on `data` (the test runner resets the static state).
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameManager::ResetForTests();
-    RemoteAppConfig::ResetForTests();
-    AntiCheatPref::SetStore(nullptr);
-    SoundManager::ResetForTests();
-    DialogManager::ResetForTests();
-    DialogGamePause::instance.reset();
-    Localization::Reset();
-    DialogServices::ResetAll();
     DialogServices::SetServerLog(serverLog);
     DialogServices::SetAds(ads);
     engine = std::make_unique<eng::Engine>(eng::test::HeadlessConfig(data.dir.string()));
     app::RegisterGameTypes(engine->types());
     AppUtils::SetLanguage("en");
   }
-  void TearDown() override {
-    engine.reset();
-    DialogServices::ResetAll();
-    DialogGamePause::instance.reset();
-    Localization::Reset();
-    GameManager::ResetForTests();
-  }
+  void TearDown() override { engine.reset(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Step();

@@ -10,19 +10,7 @@
 
 namespace {
 
-class PauseInSessionTest : public game_test::GameSessionTest {
- protected:
-  void SetUp() override {
-    DialogManager::ResetForTests();
-    DialogGamePause::instance.reset();
-    GameSessionTest::SetUp();
-  }
-  void TearDown() override {
-    GameSessionTest::TearDown();
-    DialogGamePause::instance.reset();
-    DialogManager::ResetForTests();
-  }
-};
+class PauseInSessionTest : public game_test::GameSessionTest {};
 
 TEST_F(PauseInSessionTest, EscapePausesAndASecondEscapeResumes) {
   PlayUntilReady();

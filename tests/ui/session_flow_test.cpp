@@ -31,13 +31,6 @@ using S = Player::PlayerState;
 class SessionFlow : public ::testing::Test {
  public:  // the case tables below drive the flows through these helpers
   void SetUp() override {
-    GameManager::ResetForTests();
-    RemoteAppConfig::ResetForTests();
-    AntiCheatPref::SetStore(nullptr);
-    SoundManager::ResetForTests();
-    DialogManager::ResetForTests();
-    Localization::Reset();
-    DialogServices::ResetAll();
     StartEngine(eng::test::HeadlessConfig(TEST_DATA_DIR));
     AppUtils::SetLanguage("en");
     GameManager::selectedMode = Constant::Mode::NORMAL;
@@ -49,12 +42,7 @@ class SessionFlow : public ::testing::Test {
     ObjectPool::Ensure(*engine);
     engine->prefs().SetInt("show_help_game", 1);
   }
-  void TearDown() override {
-    engine.reset();
-    DialogServices::ResetAll();
-    Localization::Reset();
-    GameManager::ResetForTests();
-  }
+  void TearDown() override { engine.reset(); }
 
   void Play(int level, int hearts) {
     GameManager::me.heart = hearts;

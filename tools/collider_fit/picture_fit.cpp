@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/sdl_handles.h"
+
 namespace collider_fit {
 namespace {
 
@@ -67,11 +69,9 @@ Span BodyRows(const Mask& m, const Span& columns) {
 bool LoadMask(const std::string& svgPath, eng::Vec2 sizeUnits, Mask& out, std::string* error) {
   const int w = static_cast<int>(std::lround(sizeUnits.x * kPixelsPerUnit));
   const int h = static_cast<int>(std::lround(sizeUnits.y * kPixelsPerUnit));
-  SDL_RWops* rw = SDL_RWFromFile(svgPath.c_str(), "rb");
-  SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (drawn) SDL_FreeSurface(drawn);
+  const eng::sdl::ReadStream rw(SDL_RWFromFile(svgPath.c_str(), "rb"));
+  const eng::sdl::Surface drawn(rw ? IMG_LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
+  const eng::sdl::Surface rgba(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!rgba) {
     if (error) *error = svgPath + ": " + SDL_GetError();
     return false;
@@ -83,7 +83,6 @@ bool LoadMask(const std::string& svgPath, eng::Vec2 sizeUnits, Mask& out, std::s
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x)
       out.opaque[static_cast<size_t>(y * out.width + x)] = pixels[y * rgba->pitch + x * 4 + 3] >= kOpaqueAlpha;
-  SDL_FreeSurface(rgba);
   return true;
 }
 

@@ -69,6 +69,6 @@ class DialogShopMiniView : public DialogShopMiniViewBase {
 
  private:
   void ShowCounts();
-  void OnUpdateCoin(const UpdateCoinEvent& e) { ShowCounts(); }
-  void OnUpdateBuy(const UpdateBuyEvent& e) { ShowCounts(); }
+  void OnUpdateCoin(const UpdateCoinEvent& /*e*/) { ShowCounts(); }
+  void OnUpdateBuy(const UpdateBuyEvent& /*e*/) { ShowCounts(); }
 };

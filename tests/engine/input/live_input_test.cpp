@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/sdl/sdl_handles.h"
 #include "tests/engine/core/test_engine.h"
 
 namespace eng {
@@ -143,11 +144,11 @@ TEST_F(InputLive, GamepadPlugsInAndMapsButtonsAndTheStick) {
   desc.name = "test pad";
   int index = SDL_JoystickAttachVirtualEx(&desc);
   if (index < 0) GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
-  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  sdl::Joystick stick(SDL_JoystickOpen(index));
   ASSERT_NE(stick, nullptr);
   engine->Step();
   if (input().gamepadCount() != 1) {
-    SDL_JoystickClose(stick);
+    stick.reset();
     SDL_JoystickDetachVirtual(index);
     GTEST_SKIP() << "the virtual joystick is not a game controller here";
   }
@@ -162,26 +163,26 @@ TEST_F(InputLive, GamepadPlugsInAndMapsButtonsAndTheStick) {
                         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down}};
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
-    SDL_JoystickSetVirtualButton(stick, c.button, 1);
+    SDL_JoystickSetVirtualButton(stick.get(), c.button, 1);
     engine->Step();
     EXPECT_TRUE(input().Pressed(c.key));
     EXPECT_EQ(input().lastDevice(), InputDevice::Gamepad);
-    SDL_JoystickSetVirtualButton(stick, c.button, 0);
+    SDL_JoystickSetVirtualButton(stick.get(), c.button, 0);
     engine->Step();
     EXPECT_FALSE(input().Held(c.key));
   }
 
-  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 8000);  // inside the dead zone
+  SDL_JoystickSetVirtualAxis(stick.get(), SDL_CONTROLLER_AXIS_LEFTX, 8000);  // inside the dead zone
   engine->Step();
   EXPECT_FALSE(input().Held(Key::Right));
-  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
-  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -30000);  // up is negative
+  SDL_JoystickSetVirtualAxis(stick.get(), SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  SDL_JoystickSetVirtualAxis(stick.get(), SDL_CONTROLLER_AXIS_LEFTY, -30000);  // up is negative
   engine->Step();
   EXPECT_TRUE(input().Held(Key::Left));
   EXPECT_TRUE(input().Held(Key::Up));
   EXPECT_FALSE(input().Held(Key::Down));
 
-  SDL_JoystickClose(stick);
+  stick.reset();
   SDL_JoystickDetachVirtual(index);
   engine->Step();
   EXPECT_EQ(input().gamepadCount(), 0);

@@ -62,7 +62,7 @@ class ScopedFaultyVfs {
   static int Code() { return self()->code_; }
   static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
-  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+  static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     ScopedFaultyVfs* me = self();
     File* wrapper = reinterpret_cast<File*>(file);
     wrapper->base.pMethods = nullptr;

@@ -19,7 +19,7 @@ constexpr float kTolerance = 1e-4f;
 // Records "name@frame" lines.
 struct EventLog {
   TweenWorld& w;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines{};
   std::function<void()> Mark(std::string name) {
     return [this, name] { lines.push_back(name + "@" + std::to_string(w.engine.clock().frameCount())); };
   }

@@ -42,7 +42,7 @@ class RecordingCanvas : public Canvas {
     Vec2 pos;
     Color color;
     float size = 0;
-    UvRegion uv;  // region calls
+    UvRegion uv{};  // region calls
   };
   std::vector<Call> calls;
   int w = 1280, h = 720;

@@ -70,7 +70,9 @@ TEST_F(UseSkillItemTest, APowerItemMakesTheHeroBigAndSpendsOne) {
     EXPECT_EQ(GameManager::me.power, c.powerAfter);
     EXPECT_EQ(GameManager::me.coin, c.coinsAfter);
     EXPECT_EQ(Shows("ViewButton/ButtonUsePower/Add"), c.powerAfter == 0) << "the buy badge shows when none is left";
-    if (c.powerAfter > 0) EXPECT_EQ(Count("ButtonUsePower"), std::to_string(c.powerAfter));
+    if (c.powerAfter > 0) {
+      EXPECT_EQ(Count("ButtonUsePower"), std::to_string(c.powerAfter));
+    }
     EXPECT_EQ(game->state, GameState::PLAY) << "the small shop cannot open yet: nothing pauses";
   }
 }
