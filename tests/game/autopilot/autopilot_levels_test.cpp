@@ -24,7 +24,9 @@ TEST_P(AutopilotLevels, ReachesTheFlag) {
   // Level 1 is passed without a stomp; from level 2 on enemies stand in the way.
   const int kills = app::MakeReport(*run.watch, run.frames, 1).kills;
   EXPECT_EQ(kills, GameManager::game->numKilledEnemy);
-  if (GetParam() >= 2) EXPECT_GT(kills, 0) << "level " << GetParam();
+  if (GetParam() >= 2) {
+    EXPECT_GT(kills, 0) << "level " << GetParam();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5));
