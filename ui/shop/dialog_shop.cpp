@@ -5,8 +5,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/template_loader.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_text.h"
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
@@ -16,29 +14,11 @@
 #include "ui/dialog_services.h"
 #include "ui/shop/shop_character_item.h"
 #include "ui/shop/shop_item.h"
+#include "ui/shop/shop_rows.h"
 
 GAME_DEFINE_BEHAVIOUR(DialogShopView)
 
 namespace {
-
-void ClearChildren(eng::GameObject* list) {
-  if (!list) return;
-  for (eng::GameObject* child : std::vector<eng::GameObject*>(list->children())) list->scene()->DestroyImmediate(child);
-}
-
-template <class Item>
-Item* MakeItem(eng::GameObject* list, const char* templatePath) {
-  if (!list) return nullptr;
-  try {
-    eng::GameObject* obj = list->scene()->Instantiate(templatePath, list);
-    Item* item = obj->GetBehaviour<Item>();
-    if (!item) item = obj->AddBehaviour<Item>();
-    return item;
-  } catch (const std::exception& error) {
-    AppUtils::LogError(std::string("DialogShop: cannot make an item from ") + templatePath + ": " + error.what());
-    return nullptr;
-  }
-}
 
 // The character's game template is there: in the "player" bundle or built in.
 bool CharacterPlayable(eng::Engine& engine, Constant::CharacterId id) {
@@ -46,20 +26,6 @@ bool CharacterPlayable(eng::Engine& engine, Constant::CharacterId id) {
 }
 
 }  // namespace
-
-void LayOutRow(eng::GameObject* content, const std::vector<eng::GameObject*>& items, float width, float gap) {
-  if (!content) return;
-  float x = gap;
-  for (eng::GameObject* item : items) {
-    if (auto* rect = item->GetBehaviour<eng::UiRect>()) {
-      rect->anchorMin = rect->anchorMax = {0, 0.5f};
-      rect->pivot = {0, 0.5f};
-      rect->anchoredPosition = {x, 0};
-    }
-    x += width + gap;
-  }
-  if (auto* rect = content->GetBehaviour<eng::UiRect>()) rect->sizeDelta.x = x;
-}
 
 // --- request ------------------------------------------------------------------------
 
@@ -133,31 +99,20 @@ void DialogShopView::Init() {
 }
 
 void DialogShopView::RebuildLists() {
-  ClearChildren(listSkill.get());
-  ClearChildren(listCharacter.get());
-  ClearChildren(listBullet.get());
+  shop_rows::ClearChildren(listSkill.get());
+  shop_rows::ClearChildren(listCharacter.get());
+  shop_rows::ClearChildren(listBullet.get());
   productItems.clear();
   characterItems.clear();
-  std::vector<eng::GameObject*> row;
-  for (const auto& product : ItemCatalog::PRODUCTS) {
-    if (!product->enable) continue;
-    if (ShopItem* item = MakeItem<ShopItem>(listSkill.get(), ShopItem::kTemplate)) {
-      item->DisplayData(product);
-      productItems.push_back(item);
-      row.push_back(&item->gameObject());
-    }
-  }
-  LayOutRow(listSkill.get(), row, itemWidth, itemGap);
-  row.clear();
-  for (const auto& character : ItemCatalog::CHARACTERS) {
-    if (!character->enable || !CharacterPlayable(engine(), character->characterId)) continue;
-    if (auto* item = MakeItem<ShopCharacterItem>(listCharacter.get(), ShopCharacterItem::kTemplate)) {
-      item->DisplayData(character);
-      characterItems.push_back(item);
-      row.push_back(&item->gameObject());
-    }
-  }
-  LayOutRow(listCharacter.get(), row, itemWidth, itemGap);
+  shop_rows::FillRow(
+      listSkill.get(), ItemCatalog::PRODUCTS, [](const ProductInfo& product) { return product.enable; }, kViewName,
+      itemWidth, itemGap, productItems);
+  shop_rows::FillRow(
+      listCharacter.get(), ItemCatalog::CHARACTERS,
+      [this](const CharacterInfo& character) {
+        return character.enable && CharacterPlayable(engine(), character.characterId);
+      },
+      kViewName, itemWidth, itemGap, characterItems);
 }
 
 void DialogShopView::SelectTab(DialogShop::ViewSelected view) {
@@ -176,15 +131,12 @@ void DialogShopView::SelectTab(DialogShop::ViewSelected view) {
 
 void DialogShopView::ShowCounts() {
   const User& me = GameManager::me;
-  auto show = [](const WidgetRef& widget, int64_t value) {
-    if (auto* t = widget.As<eng::UiText>()) t->text = AppUtils::FormatNumber(value);
-  };
-  show(textCoin, me.coin);
-  show(textPower, me.power);
-  show(textBullet, me.bullet);
-  show(textShowHiddenBlock, me.showHiddenBlock);
-  show(textHeart, me.heart);
-  show(textLeaf, me.leaf);
+  shop_rows::ShowCount(textCoin, me.coin);
+  shop_rows::ShowCount(textPower, me.power);
+  shop_rows::ShowCount(textBullet, me.bullet);
+  shop_rows::ShowCount(textShowHiddenBlock, me.showHiddenBlock);
+  shop_rows::ShowCount(textHeart, me.heart);
+  shop_rows::ShowCount(textLeaf, me.leaf);
 }
 
 void DialogShopView::OnCloseClick() {

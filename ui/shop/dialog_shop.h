@@ -38,9 +38,6 @@ class DialogShop : public AbstractDialogData {
   const char* ClassName() const override { return "DialogShop"; }
 };
 
-/// Lays items out in a row inside a scroll view's content, left to right.
-void LayOutRow(eng::GameObject* content, const std::vector<eng::GameObject*>& items, float width, float gap);
-
 class DialogShopView;
 using DialogShopViewBase = BaseDialog<DialogShop, DialogShopView>;
 

@@ -1,8 +1,6 @@
 // The small shop of one consumable.
 #include "ui/shop/dialog_shop_mini.h"
 
-#include "engine/core/scene.h"
-#include "engine/ui/ui_text.h"
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
@@ -10,8 +8,8 @@
 #include "progress/item_catalog.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialog_services.h"
-#include "ui/shop/dialog_shop.h"
 #include "ui/shop/shop_item.h"
+#include "ui/shop/shop_rows.h"
 
 GAME_DEFINE_BEHAVIOUR(DialogShopMiniView)
 
@@ -60,39 +58,21 @@ void DialogShopMiniView::Prepare() {
   panelPower.SetActive(option == DialogShopMini::SHOW_POWER_ITEMS);
   panelBullet.SetActive(option == DialogShopMini::SHOW_BULLET_ITEMS);
   panelHeart.SetActive(option == DialogShopMini::SHOW_HEART_ITEMS);
-  eng::GameObject* content = list.get();
-  if (content)
-    for (eng::GameObject* child : std::vector<eng::GameObject*>(content->children()))
-      content->scene()->DestroyImmediate(child);
+  shop_rows::ClearChildren(list.get());
   items.clear();
-  std::vector<eng::GameObject*> row;
   const int type = DialogShopMini::ProductTypeOf(option);
-  for (const auto& product : ItemCatalog::PRODUCTS) {
-    if (product->type != type || !content) continue;
-    try {
-      eng::GameObject* obj = content->scene()->Instantiate(ShopItem::kTemplate, content);
-      ShopItem* item = obj->GetBehaviour<ShopItem>();
-      if (!item) continue;
-      item->DisplayData(product);
-      items.push_back(item);
-      row.push_back(obj);
-    } catch (const std::exception& error) {
-      AppUtils::LogError(std::string("DialogShopMini: cannot make an item: ") + error.what());
-    }
-  }
-  LayOutRow(content, row, itemWidth, itemGap);
+  shop_rows::FillRow(
+      list.get(), ItemCatalog::PRODUCTS, [type](const ProductInfo& product) { return product.type == type; },
+      "DialogShopMini", itemWidth, itemGap, items);
   DialogServices::Analytics().LogEvent("CLICK_SHOP_MINI");
 }
 
 void DialogShopMiniView::ShowCounts() {
   const User& me = GameManager::me;
-  auto show = [](const WidgetRef& widget, int64_t value) {
-    if (auto* t = widget.As<eng::UiText>()) t->text = AppUtils::FormatNumber(value);
-  };
-  show(textCoin, me.coin);
-  show(textPower, me.power);
-  show(textBullet, me.bullet);
-  show(textHeart, me.heart);
+  shop_rows::ShowCount(textCoin, me.coin);
+  shop_rows::ShowCount(textPower, me.power);
+  shop_rows::ShowCount(textBullet, me.bullet);
+  shop_rows::ShowCount(textHeart, me.heart);
 }
 
 void DialogShopMiniView::OnCloseClick() {
