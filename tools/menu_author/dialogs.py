@@ -21,68 +21,86 @@ def frame(name, view, panel_size, title_term, children, panel_picture="panel.svg
     return root
 
 
-def caption(name, term, pos, size=(420, 70), font=44):
+def caption(name, term, pos, size=(420, 70), font=40):
     return label(name, "", size, pos, (0.5, 0.5), font=font, term=term, upper=True, color=INK, rim=False, align=0,
                  pivot=(0, 0.5))
 
 
-def bar(name, pos, width=420):
+def bar(name, pos, width=470):
+    """A setting's level: the dark track with a green fill that the view
+    shortens to the value."""
     track = node(name, rect((0.5, 0.5), pos, (width, 56)), image(HUD + "boss_bar_bg.svg", preserveAspect=False),
                  children=[node("Fill", rect(stretch=((0, 0), (1, 1)), size=(0, 0)),
-                                image(HUD + "boss_bar_fill.svg", preserveAspect=False, fillMethod=0,
-                                      fillAmount=1, color="#7cd05a"))])
+                                image(HUD + "level_bar_fill.svg", preserveAspect=False, fillMethod=0,
+                                      fillAmount=1))])
     return track
 
 
-def stepper(prefix, term, y, page):
+def stepper(prefix, term, y):
     """A caption, a minus button, a bar and a plus button on one line."""
-    return [caption(f"{prefix}Caption", term, (-560, y)),
-            round_button(f"Btn{prefix}Down", "blue", MENU + "icon_minus.svg", (-20, y), (0.5, 0.5), 100),
-            bar(f"Bar{prefix}", (230, y)),
-            round_button(f"Btn{prefix}Up", "blue", MENU + "icon_plus.svg", (480, y), (0.5, 0.5), 100)]
+    return [caption(f"{prefix}Caption", term, (-570, y)),
+            round_button(f"Btn{prefix}Down", "blue", MENU + "icon_minus.svg", (-90, y), (0.5, 0.5), 100),
+            bar(f"Bar{prefix}", (185, y)),
+            round_button(f"Btn{prefix}Up", "blue", MENU + "icon_plus.svg", (460, y), (0.5, 0.5), 100)]
+
+
+# The panel fits a 4:3 screen (1440 reference pixels wide) with room for the
+# close button; the tabs run along the top under the ribbon, the rows below.
+PANEL = (1340, 940)
+TAB_Y = 195
+# A key cap is a pill stretched wide enough for "D-PAD RIGHT".
+KEY_CAP = (70, 0.45)
+ROWS = [80, -20, -115, -210, -305]
 
 
 def setting():
     g = "Panel/PageGeneral/"
+    # The full-screen switch carries its caption, so that hiding the switch
+    # on a phone hides both.
+    fullscreen = round_button("BtnFullscreen", "green", MENU + "icon_fullscreen.svg", (520, ROWS[0]), (0.5, 0.5), 110,
+                              children=[label("Caption", "", (330, 70), (-65, 0), font=40, term="full_screen",
+                                              upper=True, color=INK, rim=False, align=2, pivot=(1, 0.5))])
     general = node("PageGeneral", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), children=[
-        caption("SoundCaption", "sound", (-560, 190)),
-        round_button("BtnSound", "green", MENU + "icon_sound_on.svg", (-240, 190), (0.5, 0.5), 110),
-        caption("MusicCaption", "music", (-60, 190)),
-        round_button("BtnMusic", "green", MENU + "icon_music_on.svg", (240, 190), (0.5, 0.5), 110),
-        round_button("BtnFullscreen", "green", MENU + "icon_fullscreen.svg", (480, 190), (0.5, 0.5), 110),
-        *stepper("Music", "music_volume", 80, g),
-        *stepper("Sound", "sound_volume", -20, g),
-        caption("LanguageCaption", "language", (-560, -125)),
-        button("BtnLanguage", DIALOG + "button_blue.svg", (400, 110), (40, -120), text="ENGLISH", font=40),
-        caption("NameCaption", "name", (-560, -235)),
-        label("Name", "", (360, 70), (-60, -235), font=40, color=INK, rim=False, align=0, pivot=(0, 0.5)),
-        round_button("BtnEditName", "orange", MENU + "icon_edit.svg", (340, -235), (0.5, 0.5), 100),
-        round_button("BtnRate", "orange", DIALOG + "icon_rate.svg", (480, -235), (0.5, 0.5), 100),
-        label("Version", "", (400, 50), (-60, 60), (1, 0), font=28, color=INK, rim=False, align=2, pivot=(1, 0)),
+        caption("SoundCaption", "sound", (-570, ROWS[0]), size=(220, 70)),
+        round_button("BtnSound", "green", MENU + "icon_sound_on.svg", (-310, ROWS[0]), (0.5, 0.5), 110),
+        caption("MusicCaption", "music", (-190, ROWS[0]), size=(220, 70)),
+        round_button("BtnMusic", "green", MENU + "icon_music_on.svg", (70, ROWS[0]), (0.5, 0.5), 110),
+        fullscreen,
+        *stepper("Music", "music_volume", ROWS[1]),
+        *stepper("Sound", "sound_volume", ROWS[2]),
+        caption("LanguageCaption", "language", (-570, ROWS[3])),
+        button("BtnLanguage", DIALOG + "button_blue.svg", (380, 100), (-50, ROWS[3]), text="ENGLISH", font=38),
+        caption("RateCaption", "rate", (210, ROWS[3]), size=(220, 70)),
+        round_button("BtnRate", "orange", DIALOG + "icon_rate.svg", (460, ROWS[3]), (0.5, 0.5), 100),
+        caption("NameCaption", "name", (-570, ROWS[4])),
+        label("Name", "", (440, 70), (-240, ROWS[4]), font=40, color=INK, rim=False, align=0, pivot=(0, 0.5)),
+        round_button("BtnEditName", "orange", MENU + "icon_edit.svg", (460, ROWS[4]), (0.5, 0.5), 100),
+        label("Version", "", (600, 36), (0, 80), (0.5, 0), font=24, color=INK, rim=False, pivot=(0.5, 0)),
     ])
     controls = node("PageControls", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), children=[
-        *stepper("Size", "button_size", 150, None),
-        *stepper("Opacity", "button_opacity", 30, None),
-        node("Preview", rect((0.5, 0.5), (0, -170), (170, 170)), image("art/ui/controls/jump.svg")),
+        *stepper("Size", "button_size", ROWS[0]),
+        *stepper("Opacity", "button_opacity", ROWS[1] - 30),
+        node("Preview", rect((0.5, 0.5), (0, -230), (170, 170)), image("art/ui/controls/jump.svg")),
     ])
     rows = []
     for i, (action, term) in enumerate([(0, "left"), (1, "right"), (2, "jump"), (3, "down"), (4, "fire")]):
-        y = 200 - i * 80
-        rows.append(node(f"Row{action}", rect((0.5, 0.5), (0, y), (1100, 76)), {"type": "KeyBindingRow",
+        y = 65 - i * 76
+        rows.append(node(f"Row{action}", rect((0.5, 0.5), (0, y), (1200, 74)), {"type": "KeyBindingRow",
                                                                               "action": action},
-                         children=[label("Action", "", (360, 60), (-540, 0), font=38, color=INK, rim=False, align=0,
+                         children=[label("Action", "", (340, 60), (-570, 0), font=36, color=INK, rim=False, align=0,
                                          pivot=(0, 0.5)),
-                                   button("Key", DIALOG + "button_blue.svg", (230, 72), (40, 0), text="-", font=32),
-                                   button("Pad", DIALOG + "button_orange.svg", (230, 72), (320, 0), text="-",
-                                          font=32)]))
+                                   button("Key", DIALOG + "button_blue.svg", (320, 70), (-20, 0), text="-", font=28,
+                                          stretch_face=KEY_CAP),
+                                   button("Pad", DIALOG + "button_orange.svg", (320, 70), (360, 0), text="-",
+                                          font=28, stretch_face=KEY_CAP)]))
     keys = node("PageKeys", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), children=[
-        node("KeyIcon", rect((0.5, 0.5), (40, 270), (70, 70)), image(MENU + "icon_keyboard.svg")),
-        node("PadIcon", rect((0.5, 0.5), (320, 270), (70, 70)), image(MENU + "icon_gamepad.svg")),
+        node("KeyIcon", rect((0.5, 0.5), (-20, 120), (50, 50)), image(MENU + "icon_keyboard.svg")),
+        node("PadIcon", rect((0.5, 0.5), (360, 120), (50, 50)), image(MENU + "icon_gamepad.svg")),
         *rows,
-        label("Hint", "", (900, 56), (-100, -225), font=32, color=INK, rim=False),
-        button("BtnResetKeys", DIALOG + "button_red.svg", (250, 100), (450, -225), term="reset", font=36),
+        label("Hint", "", (760, 56), (-190, -330), font=30, color=INK, rim=False),
+        button("BtnResetKeys", DIALOG + "button_red.svg", (250, 90), (400, -330), term="reset", font=34),
     ])
-    tabs = [button(n, DIALOG + "button_orange.svg", (280, 110), (-720, 200 - i * 140), term=t, font=36)
+    tabs = [button(n, DIALOG + "button_orange.svg", (300, 90), ((i - 1) * 380, TAB_Y), term=t, font=34)
             for i, (n, t) in enumerate([("TabGeneral", "general"), ("TabControls", "controls"), ("TabKeys", "keys")])]
     languages = node("Languages", rect((0.5, 0.5), (0, 0), (760, 520)), image(DIALOG + "panel_tall.svg",
                                                                           raycast=True, preserveAspect=False),
@@ -115,9 +133,7 @@ def setting():
             "btnOpacityDown": P + "PageControls/BtnOpacityDown", "btnOpacityUp": P + "PageControls/BtnOpacityUp",
             "barOpacity": P + "PageControls/BarOpacity/Fill", "previewButton": P + "PageControls/Preview",
             "btnResetKeys": P + "PageKeys/BtnResetKeys", "textKeyHint": P + "PageKeys/Hint"}
-    root = frame("DialogSetting", view, (1700, 820), "settings", tabs + [general, controls, keys, languages])
-    # The tabs hang off the panel's left edge, over the board.
-    return root
+    return frame("DialogSetting", view, PANEL, "settings", tabs + [general, controls, keys, languages])
 
 
 def edit_name():

@@ -65,8 +65,10 @@ def label(name, text="", size=(400, 80), pos=(0, 0), anchor=(0.5, 0.5), font=48,
 
 
 def button(name, face, size, pos=(0, 0), anchor=(0.5, 0.5), icon=None, icon_size=None, icon_pos=(0, 8),
-           text=None, term=None, font=44, children=None, sound=None, pivot=None, active=None):
-    """A game button (BaseButton) on a face picture, with a glyph and/or a label."""
+           text=None, term=None, font=44, children=None, sound=None, pivot=None, active=None, stretch_face=None):
+    """A game button (BaseButton) on a face picture, with a glyph and/or a label.
+    `stretch_face` (the corner size in the face's own pixels, and its scale)
+    stretches a pill to any width with its rounded ends kept."""
     kids = []
     if icon:
         s = icon_size or min(size) * 0.6
@@ -78,8 +80,12 @@ def button(name, face, size, pos=(0, 0), anchor=(0.5, 0.5), icon=None, icon_size
     bb = {"type": "BaseButton"}
     if sound is not None:
         bb["soundButton"] = sound
-    return node(name, rect(anchor, pos, size, pivot=pivot), image(face, raycast=True), bb, children=kids,
-                active=active)
+    face_image = image(face, raycast=True)
+    if stretch_face:
+        corner, scale = stretch_face
+        face_image.update(preserveAspect=False, borderLeft=corner, borderTop=corner, borderRight=corner,
+                          borderBottom=corner, borderScale=scale)
+    return node(name, rect(anchor, pos, size, pivot=pivot), face_image, bb, children=kids, active=active)
 
 
 def round_button(name, colour, icon, pos, anchor, size=150, **kw):

@@ -48,12 +48,14 @@ def boss_bar_bg():
     ])
 
 
-def boss_bar_fill():
+def bar_fill(pal):
+    """The fill of a bar on the track above: the boss's blood in red, a
+    setting's level in green."""
     x, y, w, h, r = BOSS_BAR
     return svg(800, 80, [
-        rect(x, y, w, h, r).el(fill=RED.shade),
-        rect(x, y, w, h - 12, r).el(fill=RED.base),
-        rect(x + 22, y + 7, w - 44, 10, 5).el(fill=RED.hi),
+        rect(x, y, w, h, r).el(fill=pal.shade),
+        rect(x, y, w, h - 12, r).el(fill=pal.base),
+        rect(x + 22, y + 7, w - 44, 10, 5).el(fill=pal.hi),
         ellipse(x + 30, y + 13, 10, 5).el(fill=WHITE, opacity=0.7),
     ])
 
@@ -132,7 +134,8 @@ def files():
         "hud_heart": svg(128, 128, heart_parts()),
         "hud_score": trophy(),
         "boss_bar_bg": boss_bar_bg(),
-        "boss_bar_fill": boss_bar_fill(),
+        "boss_bar_fill": bar_fill(RED),
+        "level_bar_fill": bar_fill(GREEN),
         "boss_icon": boss_icon(),
         "hud_item_socket": hud_item_socket(),
         "hud_count_badge": hud_count_badge(),
