@@ -39,21 +39,24 @@ def home():
         ("BtnLoginSocial", "blue", MENU + "icon_login.svg", "login"),
         ("BtnFanpage", "blue", MENU + "icon_community.svg", "community"),
     ]
-    step = 170
+    # Everything fits a 4:3 screen (1440 reference pixels wide): nine feature
+    # buttons in the soil below the hero's ground line, the counters on the
+    # left and four round buttons on the right of the top edge.
+    step = 160
     x0 = -step * (len(features) - 1) / 2
-    bottom = [round_button(n, c, icon, (x0 + i * step, 160), (0.5, 0), 140,
-                           children=[label("Caption", "", (172, 44), (0, -88), font=24, term=t)])
+    bottom = [round_button(n, c, icon, (x0 + i * step, 100), (0.5, 0), 130,
+                           children=[label("Caption", "", (156, 40), (0, -84), font=20, term=t)])
               for i, (n, c, icon, t) in enumerate(features)]
     top_right = [
-        round_button("BtnSetting", "green", DIALOG + "icon_settings.svg", (-100, -100), (1, 1), 140),
-        round_button("BtnMusic", "green", MENU + "icon_music_on.svg", (-260, -100), (1, 1), 140),
-        round_button("BtnSound", "green", MENU + "icon_sound_on.svg", (-420, -100), (1, 1), 140),
-        round_button("BtnRate", "green", DIALOG + "icon_rate.svg", (-580, -100), (1, 1), 140),
+        round_button("BtnSetting", "green", DIALOG + "icon_settings.svg", (-80, -90), (1, 1), 120),
+        round_button("BtnMusic", "green", MENU + "icon_music_on.svg", (-215, -90), (1, 1), 120),
+        round_button("BtnSound", "green", MENU + "icon_sound_on.svg", (-350, -90), (1, 1), 120),
+        round_button("BtnRate", "green", DIALOG + "icon_rate.svg", (-485, -90), (1, 1), 120),
     ]
     counters = [
-        pill("Coin", HUD + "hud_coin.svg", (90, -100), (0, 1), pivot=(0, 0.5)),
-        pill("Heart", HUD + "hud_heart.svg", (450, -100), (0, 1), 250, pivot=(0, 0.5)),
-        pill("Star", DIALOG + "star_full.svg", (730, -100), (0, 1), 300, "0/180", pivot=(0, 0.5)),
+        pill("Coin", HUD + "hud_coin.svg", (70, -90), (0, 1), 260, pivot=(0, 0.5)),
+        pill("Heart", HUD + "hud_heart.svg", (350, -90), (0, 1), 200, pivot=(0, 0.5)),
+        pill("Star", DIALOG + "star_full.svg", (570, -90), (0, 1), 260, "0/180", pivot=(0, 0.5)),
     ]
     play = button("BtnPlay", DIALOG + "button_green.svg", (520, 220), (330, 40), (0.5, 0.5),
                   term="play", font=84, sound=BUTTON_CLICK)
