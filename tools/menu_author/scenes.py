@@ -133,13 +133,15 @@ def select_level():
                   children=[content])
     ring = node("Focus", rect((0.5, 0.5), (0, 0), (210, 210)), image(DIALOG + "timer_fill.svg", color="#ffe98a"),
                 active=False)
+    # The top row fits a 4:3 screen: the "available" line between the star
+    # counter and the shop buttons.
     top = [
-        round_button("BtnBack", "red", MENU + "icon_back.svg", (100, -100), (0, 1), 140),
-        pill("StarTotal", DIALOG + "star_full.svg", (260, -100), (0, 1), 300, "0/180", pivot=(0, 0.5)),
-        label("Available", "", (900, 70), (0, -100), (0.5, 1), font=44),
-        round_button("BtnShop", "orange", DIALOG + "icon_shop.svg", (-100, -100), (1, 1), 140),
-        round_button("BtnShopCharacter", "orange", MENU + "icon_character.svg", (-260, -100), (1, 1), 140),
-        round_button("BtnShopBullet", "orange", DIALOG + "icon_bullet.svg", (-420, -100), (1, 1), 140),
+        round_button("BtnBack", "red", MENU + "icon_back.svg", (80, -90), (0, 1), 120),
+        pill("StarTotal", DIALOG + "star_full.svg", (220, -90), (0, 1), 260, "0/180", pivot=(0, 0.5)),
+        label("Available", "", (560, 60), (0, -90), (0.5, 1), font=38),
+        round_button("BtnShop", "orange", DIALOG + "icon_shop.svg", (-80, -90), (1, 1), 120),
+        round_button("BtnShopCharacter", "orange", MENU + "icon_character.svg", (-215, -90), (1, 1), 120),
+        round_button("BtnShopBullet", "orange", DIALOG + "icon_bullet.svg", (-350, -90), (1, 1), 120),
     ]
     iris = node("Iris", rect(stretch=((0, 0), (1, 1)), size=(0, 0), sort=500), {"type": "CircleZoomView"},
                 active=False)
