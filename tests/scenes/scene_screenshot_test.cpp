@@ -1,11 +1,14 @@
 // Pictures of the menu scenes for people to look at: home, the map, and the
-// settings dialog on each of its pages, at 4:3, 16:9 and 21:9, written into
+// settings dialog on each of its pages, the name editor and the rating
+// prompt over it, at 4:3, 16:9 and 21:9, written into
 // DIALOG_SCREENSHOT_DIR (skipped without it), in the language of
 // DIALOG_SCREENSHOT_LANGUAGE.
 #include <gtest/gtest.h>
 
 #include "scenes/my_scene_manager.h"
 #include "tests/ui/dialog_screenshot_env.h"
+#include "ui/dialogs/dialog_edit_name.h"
+#include "ui/dialogs/dialog_rate.h"
 #include "ui/dialogs/dialog_setting.h"
 
 namespace {
@@ -42,6 +45,13 @@ TEST_P(SceneScreenshot, HomeMapAndSettings) {
   view->OnLanguageClick();
   frames(2);
   dialog_test::SaveShot(engine, dir, "settings_language");
+  view->OnCloseLanguageClick();
+  DialogEditName::Create()->Show();
+  frames(40);
+  dialog_test::SaveShot(engine, dir, "edit_name");
+  DialogRate::Create(nullptr)->Show();
+  frames(40);
+  dialog_test::SaveShot(engine, dir, "rate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SceneScreenshot, ::testing::Values(1920, 1440, 2520));
