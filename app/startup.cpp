@@ -21,9 +21,28 @@
 #include "progress/progress_hooks.h"
 #include "services/analytics/remote_service_manager.h"
 #include "ui/localization/localization.h"
+#include "scenes/home/home_scene.h"
+#include "ui/dialog_services.h"
 #include "ui/meta_features.h"
 
 namespace app {
+
+// The leaderboard, the social login, the challenge and the community page
+// stay unset (their buttons greyed) until their parts install them.
+void InstallHomeDoors() {
+  HomeScene::Features& doors = HomeScene::features;
+  doors.openShop = [](int view) {
+    switch (view) {
+      case 1: meta_features::OpenShop(DialogShop::CHARACTER_SELECTED); break;
+      case 2: meta_features::OpenShop(DialogShop::BULLET_SELECTED); break;
+      default: meta_features::OpenShop(DialogShop::SKILL_SELECTED); break;
+    }
+  };
+  doors.openWheel = [] { meta_features::OpenWheel(); };
+  doors.openDailyReward = [] { meta_features::OpenDailyReward(); };
+  HomeScene::canShowHomeReward = [] { return DialogServices::Ads().CanShowRewardedVideo(); };
+  HomeScene::showHomeReward = [] { meta_features::OpenHomeReward(); };
+}
 
 std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std::string& serverUrl) {
   eng::Engine* e = &engine;
@@ -63,6 +82,7 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
       {"realtime connection", [] { ConnectionManager::InitConnection(); }},
       {"item catalogue", [] { ItemCatalog::Init(); }},
       {"shop doors", [] { meta_features::InstallShopDoors(); }},
+      {"home doors", [] { InstallHomeDoors(); }},
   };
 }
 

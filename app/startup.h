@@ -15,6 +15,9 @@ namespace app {
 /// The services of the start-up, in order. `serverUrl`, when not empty,
 /// replaces the configured realtime server for this run (--server).
 std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std::string& serverUrl = {});
+/// Brings the meta game's buttons of the home scene and the level select to
+/// life (a step of the start-up).
+void InstallHomeDoors();
 /// Installs them for the first scene controller of `engine` to start.
 void InstallStartup(eng::Engine& engine, const std::string& serverUrl = {});
 

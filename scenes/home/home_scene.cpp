@@ -22,6 +22,7 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "progress/cs_log_event.h"
+#include "progress/daily_reward_calendar.h"
 #include "progress/game_manager.h"
 #include "scenes/my_scene_manager.h"
 #include "scenes/scene_widgets.h"
@@ -114,8 +115,8 @@ void HomeScene::Start() {
   eng::Prefs& prefs = engine().prefs();
   w::SetActive(warningFanpage.get(),
                features.openCommunityPage && prefs.GetInt(pref_keys::kOpenFanpage, 0) != 1);
-  w::SetActive(warningDailyReward.get(), features.openDailyReward &&
-                                             prefs.GetInt(pref_keys::kDateGetReward, 0) < AppUtils::CurrentDateInt());
+  w::SetActive(warningDailyReward.get(),
+               features.openDailyReward && daily_reward_calendar::IsDue(daily_reward_calendar::Today()));
   ShowCoin();
   ShowCounters();
   if (prefs.GetInt(pref_keys::kSelectedCharacter, 0) != 0 &&
@@ -345,8 +346,8 @@ eng::Routine HomeScene::HomeReward() {
 
 eng::Routine HomeScene::DailyReward() {
   co_await eng::WaitSeconds(kDailyRewardDelay);
-  if (features.openDailyReward &&
-      engine().prefs().GetInt(pref_keys::kDateGetReward, 0) < AppUtils::CurrentDateInt() &&
+  // The calendar keeps the day last collected in the protected store.
+  if (features.openDailyReward && daily_reward_calendar::IsDue(daily_reward_calendar::Today()) &&
       GameManager::GetLastLevelUnlock(Constant::Mode::NORMAL) > 1)
     features.openDailyReward();
 }

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_scancode.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/scene.h"
@@ -26,7 +27,12 @@
 #include "scenes/select_level/select_level_scene.h"
 #include "scenes/splash/splash_scene.h"
 #include "tests/ui/dialog_test_env.h"
+#include "app/startup.h"
 #include "ui/dialogs/dialog_setting.h"
+#include "ui/dialogs/get_reward.h"
+#include "ui/rewards/dialog_daily_reward.h"
+#include "ui/rewards/dialog_wheel.h"
+#include "ui/shop/dialog_shop.h"
 #include "ui/dialogs/settings/language_select_item.h"
 #include "ui/localization/localized_text.h"
 #include "ui/localization/text_case.h"
@@ -172,6 +178,51 @@ TEST_F(SceneFlow, TheStarsOnTheMapAreTheStoredOnes) {
   EXPECT_EQ(scene_widgets::TextOf(map()->textNumStar.get()), "4/180");
 }
 
+
+TEST_F(SceneFlow, TheMetaButtonsOfHomeAndTheMapOpenTheirDialogs) {
+  app::InstallHomeDoors();
+  GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 5);
+  Open(EScene::HOME);
+  HomeScene* home = GameManager::home;
+  // Today's reward, not yet collected, offers itself a moment after the home opens.
+  ASSERT_TRUE(Until([] { return DialogDailyRewardView::IsAwake(); }, 300));
+  Frames(30);
+  Click(DialogDailyRewardView::Instance()->btnClose.get());
+  ASSERT_TRUE(Until([] { return !DialogManager::showingDialog; }, 60));
+  // Closing it collects the plain reward, and its notice covers the home for a moment.
+  ASSERT_TRUE(Until([] { return !GetRewardView::IsAwake(); }, 300));
+  Frames(2);
+  const struct {
+    eng::GameObject* button;
+    std::function<bool()> open;
+    std::function<eng::GameObject*()> close;
+    const char* what;
+  } doors[] = {
+      {home->btnShop.get(), [] { return DialogShopView::IsAwake(); },
+       [] { return DialogShopView::Instance()->btnClose.get(); }, "shop"},
+      {home->btnShopChar.get(),
+       [] { return DialogShopView::IsAwake() && DialogShopView::Instance()->viewCharacter->activeSelf(); },
+       [] { return DialogShopView::Instance()->btnClose.get(); }, "characters"},
+      {home->btnWheel.get(), [] { return DialogWheelView::IsAwake(); },
+       [] { return DialogWheelView::Instance()->btnClose.get(); }, "wheel"},
+      {home->btnDailyReward.get(), [] { return DialogDailyRewardView::IsAwake(); },
+       [] { return DialogDailyRewardView::Instance()->btnClose.get(); }, "daily reward"},
+  };
+  for (const auto& door : doors) {
+    Click(door.button);
+    ASSERT_TRUE(Until(door.open, 300)) << door.what;
+    Frames(30);
+    Click(door.close());
+    ASSERT_TRUE(Until([] { return !DialogManager::showingDialog; }, 60)) << door.what << " did not close";
+    ASSERT_TRUE(Until([] { return !GetRewardView::IsAwake(); }, 300));
+    Frames(20);  // the dialog shrinks away and its view goes before the next one of its kind opens
+  }
+  Click(home->btnPlay.get());
+  ASSERT_TRUE(Until([&] { return map() != nullptr && !scenes().isChangeScene; }, 120));
+  Frames(2);
+  Click(map()->btnShopCharacter.get());
+  EXPECT_TRUE(Until([] { return DialogShopView::IsAwake(); }, 30));
+}
 
 TEST_F(SceneFlow, TheLanguageChosenInTheSettingsChangesEveryVisibleTextAtOnce) {
   Open(EScene::HOME);
