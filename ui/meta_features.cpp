@@ -4,6 +4,7 @@
 #include "progress/game_manager.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
+#include "ui/dialogs/dialog_game_over.h"
 #include "ui/dialogs/dialog_game_pause.h"
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/rewards/dialog_daily_reward.h"
@@ -41,6 +42,7 @@ bool meta_features::OfferCharacterAfter(int level, DialogCallback callback) {
 void meta_features::InstallShopDoors() {
   DialogGamePauseView::openShop = [] { OpenShop(); };
   DialogLevelCompleteView::openShop = [] { OpenShop(); };
+  DialogGameOverView::openShop = [] { OpenShop(DialogShop::SKILL_SELECTED); };
   DialogConfirmBuyHeartView::openHeartShop = [](DialogCallback onShopClosed) {
     OpenShopMini(DialogShopMini::SHOW_HEART_ITEMS, std::move(onShopClosed));
   };

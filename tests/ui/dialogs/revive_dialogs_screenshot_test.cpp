@@ -11,6 +11,7 @@
 
 #include "tests/ui/dialog_screenshot_env.h"
 #include "tests/ui/dialogs/revive_dialogs_test_env.h"
+#include "ui/meta_features.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ TEST_P(ReviveDialogsScreenshot, EachFormOverLevelOne) {
       {"game_over", 0, [] { DialogGameOver::Create(false, nullptr)->Show(); }},
       {"game_over_timeout", 0, [] { DialogGameOver::Create(true, nullptr)->Show(); }},
   };
+  // As in the game: the shop is there, so the game-over dialog offers it.
+  meta_features::InstallShopDoors();
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.name);
     {
