@@ -24,6 +24,7 @@
 #include "scenes/home/home_scene.h"
 #include "ui/dialog_services.h"
 #include "ui/meta_features.h"
+#include "ui/rewards/game_system.h"
 
 namespace app {
 
@@ -83,6 +84,8 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
       {"item catalogue", [] { ItemCatalog::Init(); }},
       {"shop doors", [] { meta_features::InstallShopDoors(); }},
       {"home doors", [] { InstallHomeDoors(); }},
+      // Counts play time towards the next free spin for the whole run.
+      {"free-spin timer", [] { GameSystem::Instance(); }},
   };
 }
 
