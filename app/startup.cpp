@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/content_lookups.h"
@@ -23,13 +24,14 @@
 #include "ui/localization/localization.h"
 #include "scenes/home/home_scene.h"
 #include "ui/dialog_services.h"
+#include "ui/links/system_links.h"
 #include "ui/meta_features.h"
 #include "ui/rewards/game_system.h"
 
 namespace app {
 
-// The leaderboard, the social login, the challenge and the community page
-// stay unset (their buttons greyed) until their parts install them.
+// The leaderboard, the social login and the challenge stay unset (their
+// buttons greyed) until their parts install them.
 void InstallHomeDoors() {
   HomeScene::Features& doors = HomeScene::features;
   doors.openShop = [](int view) {
@@ -41,6 +43,7 @@ void InstallHomeDoors() {
   };
   doors.openWheel = [] { meta_features::OpenWheel(); };
   doors.openDailyReward = [] { meta_features::OpenDailyReward(); };
+  doors.openCommunityPage = [] { DialogServices::Links().OpenUrl(RemoteAppConfig::CONFIG.fanpageUrl); };
   HomeScene::canShowHomeReward = [] { return DialogServices::Ads().CanShowRewardedVideo(); };
   HomeScene::showHomeReward = [] { meta_features::OpenHomeReward(); };
 }
@@ -84,6 +87,11 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
       {"item catalogue", [] { ItemCatalog::Init(); }},
       {"shop doors", [] { meta_features::InstallShopDoors(); }},
       {"home doors", [] { InstallHomeDoors(); }},
+      // A windowed run opens links in the browser; a headless one only logs them.
+      {"links",
+       [e] {
+         if (!e->config().headless) DialogServices::SetLinks(std::make_shared<SystemLinks>());
+       }},
       // Counts play time towards the next free spin for the whole run.
       {"free-spin timer", [] { GameSystem::Instance(); }},
   };

@@ -15,6 +15,7 @@
 #include "ui/dialogs/dialog_setting.h"
 #include "ui/dialogs/settings/key_binding_row.h"
 #include "ui/dialogs/settings/language_select_item.h"
+#include "ui/links/open_url.h"
 #include "ui/localization/localized_text.h"
 #include "ui/rewards/dialog_daily_reward.h"
 #include "ui/rewards/dialog_home_reward.h"
@@ -31,6 +32,7 @@
 void RegisterUiTypes(eng::TypeRegistry& registry) {
   RegisterUiWidgetTypes(registry);
   registry.Register<LocalizedText>();
+  registry.Register<OpenUrl>();
   registry.Register<ToastView>();
   registry.Register<DialogGamePauseView>();
   registry.Register<DialogConfirmView>();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
@@ -28,6 +29,7 @@
 #include "scenes/splash/splash_scene.h"
 #include "tests/ui/dialog_test_env.h"
 #include "app/startup.h"
+#include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_setting.h"
 #include "ui/dialogs/get_reward.h"
 #include "ui/rewards/dialog_daily_reward.h"
@@ -179,7 +181,7 @@ TEST_F(SceneFlow, TheStarsOnTheMapAreTheStoredOnes) {
 }
 
 
-TEST_F(SceneFlow, TheMetaButtonsOfHomeAndTheMapOpenTheirDialogs) {
+TEST_F(SceneFlow, TheMetaButtonsOfHomeAndTheMapOpenTheirDialogsAndPages) {
   app::InstallHomeDoors();
   GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 5);
   Open(EScene::HOME);
@@ -217,6 +219,15 @@ TEST_F(SceneFlow, TheMetaButtonsOfHomeAndTheMapOpenTheirDialogs) {
     ASSERT_TRUE(Until([] { return !GetRewardView::IsAwake(); }, 300));
     Frames(20);  // the dialog shrinks away and its view goes before the next one of its kind opens
   }
+  // The community button opens the configured page.
+  struct Links : IDialogLinks {
+    std::vector<std::string> urls;
+    void OpenUrl(const std::string& url) override { urls.push_back(url); }
+  };
+  auto links = std::make_shared<Links>();
+  DialogServices::SetLinks(links);
+  Click(home->btnFanpage.get());
+  EXPECT_EQ(links->urls, std::vector<std::string>{RemoteAppConfig::CONFIG.fanpageUrl});
   Click(home->btnPlay.get());
   ASSERT_TRUE(Until([&] { return map() != nullptr && !scenes().isChangeScene; }, 120));
   Frames(2);
