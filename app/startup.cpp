@@ -24,14 +24,15 @@
 #include "ui/localization/localization.h"
 #include "scenes/home/home_scene.h"
 #include "ui/dialog_services.h"
+#include "ui/dialogs/leaderboard/dialog_leaderboard.h"
 #include "ui/links/system_links.h"
 #include "ui/meta_features.h"
 #include "ui/rewards/game_system.h"
 
 namespace app {
 
-// The leaderboard, the social login and the challenge stay unset (their
-// buttons greyed) until their parts install them.
+// The social login and the challenge stay unset (their buttons greyed)
+// until their parts install them.
 void InstallHomeDoors() {
   HomeScene::Features& doors = HomeScene::features;
   doors.openShop = [](int view) {
@@ -43,6 +44,7 @@ void InstallHomeDoors() {
   };
   doors.openWheel = [] { meta_features::OpenWheel(); };
   doors.openDailyReward = [] { meta_features::OpenDailyReward(); };
+  doors.openLeaderboard = [] { DialogLeaderboard::Create(nullptr)->Show(); };
   doors.openCommunityPage = [] { DialogServices::Links().OpenUrl(RemoteAppConfig::CONFIG.fanpageUrl); };
   HomeScene::canShowHomeReward = [] { return DialogServices::Ads().CanShowRewardedVideo(); };
   HomeScene::showHomeReward = [] { meta_features::OpenHomeReward(); };

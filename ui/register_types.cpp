@@ -15,6 +15,8 @@
 #include "ui/dialogs/dialog_setting.h"
 #include "ui/dialogs/settings/key_binding_row.h"
 #include "ui/dialogs/settings/language_select_item.h"
+#include "ui/dialogs/leaderboard/dialog_leaderboard.h"
+#include "ui/dialogs/leaderboard/leader_board_item.h"
 #include "ui/links/open_url.h"
 #include "ui/localization/localized_text.h"
 #include "ui/rewards/dialog_daily_reward.h"
@@ -33,6 +35,8 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   RegisterUiWidgetTypes(registry);
   registry.Register<LocalizedText>();
   registry.Register<OpenUrl>();
+  registry.Register<DialogLeaderboardView>();
+  registry.Register<LeaderBoardItem>();
   registry.Register<ToastView>();
   registry.Register<DialogGamePauseView>();
   registry.Register<DialogConfirmView>();

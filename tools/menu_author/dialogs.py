@@ -158,4 +158,59 @@ def rate():
     return frame("DialogRate", view, (1200, 680), "rate", [question, stars, five, four])
 
 
-DIALOGS = {"DialogSetting": setting, "DialogEditName": edit_name, "DialogRate": rate}
+def leaderboard():
+    """World and country tabs over the top hundred (left) and the rows around
+    the player (right); the country code in a pill; the name editor's button."""
+    def board(name, pos, size):
+        content = node("Content", rect(stretch=((0, 1), (1, 1)), size=(0, 0), pivot=(0.5, 1)))
+        return node(name, rect((0.5, 0.5), pos, size),
+                    image(DIALOG + "toast_bg.svg", raycast=True, preserveAspect=False, color="#2b1d0e22"),
+                    {"type": "ScrollView", "content": f"Panel/{name}/Content", "horizontal": False,
+                     "vertical": True, "inertia": True, "clipContent": True},
+                    children=[content])
+    tabs = [button("TabAll", DIALOG + "button_orange.svg", (300, 90), (-170, TAB_Y), term="world", font=34),
+            button("TabCountry", DIALOG + "button_blue.svg", (300, 90), (170, TAB_Y), term="country", font=34)]
+    flag = node("Flag", rect((0.5, 0.5), (-540, TAB_Y), (120, 70)), image(HUD + "hud_bar.svg", preserveAspect=False),
+                children=[label("Code", "", (110, 60), (0, 0), font=34)])
+    # The top hundred on the left, the rows around the player on the right.
+    top = board("Top100", (-280, -135), (640, 520))
+    nearby = board("Nearby", (330, -75), (540, 400))
+    fetching = label("Fetching", "", (600, 60), (-280, -135), font=36, term="loading", color=INK, rim=False)
+    edit = button("BtnEditName", DIALOG + "button_green.svg", (360, 90), (330, -345), term="edit_name", font=34)
+    view = {"type": "DialogLeaderboardView", "btnClose": P + "BtnClose", "btnAll": P + "TabAll",
+            "btnCountry": P + "TabCountry", "btnEditName": P + "BtnEditName",
+            "listTop100": P + "Top100/Content", "listTopNearby": P + "Nearby/Content",
+            "textFetching": P + "Fetching", "imgFlag": P + "Flag", "textFlag": P + "Flag/Code",
+            "btnSprites": [DIALOG + "button_blue.svg", DIALOG + "button_orange.svg"],
+            "rowHeight": 84, "rowGap": 8}
+    return frame("DialogLeaderboard", view, PANEL, "leaderboard", tabs + [flag, top, nearby, fetching, edit])
+
+
+def leaderboard_item():
+    """One row; the leaderboard stretches it to its list's width, and the
+    name takes the room between the avatar and the flag."""
+    medals = [node(f"Medal{i}", rect((0, 0.5), (45, 0), (62, 62)), image(DIALOG + f"medal_{i}.svg"), active=False)
+              for i in (1, 2, 3)]
+    name = label("Name", "", (0, 56), (0, 0), font=28, color=INK, rim=False, align=0)
+    name["components"][0] = rect(stretch=((0, 0.5), (1, 0.5)), size=(-340, 56), pos=(-30, 0))
+    row = node("LeaderBoardItem", rect((0.5, 0.5), (0, 0), (700, 84)),
+               image(DIALOG + "row_other.svg", preserveAspect=False),
+               {"type": "LeaderBoardItem", "textName": "Name", "avatar": "Avatar", "imgFlag": "Flag",
+                "textFlag": "Flag/Code", "textRank": "Rank", "textTotalStar": "Stars/Text", "imgBackground": ".",
+                "backgroundSprites": [DIALOG + "row_other.svg", DIALOG + "row_mine.svg"],
+                "iconRanks": ["Medal1", "Medal2", "Medal3"]},
+               children=medals + [
+                   label("Rank", "", (80, 56), (45, 0), (0, 0.5), font=30, color=INK, rim=False),
+                   node("Avatar", rect((0, 0.5), (105, 0), (56, 56)), image("art/characters/0_rilo/big/front.svg")),
+                   name,
+                   node("Flag", rect((1, 0.5), (-165, 0), (60, 44)), image(HUD + "hud_bar.svg", preserveAspect=False),
+                        children=[label("Code", "", (56, 36), (0, 0), font=22)]),
+                   node("Stars", rect((1, 0.5), (-65, 0), (120, 56)), children=[
+                       node("Icon", rect((0, 0.5), (14, 0), (40, 40)), image(DIALOG + "star_full.svg")),
+                       label("Text", "0", (80, 50), (74, 0), (0, 0.5), font=28, color=INK, rim=False)]),
+               ])
+    return row
+
+
+DIALOGS = {"DialogSetting": setting, "DialogEditName": edit_name, "DialogRate": rate,
+           "DialogLeaderboard": leaderboard, "LeaderBoardItem": leaderboard_item}

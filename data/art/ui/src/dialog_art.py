@@ -225,6 +225,32 @@ def rank_badge():
     return svg(256, 128, body)
 
 
+def medal(pal):
+    """A leaderboard medal for the first three places: a disc on two ribbon
+    tails, in gold, silver or bronze."""
+    cx, cy = 64, 58
+    body = []
+    for side in (-1, 1):
+        tail = polygon([(cx + side * 4, 80), (cx + side * 26, 80), (cx + side * 32, 122),
+                        (cx + side * 20, 114), (cx + side * 10, 124)])
+        body += [grown(tail, INK, 5), tail.el(fill=RED.base if side < 0 else RED.shade)]
+    disc = circle(cx, cy, 44)
+    body += [grown(disc, INK, 6), disc.el(fill=pal.shade),
+             disc.el(fill=pal.base, transform=about(cx - 8, cy - 30, 0.9)),
+             circle(cx, cy, 31).el(fill="none", stroke=pal.shade, stroke_width=5),
+             ellipse(cx - 18, cy - 22, 11, 6, -35).el(fill=pal.hi)]
+    return svg(128, 128, body)
+
+
+def row_bg(pal):
+    """One leaderboard row: a soft pill, the player's own in a warm colour."""
+    return svg(700, 90, [
+        rect(4, 4, 692, 82, 41).el(fill=pal.shade),
+        rect(4, 4, 692, 74, 37).el(fill=pal.base),
+        rect(40, 12, 620, 12, 6).el(fill=WHITE, fill_opacity=0.35),
+    ])
+
+
 def coin_burst():
     """Radiant rays and a glow, drawn behind a reward. Stacked discs fake a
     fall-off toward the rim without a gradient."""
@@ -256,6 +282,11 @@ def files():
         "timer_fill": timer_fill(),
         "rank_badge": rank_badge(),
         "coin_burst": coin_burst(),
+        "medal_1": medal(GOLD),
+        "medal_2": medal(Pal("#c9d2dc", "#eef2f6", "#98a3b0")),
+        "medal_3": medal(Pal("#d08a4e", "#ecae78", "#9c5f2e")),
+        "row_other": row_bg(Pal("#f2dfb0", "#fffbee", "#dcc38e")),
+        "row_mine": row_bg(Pal("#ffbe6a", "#ffe0b0", "#e67d14")),
     }
     for name, pal in BUTTONS.items():
         out[f"button_{name}"] = button(pal)
