@@ -1,9 +1,10 @@
 // The autopilot's way with a boss. While an awake boss is in reach the flag
-// waits: the plans stay near it, come down on its back whenever they can
-// (each stomp leaves it there, to be stomped again after the rebound) and
-// keep clear of its flanks and its fire like any other hazard. The hero's
-// look behind widens while the fight lasts, so a boss patrolling past him
-// stays in sight.
+// waits: the plans end over it and as high as they can (a ledge above its
+// patrol is out of its reach and its fire's), come down on its back whenever
+// they can (each stomp leaves it there, to be stomped again after the
+// rebound), and keep clear of its flanks, its fireballs and, while it
+// breathes in, the lane in front of its mouths. The hero's look behind widens
+// while the fight lasts, so a boss patrolling past him stays in sight.
 #pragma once
 
 #include "game/autopilot/planner.h"

@@ -24,8 +24,10 @@ constexpr float kGoalBonus = 1000;
 constexpr float kStompBonus = 0.5f;
 /// Trigger boxes closer than this touch (world units), as the engine counts them.
 constexpr float kContactMargin = 0.01f;
-/// In a boss fight a stomp outweighs any placing (units).
+/// In a boss fight a stomp outweighs any placing (units), and every unit of
+/// height counts as this many units of distance.
 constexpr float kFightStompBonus = 30;
+constexpr float kFightHeightWorth = 2;
 /// A boss stomped is met again no sooner than this (frames): the rebound
 /// carries the hero off its back first.
 constexpr int kRearmFrames = 20;
@@ -50,7 +52,7 @@ bool Overlap(const eng::Aabb& a, const eng::Aabb& b) {
 /// A jump costs a little only when it would start one: in the air the
 /// plans differ only in how long the keys stay down.
 float Score(const HeroState& start, const Plan& plan, const Outcome& o, const WorldView& world) {
-  const float placing = world.fight ? -std::fabs(o.endX - world.fightX) : o.endX;
+  const float placing = world.fight ? o.endY * kFightHeightWorth - std::fabs(o.endX - world.fightX) : o.endX;
   return placing + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0) +
          (world.fight ? kFightStompBonus : kStompBonus) * static_cast<float>(o.stomps);
 }
@@ -59,6 +61,9 @@ std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
   std::vector<Plan> plans;
   for (int k : {0, 6, 15, 30, 50, kHorizonFrames}) plans.push_back({.rightUntil = k});
   for (int k : {10, 25}) plans.push_back({.leftUntil = k});
+  // A boss turns on its way back: a long run away is sometimes the only way out.
+  if (world.fight)
+    for (int k : {50, kHorizonFrames}) plans.push_back({.leftUntil = k});
   if (!start.grounded) {
     // In the air: keep the jump key down a while longer, or not.
     if (start.jumpHeldBefore)
@@ -143,6 +148,7 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
     }
   }
   o.endX = s.box.center().x;
+  o.endY = s.box.min.y;
   o.safe = o.reachesGoal || s.grounded;
   return o;
 }

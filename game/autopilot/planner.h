@@ -46,8 +46,9 @@ struct WorldView {
   /// The flag's trigger; touching it ends the level.
   eng::Aabb goal{{1e9f, -1e9f}, {2e9f, 1e9f}};
   /// A boss stands in the way (boss_tactic.h): plans are scored by how close
-  /// they end to `fightX` rather than how far right, stomps weigh more, and
-  /// jumps to the left are tried as well.
+  /// they end to `fightX` rather than how far right, and how high (a perch
+  /// over a boss is out of its reach), stomps weigh more, and jumps and runs
+  /// to the left are tried as well.
   bool fight = false;
   float fightX = 0;
 };
@@ -69,6 +70,7 @@ struct Outcome {
   bool safe = false;
   bool reachesGoal = false;
   float endX = 0;        ///< the hero's centre x at the end
+  float endY = 0;        ///< the hero's feet at the end (world y)
   int framesSurvived = 0;
   int stomps = 0;        ///< enemies stomped on the way
 };

@@ -45,6 +45,12 @@ class BossFight : public GameSessionTest {
     });
     return n;
   }
+  /// Takes the hero off the boss's back to the start for `frames`.
+  void StandAtStart(int frames) {
+    player()->gameObject().SetPosition({kStartX, kGroundTop + 1.5f, 0});
+    player()->velocity = {};
+    Frames(frames);
+  }
   /// Puts the hero just over the boss's back and lets him fall onto it;
   /// true once he has been thrown up again (at most 1.5 s).
   bool StompOnce(Dragon* boss) {
@@ -106,13 +112,12 @@ TEST_F(BossFight, TenStompsASecondApartKillItAndNoneHurtsTheHero) {
     const int before = boss->blood;
     ASSERT_TRUE(StompOnce(boss)) << "stomp " << k << ": the hero jumps off it";
     if (boss->blood < before) ++landed;
-    // A second stomp at once only throws him up again.
-    ASSERT_TRUE(StompOnce(boss));
+    if (boss->died) break;
+    // Back on it within its second, he is only thrown up again.
+    StandAtStart(10);
+    ASSERT_TRUE(StompOnce(boss)) << "stomp " << k << " again";
     EXPECT_EQ(boss->blood, before - 1) << "stomp " << k << " again within its second";
-    // Off its back and away while the second runs out.
-    player()->gameObject().SetPosition({kStartX, kGroundTop + 1.5f, 0});
-    player()->velocity = {};
-    Frames(kSecond + 1);
+    StandAtStart(kSecond);
   }
   EXPECT_EQ(landed, 10);
   EXPECT_TRUE(boss->died);
@@ -194,17 +199,21 @@ TEST_F(BossFight, ASpinningShellAndTheSeaLeaveTheBossAlone) {
   groundEnd = 80;
   PlayUntilReady();
   Dragon* boss = PlaceBoss(kStartX + 14, 0.5f);
-  eng::GameObject* sea = Trigger("SeaCollider", {kStartX + 14, kGroundTop + 1}, {6, 3});
-  sea->AddBehaviour<SeaCollider>()->Init(6, 3);
   eng::GameObject* t = engine->activeScene().Instantiate("Prefabs/Level/EnemyRua", levelRoot);
   t->SetPosition({kStartX + 4, kGroundTop + 0.5f, 0});
-  auto* turtle = t->GetBehaviour<EnemyRua>();
+  eng::Handle<EnemyRua> turtle = t->GetBehaviour<EnemyRua>();
   Frames(10);
   turtle->PlayerJumpOnTop(*player());
   turtle->ClearRua();  // kicked away from the hero, toward the boss
   ASSERT_EQ(turtle->state(), TurtleState::SPINNING);
-  Frames(2 * kSecond);
+  Frames(kSecond + 20);
+  ASSERT_TRUE(turtle);
   EXPECT_GT(t->position().x, boss->gameObject().position().x + 2) << "the shell slid through";
+  EXPECT_FALSE(turtle->died);
+  // A sea zone laid over the boss kills enemies that enter it, not the boss.
+  eng::GameObject* sea = Trigger("SeaCollider", boss->gameObject().position().xy() + eng::Vec2{0, -1.5f}, {6, 4});
+  sea->AddBehaviour<SeaCollider>()->Init(6, 4);
+  Frames(kSecond);
   EXPECT_FALSE(boss->died);
   EXPECT_EQ(boss->blood, 10);
 }

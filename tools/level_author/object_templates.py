@@ -160,8 +160,13 @@ def dragons():
     for k, extra in looks.items():
         comps = [sprite(art("dragon_1"), (3, 3), (0.5, 1), ENEMIES), {"type": "SpriteAnimator", "states": clips},
                  box((2.2, 2.6), (0, -1.6), True)]
+        # Moved by its path, it still needs a body to meet the hero's
+        # bullets, the camera's wake-up trigger and the turn markers; a
+        # hopping one has its controller for that.
         if extra.get("isJump"):
             comps.append(dict(WALKER_CONTROLLER, totalHorizontalRays=3, totalVerticalRays=3))
+        else:
+            comps.append({"type": "KinematicBody"})
         comps.append({"type": "Dragon", "templatePath": f"Prefabs/Level/Boss{k}", "fireball": "Prefabs/Level/DragonFire",
                       "bulletPosList": [m for m, _ in mouths], "walkVelocity": [3, 0], "score": 5000, "bossId": k,
                       **extra})
@@ -176,7 +181,8 @@ def dragons():
     write("DragonFire", {"name": "DragonFire", "components": [
         sprite(art("dragon_fire_1"), (1, 0.5), layer=ENEMIES, order=2),
         {"type": "SpriteAnimator", "states": [clip("Burn", ["dragon_fire_1", "dragon_fire_2"], SPIN_FPS)]},
-        box((0.7, 0.35), trigger=True), {"type": "DragonFire", "velocity": [12, 0, 0]}], "children": [
+        box((0.7, 0.35), trigger=True), {"type": "KinematicBody"}, {"type": "DragonFire", "velocity": [12, 0, 0]}],
+        "children": [
         {"name": "Glow", "components": [
             sprite(art("fx_sparkle"), (1.1, 0.9), layer=ENEMIES, order=1),
             {"type": "SpriteAnimator", "states": [clip("Pulse", ["fx_sparkle"], 0)]}]},
