@@ -4,6 +4,7 @@
 // fireballs, and the hazards and shells that leave a boss alone.
 #include "tests/game/game_session_env.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,26 @@ TEST_F(BossFight, TenStompsASecondApartKillItAndNoneHurtsTheHero) {
   EXPECT_TRUE(boss->died);
   EXPECT_TRUE(player()->powerUps.isBig) << "coming down on it never hurt him";
   EXPECT_EQ(game->numDeath, 0);
+}
+
+TEST_F(BossFight, TheHoppingDragonHopsWhereItStandsInsteadOfPatrolling) {
+  PlayUntilReady();
+  eng::GameObject* o = engine->activeScene().Instantiate("Prefabs/Level/Boss2", levelRoot);
+  o->SetPosition({kStartX + 12, kGroundTop + 3, 0});
+  Dragon* boss = o->GetBehaviour<Dragon>();
+  boss->Init({{kStartX + 8, kGroundTop + 3, 0}, {kStartX + 16, kGroundTop + 3, 0}});
+  boss->timeBetweenFire = 1000;
+  ASSERT_TRUE(boss->isJump);
+  Frames(5);
+  ASSERT_TRUE(boss->running);
+  const float x = o->position().x;
+  float highest = o->position().y;
+  for (int i = 0; i < 2 * kSecond; ++i) {
+    Frame();
+    highest = std::max(highest, o->position().y);
+  }
+  EXPECT_FLOAT_EQ(o->position().x, x) << "no patrol";
+  EXPECT_GT(highest, kGroundTop + 3 + 1) << "it hops";
 }
 
 TEST_F(BossFight, StarPowerKillsItAtOnceAndCountsTheKill) {
