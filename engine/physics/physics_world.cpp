@@ -248,6 +248,7 @@ void PhysicsWorld::Impl::FindPairs() {
     int32_t self;
     Collider* a;
     const ColliderShape* shape;
+    uint32_t meets;  // the layers a's layer meets
     bool QueryCallback(int32_t proxyId) {
       auto other = static_cast<int32_t>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxyId)));
       if (other == self) return true;
@@ -256,7 +257,8 @@ void PhysicsWorld::Impl::FindPairs() {
       if (b->hasBody_ && other < self) return true;
       if (!a->isTrigger_ && !b->isTrigger_) return true;
       if (&a->object() == &b->object()) return true;
-      if ((w->layerMatrix[a->layer()] & LayerBit(b->layer())) == 0) return true;
+      // Collider::layer inlined: this runs for every collider near every body, every step.
+      if ((meets & LayerBit(std::clamp(b->object().layer(), 0, 31))) == 0) return true;
       if (!ShapesOverlap(*shape, b->worldShape(), kContactMargin)) return true;
       bool aFirst = a->id_ < b->id_;
       Contact k;
@@ -271,7 +273,7 @@ void PhysicsWorld::Impl::FindPairs() {
   for (int32_t slot : bodies) {
     Collider* a = slots[slot].collider;
     const ColliderShape& shape = a->worldShape();
-    PairQuery q{this, slot, a, &shape};
+    PairQuery q{this, slot, a, &shape, layerMatrix[a->layer()]};
     Aabb box = shape.bounds;
     Vec2 m{kContactMargin, kContactMargin};
     tree.Query(&q, ToB2({box.min - m, box.max + m}));
