@@ -1,4 +1,4 @@
-// The cost of awake enemies: level 1 headless with rendering off and no
+// The cost of awake enemies, and of the first boss level. Level 1 headless with rendering off and no
 // autopilot, with N enemies of every ground family and the turtle woken on a
 // stack of long shelves above the level, where they walk, fall, turn at each other and
 // at the shelves' end markers. The figure to watch is the median frame at 200
@@ -103,5 +103,34 @@ BENCHMARK(BM_Level1FrameWithAwakeEnemies)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+/// The first boss level, past its ready sequence.
+std::unique_ptr<autopilot_test::LevelRun> OpenBossLevel() {
+  auto run = std::make_unique<autopilot_test::LevelRun>();
+  run->Open(BENCH_DATA_DIR, 20, /*autoplay=*/true);
+  for (int i = 0; i < kWarmupFrames; ++i) run->engine->Step();
+  return run;
+}
+
+// Level 20 with the autopilot at the keys, rendering off: the run-up, the
+// dragon's arena and its fight, the flag. The figure to watch is
+// frames_per_s. A run that ends is opened again outside the timing.
+void BM_AutopilotBossLevelFrame(benchmark::State& state) {
+  auto run = OpenBossLevel();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    run->engine->Step();
+    run->watch->Poll();
+    ++frames;
+    if (run->watch->decided()) {
+      state.PauseTiming();
+      run.reset();
+      run = OpenBossLevel();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutopilotBossLevelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "enemies/register_types.h"
 
 #include "enemies/chasing_enemy.h"
+#include "enemies/dragon.h"
+#include "enemies/dragon_fire.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_bom.h"
 #include "enemies/enemy_cua.h"
@@ -36,6 +38,8 @@ void RegisterEnemyTypes(eng::TypeRegistry& registry) {
   registry.Register<EnemyBom>();
   registry.Register<EnemyMa>();
   registry.Register<EnemyRua>();
+  registry.Register<Dragon>();
+  registry.Register<DragonFire>();
 
   EnemyCalls::runAble = [](eng::GameObject& o) {
     const Enemy* e = o.GetBehaviour<Enemy>();

@@ -178,7 +178,7 @@ class GameScene : public MyBaseScene, public LevelSession {
   virtual void NextLevel();
   void CompleteThisLevelAndPlayNewLevel(int targetLevel);
   void InViewBoss(eng::Vec3 position);
-  void KillBoss(int bossId);
+  void KillBoss(int bossId) override;
   // LevelSession: what the reward angel asks, through the dialogs.
   void ShowRewardedVideo(const std::string& placement, const std::string& description,
                          std::function<void(bool watched)> done) override;
@@ -255,7 +255,7 @@ class GameScene : public MyBaseScene, public LevelSession {
   bool HasBullet() const { return numBullet > 0; }
   void UpdateDisplayButtonFire();
   /// The boss's blood for the HUD bar; the bar shows once current < total.
-  void UpdateBossBlood(int total, int current);
+  void UpdateBossBlood(int total, int current) override;
   /// The per-frame angel offer (game_scene_angel.cpp); acts only in PLAY.
   void CheckAddAngel(float dt);
   /// Coins the paid fire costs.

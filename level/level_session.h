@@ -96,6 +96,10 @@ class LevelSession {
   /// An enemy was killed: the kill counters; `countsForStar` is false for
   /// enemies marked ignoreStar.
   virtual void KillOneEnemy(bool /*countsForStar*/) {}
+  /// The boss's blood for its bar: full at its start, then after every hit.
+  virtual void UpdateBossBlood(int /*total*/, int /*current*/) {}
+  /// The boss `bossId` died: its bar goes and the arena's camera is released.
+  virtual void KillBoss(int /*bossId*/) {}
 
   /// The live session controller, or null.
   static inline LevelSession* current = nullptr;

@@ -290,7 +290,7 @@ void Level::PlaceObject(const LevelLayers& L, int code, int i, int j) {
                                  std::to_string(level));
       GameObject* boss = enemy(listBossPrefab[index], "listBossPrefab", x, fj - 6);
       const Vec3 p = boss->position();
-      Require<Dragon>(boss, "listBossPrefab").Init({{p.x - 9, p.y, 0}, {p.x + 9, p.y, 0}});
+      RequireEnemy(boss, "listBossPrefab").Init({{p.x - 9, p.y, 0}, {p.x + 9, p.y, 0}});
       viewBossInstance = enemy(viewBoss, "viewBoss", p.x, p.y);
       hasBoss = true;
       if (LevelSession::current) {

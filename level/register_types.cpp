@@ -74,7 +74,6 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<EnemyChangeDirect>();
   registry.Register<EnemyFly>();
   registry.Register<EnemyNhen>();
-  registry.Register<Dragon>();
   registry.Register<CastleFire>();
   registry.Register<EnemyFlyCa>();
   registry.Register<WaterColumn>();

@@ -18,7 +18,7 @@ namespace {
 // Hits this much farther than the nearest one still touch the box after the
 // move (world units): several tiles of one floor are all stood on.
 constexpr float kTouchTolerance = 0.001f;
-constexpr int kMinRays = 2;
+constexpr int kMinRays = 1;
 constexpr int kMaxRays = 64;  // more would only cost time
 }  // namespace
 
@@ -87,8 +87,9 @@ float CharacterController::MoveHorizontally(float dx, const Inner& inner, Physic
   float skin = inner.skin;
   int rays = std::clamp(totalHorizontalRays, kMinRays, kMaxRays);
   PhysicsWorld::RayFan fan;
-  fan.firstOrigin = {dir > 0 ? inner.max.x : inner.min.x, inner.min.y};
-  fan.spacing = {0, (inner.max.y - inner.min.y) / static_cast<float>(rays - 1)};
+  // One ray goes through the middle of the side.
+  fan.firstOrigin = {dir > 0 ? inner.max.x : inner.min.x, rays == 1 ? (inner.min.y + inner.max.y) / 2 : inner.min.y};
+  fan.spacing = {0, rays == 1 ? 0.f : (inner.max.y - inner.min.y) / static_cast<float>(rays - 1)};
   fan.count = rays;
   fan.direction = {dir, 0};
   fan.distance = std::fabs(dx) + skin;
@@ -107,8 +108,8 @@ float CharacterController::MoveVertically(float dy, float dx, const Inner& inner
   int rays = std::clamp(totalVerticalRays, kMinRays, kMaxRays);
   PhysicsWorld::RayFan fan;
   // The rays start where the horizontal move has put the box.
-  fan.firstOrigin = {inner.min.x + dx, dir > 0 ? inner.max.y : inner.min.y};
-  fan.spacing = {(inner.max.x - inner.min.x) / static_cast<float>(rays - 1), 0};
+  fan.firstOrigin = {(rays == 1 ? (inner.min.x + inner.max.x) / 2 : inner.min.x) + dx, dir > 0 ? inner.max.y : inner.min.y};
+  fan.spacing = {rays == 1 ? 0.f : (inner.max.x - inner.min.x) / static_cast<float>(rays - 1), 0};
   fan.count = rays;
   fan.direction = {0, dir};
   fan.distance = std::fabs(dy) + skin;

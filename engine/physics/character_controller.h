@@ -41,9 +41,10 @@ class CharacterController : public Behaviour {
 
   /// Gap kept between the box and surfaces; rays start this far inside the box (world units).
   float skinWidth = 0.02f;
-  /// Rays along x, spread over the box height (2 to 64 are cast). Settable at run time.
+  /// Rays along x, spread over the box height (1 to 64 are cast; one goes
+  /// through the middle). Settable at run time.
   int totalHorizontalRays = 8;
-  /// Rays along y, spread over the box width (2 to 64 are cast).
+  /// Rays along y, spread over the box width (1 to 64 are cast).
   int totalVerticalRays = 4;
   /// Layers of solid ground, walls and ceilings.
   uint32_t platformMask = kAllLayers;

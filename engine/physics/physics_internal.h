@@ -82,7 +82,7 @@ struct PhysicsWorld::Impl {
   std::vector<int32_t> bodies;  // slots of colliders whose object has a body
   std::vector<QueuedSync> syncQueue;
   std::vector<Contact> contacts, found;  // sorted by key
-  std::vector<Event> events;
+  std::vector<Event> events, enterEvents, stayEvents;  // the last two: scratch of Step
   std::vector<Candidate> candidates;
   std::vector<GameObject*> walk;  // scratch of OnWatchedObjectMoved
   uint32_t layerMatrix[32];

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/kinematic_body.h"
 #include "engine/physics/physics_internal.h"
 
@@ -17,6 +18,14 @@ namespace {
 // Largest displacement (world units per axis) the broadphase uses to predict
 // motion; a teleport must not leave a huge fattened box behind.
 constexpr float kMaxPredictedDisplacement = 1.f;
+
+/// `b` as a collider, or nullptr. Every collider is a box or a circle, so two
+/// type compares stand in for a dynamic_cast: moved objects ask this of each
+/// of their behaviours, every frame, for every walking enemy.
+Collider* AsCollider(Behaviour* b) {
+  const TypeInfo& t = b->type();
+  return &t == &BoxCollider::StaticType() || &t == &CircleCollider::StaticType() ? static_cast<Collider*>(b) : nullptr;
+}
 
 bool IsBody(const Behaviour* b) {
   return dynamic_cast<const KinematicBody*>(b) || dynamic_cast<const CharacterController*>(b);
@@ -168,7 +177,7 @@ void PhysicsWorld::BodiesChanged(GameObject& object, const Behaviour* leaving) {
   Impl& w = *impl_;
   bool has = HasBody(object, leaving);
   for (const auto& b : object.behaviours()) {
-    auto* c = dynamic_cast<Collider*>(b.get());
+    Collider* c = AsCollider(b.get());
     if (!c || !c->inWorld() || c->hasBody_ == has) continue;
     c->hasBody_ = has;
     if (has) {
@@ -202,7 +211,7 @@ void PhysicsWorld::OnWatchedObjectMoved(GameObject& object) {
     GameObject* o = stack.back();
     stack.pop_back();
     for (const auto& b : o->behaviours()) {
-      auto* c = dynamic_cast<Collider*>(b.get());
+      Collider* c = AsCollider(b.get());
       if (!c || !c->inWorld()) continue;
       c->shapeStale_ = true;
       ShapeChanged(*c);
@@ -239,6 +248,7 @@ void PhysicsWorld::Impl::FindPairs() {
     int32_t self;
     Collider* a;
     const ColliderShape* shape;
+    uint32_t meets;  // the layers a's layer meets
     bool QueryCallback(int32_t proxyId) {
       auto other = static_cast<int32_t>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxyId)));
       if (other == self) return true;
@@ -247,7 +257,8 @@ void PhysicsWorld::Impl::FindPairs() {
       if (b->hasBody_ && other < self) return true;
       if (!a->isTrigger_ && !b->isTrigger_) return true;
       if (&a->object() == &b->object()) return true;
-      if ((w->layerMatrix[a->layer()] & LayerBit(b->layer())) == 0) return true;
+      // Collider::layer inlined: this runs for every collider near every body, every step.
+      if ((meets & LayerBit(std::clamp(b->object().layer(), 0, 31))) == 0) return true;
       if (!ShapesOverlap(*shape, b->worldShape(), kContactMargin)) return true;
       bool aFirst = a->id_ < b->id_;
       Contact k;
@@ -262,7 +273,7 @@ void PhysicsWorld::Impl::FindPairs() {
   for (int32_t slot : bodies) {
     Collider* a = slots[slot].collider;
     const ColliderShape& shape = a->worldShape();
-    PairQuery q{this, slot, a, &shape};
+    PairQuery q{this, slot, a, &shape, layerMatrix[a->layer()]};
     Aabb box = shape.bounds;
     Vec2 m{kContactMargin, kContactMargin};
     tree.Query(&q, ToB2({box.min - m, box.max + m}));
@@ -276,7 +287,11 @@ void PhysicsWorld::Step() {
   w.FindPairs();
 
   // Compare with the last step; both lists are sorted by key.
+  // Exits first, then enters, then stays; key order within each kind: the
+  // merge walks in key order, so each kind collects in its own list.
   w.events.clear();
+  w.enterEvents.clear();
+  w.stayEvents.clear();
   auto i = w.contacts.begin(), j = w.found.begin();
   auto exit = [&](const Impl::Contact& k) {
     Collider* a = w.slots[k.slotA].collider;
@@ -290,7 +305,7 @@ void PhysicsWorld::Step() {
     Collider* b = w.slots[k.slotB].collider;
     ++a->contactCount_;
     ++b->contactCount_;
-    w.events.push_back({Impl::kEnter, k.slotA, k.slotB, a->id_, b->id_});
+    w.enterEvents.push_back({Impl::kEnter, k.slotA, k.slotB, a->id_, b->id_});
   };
   while (i != w.contacts.end() || j != w.found.end()) {
     if (j == w.found.end() || (i != w.contacts.end() && i->key < j->key)) {
@@ -299,18 +314,15 @@ void PhysicsWorld::Step() {
       enter(*j++);
     } else {
       j->entered = i->entered;
-      w.events.push_back({Impl::kStay, j->slotA, j->slotB, static_cast<uint32_t>(j->key >> 32),
-                          static_cast<uint32_t>(j->key)});
+      w.stayEvents.push_back({Impl::kStay, j->slotA, j->slotB, static_cast<uint32_t>(j->key >> 32),
+                              static_cast<uint32_t>(j->key)});
       ++i;
       ++j;
     }
   }
   w.contacts.swap(w.found);
-  // Exits first, then enters, then stays; key order within each kind.
-  std::stable_sort(w.events.begin(), w.events.end(), [](const Impl::Event& x, const Impl::Event& y) {
-    static constexpr int kOrder[] = {1, 2, 0};  // by EventKind: enter, stay, exit
-    return kOrder[x.kind] < kOrder[y.kind];
-  });
+  w.events.insert(w.events.end(), w.enterEvents.begin(), w.enterEvents.end());
+  w.events.insert(w.events.end(), w.stayEvents.begin(), w.stayEvents.end());
 
   // Handlers may change the world; each event checks its pair first.
   for (size_t e = 0; e < w.events.size(); ++e) {

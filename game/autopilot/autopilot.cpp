@@ -1,6 +1,7 @@
 // Autopilot: reading the level around the hero, planning, swimming, closing
 // tutorial panels and pressing the keys.
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/boss_tactic.h"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +42,7 @@ bool HurtingBehaviour(const eng::GameObject& o) {
   for (const auto& b : o.behaviours()) {
     const std::string& n = b->type().name;
     if (n == "Thorny" || n == "Trap" || n == "CastleFire" || n == "FireStick" || n == "Gear" || n == "GearMove" ||
-        n == "FallStone" || n == "RollSnowball" || n == "Snowflake")
+        n == "FallStone" || n == "RollSnowball" || n == "Snowflake" || n == "DragonFire")
       return true;
   }
   return false;
@@ -139,7 +140,8 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
   eng::PhysicsWorld& physics = engine().physics();
   const eng::CharacterController& cc = *hero.controller();
   const eng::Vec3 p = hero.gameObject().position();
-  const eng::Vec2 lo{p.x - lookBehind, p.y - lookBelow}, hi{p.x + lookAhead, p.y + lookAbove};
+  const float behind = fighting_ ? kFightLookBehind : lookBehind;
+  const eng::Vec2 lo{p.x - behind, p.y - lookBelow}, hi{p.x + lookAhead, p.y + lookAbove};
   const uint32_t solidMask = cc.platformMask | cc.oneWayPlatformMask;
   hazardCentre_.clear();
   for (eng::Collider* c : physics.OverlapBox((lo + hi) * 0.5f, hi - lo, 0, eng::kAllLayers, true)) {
@@ -165,8 +167,9 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
         // stopped under the hero's feet it is soon back at his side.
         const auto* turtle = dynamic_cast<const EnemyRua*>(enemy);
         const bool shell = turtle && turtle->inShell;
-        w.foes.push_back({c->bounds(), v, !enemy->StompHurts() && !shell, !enemy->SideTouchHurts() && !shell,
-                          turtle && !shell});
+        Foe foe{c->bounds(), v, !enemy->StompHurts() && !shell, !enemy->SideTouchHurts() && !shell, turtle && !shell};
+        ReadBoss(*enemy, foe, w);
+        w.foes.push_back(foe);
       } else
         w.hazards.push_back({c->bounds(), v});
     }
@@ -177,6 +180,8 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
     if (const auto* box = flag->GetBehaviour<eng::BoxCollider>()) w.goal = box->bounds();
     else w.goal = {{flag->position().x, -1e9f}, {flag->position().x + 1e9f, 1e9f}};
   }
+  EndFightView(w);
+  fighting_ = w.fight;
   return w;
 }
 

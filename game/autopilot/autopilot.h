@@ -46,6 +46,8 @@ class Autopilot : public eng::Behaviour {
   std::optional<Plan> plan_;
   int planAge_ = 0;
   int replans_ = 0;
+  /// A boss was in the last view: the next one looks further behind.
+  bool fighting_ = false;
   /// Last seen centre of each hazard collider, to estimate its speed.
   std::map<const void*, eng::Vec2> lastHazardCentre_, hazardCentre_;
 };

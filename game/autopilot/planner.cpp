@@ -2,6 +2,7 @@
 #include "game/autopilot/planner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace autopilot {
 namespace {
@@ -23,6 +24,13 @@ constexpr float kGoalBonus = 1000;
 constexpr float kStompBonus = 0.5f;
 /// Trigger boxes closer than this touch (world units), as the engine counts them.
 constexpr float kContactMargin = 0.01f;
+/// In a boss fight a stomp outweighs any placing (units), and every unit of
+/// height counts as this many units of distance.
+constexpr float kFightStompBonus = 30;
+constexpr float kFightHeightWorth = 2;
+/// A boss stomped is met again no sooner than this (frames): the rebound
+/// carries the hero off its back first.
+constexpr int kRearmFrames = 20;
 
 bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
   const float dt = std::min(t, kHazardPredictSeconds);
@@ -43,15 +51,19 @@ bool Overlap(const eng::Aabb& a, const eng::Aabb& b) {
 
 /// A jump costs a little only when it would start one: in the air the
 /// plans differ only in how long the keys stay down.
-float Score(const HeroState& start, const Plan& plan, const Outcome& o) {
-  return o.endX + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0) +
-         kStompBonus * static_cast<float>(o.stomps);
+float Score(const HeroState& start, const Plan& plan, const Outcome& o, const WorldView& world) {
+  const float placing = world.fight ? o.endY * kFightHeightWorth - std::fabs(o.endX - world.fightX) : o.endX;
+  return placing + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0) +
+         (world.fight ? kFightStompBonus : kStompBonus) * static_cast<float>(o.stomps);
 }
 
-std::vector<Plan> Candidates(const HeroState& start) {
+std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
   std::vector<Plan> plans;
   for (int k : {0, 6, 15, 30, 50, kHorizonFrames}) plans.push_back({.rightUntil = k});
   for (int k : {10, 25}) plans.push_back({.leftUntil = k});
+  // A boss turns on its way back: a long run away is sometimes the only way out.
+  if (world.fight)
+    for (int k : {50, kHorizonFrames}) plans.push_back({.leftUntil = k});
   if (!start.grounded) {
     // In the air: keep the jump key down a while longer, or not.
     if (start.jumpHeldBefore)
@@ -67,6 +79,10 @@ std::vector<Plan> Candidates(const HeroState& start) {
       plans.push_back({.rightUntil = right, .jumpFrom = press, .jumpUntil = press + hold});
   for (int late : {6, 12})
     for (int hold : {16, 40}) plans.push_back({.rightUntil = kHorizonFrames, .jumpFrom = press, .jumpUntil = press + hold, .rightFrom = late});
+  if (world.fight)
+    for (int hold : {8, 16, 40})
+      for (int left : {15, 30, kHorizonFrames})
+        plans.push_back({.rightUntil = 0, .leftUntil = left, .jumpFrom = press, .jumpUntil = press + hold});
   return plans;
 }
 
@@ -100,6 +116,7 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
   Outcome o;
   // Foes met so far: a stomped one is out of the way, or leaves its shell.
   std::vector<bool> gone(world.foes.size(), false);
+  std::vector<int> armedFrom(world.foes.size(), 0);
   std::vector<Hazard> shells;
   for (int f = 0; f < horizon; ++f) {
     StepHero(s, plan.At(f), tuning, world.solids);
@@ -110,7 +127,7 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
     for (const Hazard& h : shells)
       if (Touches(s.box, h, t)) return o;
     for (size_t k = 0; k < world.foes.size(); ++k) {
-      if (gone[k]) continue;
+      if (gone[k] || f < armedFrom[k]) continue;
       const Foe& foe = world.foes[k];
       // Near it and not coming down, the hero would be hit (or worse, it
       // might land beside it and walk in): keep the hazards' room.
@@ -118,7 +135,8 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
       if (!Overlap(s.box, FoeBox(foe, t, kContactMargin, kContactMargin))) continue;
       if (!s.falling) continue;  // a harmless side touch
       if (!foe.stompable) return o;
-      gone[k] = true;
+      if (foe.staysAfterStomp) armedFrom[k] = f + kRearmFrames;
+      else gone[k] = true;
       if (foe.leavesShell) shells.push_back({FoeBox(foe, t, 0, 0), {}});
       s.stompPending = true;
       ++o.stomps;
@@ -130,12 +148,13 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
     }
   }
   o.endX = s.box.center().x;
+  o.endY = s.box.min.y;
   o.safe = o.reachesGoal || s.grounded;
   return o;
 }
 
 Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world) {
-  std::vector<Plan> plans = Candidates(start);
+  std::vector<Plan> plans = Candidates(start, world);
   if (current) plans.insert(plans.begin(), *current);
   const Plan* best = nullptr;
   float bestScore = -1e30f;
@@ -143,9 +162,9 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
   int longestFrames = -1;
   for (const Plan& p : plans) {
     const Outcome o = Evaluate(start, p, tuning, world);
-    if (o.safe && Score(start, p, o) > bestScore + 1e-3f) {
+    if (o.safe && Score(start, p, o, world) > bestScore + 1e-3f) {
       best = &p;
-      bestScore = Score(start, p, o);
+      bestScore = Score(start, p, o, world);
     }
     if (o.framesSurvived > longestFrames) {
       longest = &p;

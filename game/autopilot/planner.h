@@ -32,6 +32,9 @@ struct Foe {
   /// A stomp leaves a shell where it was, which the hero then keeps clear
   /// of: a kicked shell comes back off the next wall faster than he runs.
   bool leavesShell = false;
+  /// A boss: a stomp leaves it where it was, to be stomped again once the
+  /// rebound has carried the hero clear.
+  bool staysAfterStomp = false;
 };
 
 /// What the planner sees of the level around the hero.
@@ -42,6 +45,12 @@ struct WorldView {
   float killY = -8;       ///< the hero is lost below this (world y)
   /// The flag's trigger; touching it ends the level.
   eng::Aabb goal{{1e9f, -1e9f}, {2e9f, 1e9f}};
+  /// A boss stands in the way (boss_tactic.h): plans are scored by how close
+  /// they end to `fightX` rather than how far right, and how high (a perch
+  /// over a boss is out of its reach), stomps weigh more, and jumps and runs
+  /// to the left are tried as well.
+  bool fight = false;
+  float fightX = 0;
 };
 
 /// A key sequence, frame 0 being the next frame.
@@ -61,6 +70,7 @@ struct Outcome {
   bool safe = false;
   bool reachesGoal = false;
   float endX = 0;        ///< the hero's centre x at the end
+  float endY = 0;        ///< the hero's feet at the end (world y)
   int framesSurvived = 0;
   int stomps = 0;        ///< enemies stomped on the way
 };

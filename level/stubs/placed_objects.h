@@ -1,5 +1,5 @@
 // Data-holding stand-ins for the behaviours of objects the map generator
-// places and configures (the flying and swimming enemies, the boss, ladders). Each keeps
+// places and configures (the flying and swimming enemies, ladders). Each keeps
 // exactly what the generator hands it (its Init values and fields) so the
 // placements can be checked and drawn; the behaviour itself (movement,
 // contacts) comes with the object's own subsystem, which replaces these.
@@ -27,15 +27,6 @@ class EnemyNhen : public BaseBehaviour {
  public:
   std::vector<eng::Vec3> points;
   static void DescribeFields(eng::FieldList<EnemyNhen>& f);
-  void Init(std::vector<eng::Vec3> path) { points = std::move(path); }
-};
-
-/// The dragon boss, moving between two points.
-class Dragon : public BaseBehaviour {
-  GAME_BEHAVIOUR(Dragon, BaseBehaviour)
- public:
-  std::vector<eng::Vec3> points;
-  static void DescribeFields(eng::FieldList<Dragon>& f);
   void Init(std::vector<eng::Vec3> path) { points = std::move(path); }
 };
 

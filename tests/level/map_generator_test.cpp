@@ -145,7 +145,7 @@ TEST_F(MapGenerator, BossTemplateFollowsTheLevelNumber) {
   GenerateOne(levelcodes::BOSS, 3, 5);
   auto bosses = Named("Boss2");
   ASSERT_EQ(bosses.size(), 1u);
-  EXPECT_EQ(bosses[0]->GetBehaviour<Dragon>()->points, (std::vector<eng::Vec3>{{-5.5f, -1, 0}, {12.5f, -1, 0}}));
+  EXPECT_EQ(Field(*bosses[0], "moveStepPos"), nlohmann::json::parse("[[-5.5, -1.0, 0.0], [12.5, -1.0, 0.0]]"));
   EXPECT_TRUE(level->hasBoss);
   ASSERT_TRUE(level->viewBossInstance);
   EXPECT_EQ(level->viewBossInstance->position().xy(), Vec2(3.5f, -1));

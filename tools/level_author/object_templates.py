@@ -69,10 +69,12 @@ def enemy(name, picture, stub=None, size=(1, 1), tag="Enemy", grounded=True, ext
 
 
 # The ground enemies' bodies: a controller that stands on solid ground and on
-# one-way tops, with a few probe rays (a body 0.9 high and 0.8 wide needs no
-# more), and a trigger box whose bottom is the picture's feet.
+# one-way tops, and a trigger box whose bottom is the picture's feet. The
+# probe rays are few, as a level's walls and gaps are whole tiles: one ahead
+# through the middle of a body 0.9 high, and one down at each edge of its
+# 0.8 width. Busy levels have hundreds of these moving every frame.
 WALKER_CONTROLLER = {"type": "CharacterController", "platformMask": 1 << PLATFORM,
-                     "oneWayPlatformMask": 1 << ONEWAY, "totalHorizontalRays": 3, "totalVerticalRays": 3}
+                     "oneWayPlatformMask": 1 << ONEWAY, "totalHorizontalRays": 1, "totalVerticalRays": 2}
 WALKER_BOX = (0.8, 0.9)
 # Frames per second: walking, running at the hero, a spinning shell.
 WALK_FPS, RUN_FPS, SPIN_FPS = 6, 10, 15
@@ -142,6 +144,49 @@ def walkers():
                [clip("Move", [look + "_1", look + "_2"]), clip("Fly", [look + "_fly_1", look + "_fly_2"], RUN_FPS),
                 clip("Cover", [look + "_shell"], loop=False),
                 clip("CoverRotate", [look + "_shell_spin_%d" % k for k in (1, 2, 3)], SPIN_FPS)], fields)
+
+
+def dragons():
+    """The boss of each world (listBossPrefab: one per twenty levels) and its
+    fireball. Its picture and box hang three units below its origin, so its
+    code goes three rows above the arena's floor to stand on it. It breathes
+    along the floor: its three mouth points sit low in front of its snout,
+    so a volley is a stream a hero jumps over, or waits out on a ledge."""
+    clips = [clip("Move", ["dragon_1", "dragon_2"], WALK_FPS), clip("Attack", ["dragon_attack"], loop=False),
+             clip("Hit", ["dragon_hit", "dragon_1"], RUN_FPS), clip("Die", ["dragon_dead"], loop=False)]
+    mouths = [("Mouth1", (1.4, -2.55)), ("Mouth2", (1.2, -2.55)), ("Mouth3", (1.0, -2.55))]
+    looks = {1: {}, 2: {"isJump": True, "velocityJump": 9, "timeBetweenFire": 2.5},
+             3: {"timeBetweenFire": 2.2, "timeBetweenBullet": 0.15}}
+    for k, extra in looks.items():
+        comps = [sprite(art("dragon_1"), (3, 3), (0.5, 1), ENEMIES), {"type": "SpriteAnimator", "states": clips},
+                 box((2.2, 2.6), (0, -1.6), True)]
+        # Moved by its path, it still needs a body to meet the hero's
+        # bullets, the camera's wake-up trigger and the turn markers; a
+        # hopping one has its controller for that.
+        if extra.get("isJump"):
+            comps.append(dict(WALKER_CONTROLLER, totalHorizontalRays=3, totalVerticalRays=3))
+        else:
+            comps.append({"type": "KinematicBody"})
+        comps.append({"type": "Dragon", "templatePath": f"Prefabs/Level/Boss{k}", "fireball": "Prefabs/Level/DragonFire",
+                      "bulletPosList": [m for m, _ in mouths], "walkVelocity": [3, 0], "score": 5000, "bossId": k,
+                      **extra})
+        write(f"Boss{k}", {"name": f"Boss{k}", "tag": "Boss", "components": comps,
+                           "children": [{"name": m, "position": list(at)} for m, at in mouths]})
+    # The fireball: a flickering two-frame flame with a soft halo behind it and
+    # a trail of embers left where it has been.
+    trail = {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "duration": 1, "emissionRate": 28,
+             "lifetime": 0.35, "startSpeedMin": 0.2, "startSpeedMax": 0.8, "angle": 90, "spread": 360, "radius": 0.12,
+             "gravity": [0, 1.5], "startSize": 0.3, "endSize": 0.06, "startColor": "#ffcf4dff", "endColor": "#e0401800",
+             "sprite": art("fx_sparkle"), "worldSpace": True, "maxParticles": 16, "sortingLayer": ENEMIES}
+    write("DragonFire", {"name": "DragonFire", "components": [
+        sprite(art("dragon_fire_1"), (1, 0.5), layer=ENEMIES, order=2),
+        {"type": "SpriteAnimator", "states": [clip("Burn", ["dragon_fire_1", "dragon_fire_2"], SPIN_FPS)]},
+        box((0.7, 0.35), trigger=True), {"type": "KinematicBody"}, {"type": "DragonFire", "velocity": [12, 0, 0]}],
+        "children": [
+        {"name": "Glow", "components": [
+            sprite(art("fx_sparkle"), (1.1, 0.9), layer=ENEMIES, order=1),
+            {"type": "SpriteAnimator", "states": [clip("Pulse", ["fx_sparkle"], 0)]}]},
+        {"name": "Trail", "components": [trail]}]})
 
 
 def burst(colour, count=8, size=0.35, speed=(2.5, 4.5), life=0.45, picture="fx_sparkle", gravity=(0, -4)):
@@ -315,8 +360,7 @@ def placed():
     enemy("EnemyCaDien", "enemy_ca_dien", "EnemyFlyCa", grounded=False)
     enemy("EnemyRuaBien", "enemy_rua_bien", grounded=False)
     enemy("EnemyCaBien", "enemy_ca_bien", grounded=False)
-    for k in range(1, 4):
-        enemy(f"Boss{k}", "list_boss", "Dragon", size=(4, 4), tag="Boss")
+    dragons()
 
     # One-way pieces and secret covers per world. A piece's origin is its top
     # edge, where the player stands.

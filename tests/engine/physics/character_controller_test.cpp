@@ -186,6 +186,16 @@ TEST_F(CharacterControllerTest, HorizontalRayCountCanChangeAtRunTime) {
   Frames(60);
   EXPECT_NEAR(X(w), 4, 1e-4);  // stopped at the ledge's right side
   EXPECT_TRUE(w->cc->collisionState.left);
+  // Two rays run along the top and the bottom and pass it by; a single ray
+  // goes through the middle and meets it.
+  w->cc->totalHorizontalRays = 2;
+  Frames(60);
+  EXPECT_LT(X(w), 2);
+  w->speedX = 5;
+  w->cc->totalHorizontalRays = 1;
+  Frames(60);
+  EXPECT_NEAR(X(w), 2, 1e-4);  // stopped at the ledge's left side
+  EXPECT_TRUE(w->cc->collisionState.right);
 }
 
 TEST_F(CharacterControllerTest, NoTunnellingThroughOneTileAtSpeed) {

@@ -3,6 +3,7 @@
 // stomping on the way the enemies that may be stomped (the report counts them).
 #include <gtest/gtest.h>
 
+#include "game/camera/game_camera.h"
 #include "game/game_scene.h"
 #include "tests/game/autopilot/autopilot_env.h"
 
@@ -17,7 +18,13 @@ class AutopilotLevels : public ::testing::TestWithParam<int> {};
 TEST_P(AutopilotLevels, ReachesTheFlag) {
   LevelRun run;
   run.Open(TEST_DATA_DIR, GetParam(), true);
-  EXPECT_EQ(run.Play(kMaxFrames), app::RunResult::WIN) << "level " << GetParam() << " after " << run.frames << " frames";
+  bool arenaLocked = false;
+  const auto watchArena = [&](uint64_t) {
+    const GameScene* game = GameManager::game;
+    arenaLocked = arenaLocked || (game && game->hasBoss && game->gameCamera && game->gameCamera->fixCamera);
+  };
+  EXPECT_EQ(run.Play(kMaxFrames, watchArena), app::RunResult::WIN)
+      << "level " << GetParam() << " after " << run.frames << " frames";
   ASSERT_NE(GameManager::game, nullptr);
   EXPECT_EQ(GameManager::game->numDeath, 0);
   EXPECT_GT(run.pilot->replans(), 0);
@@ -27,9 +34,14 @@ TEST_P(AutopilotLevels, ReachesTheFlag) {
   if (GetParam() >= 2) {
     EXPECT_GT(kills, 0) << "level " << GetParam();
   }
+  if (GetParam() == 20) {
+    // The boss level: the arena locked the camera, and the dragon fell before the flag.
+    EXPECT_TRUE(arenaLocked);
+    EXPECT_FALSE(GameManager::game->hasBoss);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5, 20));
 
 }  // namespace
 }  // namespace autopilot_test
