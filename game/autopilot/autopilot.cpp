@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "foundation/tags_and_layers.h"
+#include "game/autopilot/mover_hints.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "game/skills/help_game.h"
@@ -129,6 +130,11 @@ void Autopilot::LateUpdate() {
   if (hero->surroundings.inSea) {
     plan_.reset();
     Swim(*game, *hero);
+    return;
+  }
+  if (const std::optional<FrameKeys> hint = MoverHint(*hero)) {
+    plan_.reset();
+    Press(*hint);
     return;
   }
   Drive(*game, *hero);

@@ -1,0 +1,114 @@
+// The autopilot's pipe and ladder hints (see the header).
+#include "game/autopilot/mover_hints.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "game/player/player.h"
+#include "level/pipes/pipe.h"
+#include "level/platforms/ladder.h"
+
+namespace autopilot {
+
+namespace {
+
+/// A pipe is taken when its exit lies at least this far to the right (units).
+constexpr float kMinShortcut = 3;
+/// The hint starts this far before the pipe's middle, and holds until this
+/// far past it (units).
+constexpr float kReachBefore = 4.5f, kReachAfter = 1.2f;
+/// The mouth may be this far above or below the hero's feet (units).
+constexpr float kReachUp = 4.5f, kReachDown = 1.5f;
+/// Close enough to the middle of the mouth to stop steering (units).
+constexpr float kCentreTolerance = 0.25f;
+
+const Pipe* ShortcutAhead(const Player& hero, float feet) {
+  const float x = hero.gameObject().position().x;
+  const Pipe* best = nullptr;
+  hero.engine().activeScene().ForEach([&](eng::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    const auto* pipe = o.GetBehaviour<Pipe>();
+    if (!pipe || !pipe->Open()) return;
+    const Pipe* exit = pipe->Exit();
+    const eng::Vec3 mouth = o.position();
+    if (!exit || exit->gameObject().position().x < mouth.x + kMinShortcut) return;
+    if (x < mouth.x - kReachBefore || x > mouth.x + kReachAfter) return;
+    if (mouth.y > feet + kReachUp || mouth.y < feet - kReachDown) return;
+    if (!best || mouth.x < best->gameObject().position().x) best = pipe;
+  });
+  return best;
+}
+
+/// A ladder on the move whose route starts this close ahead of the hero
+/// (units) makes him wait at the edge for it.
+constexpr float kBoardingReach = 1.5f;
+/// The piece may be boarded when its near end is this close (units) and its
+/// top this close to his feet.
+constexpr float kBoardAhead = 1.6f, kBoardBehind = 1.0f, kBoardLevel = 0.5f;
+
+/// True when a moving ladder's route starts just ahead and its piece is not
+/// where the hero can step onto it now.
+bool WaitForLadder(Player& hero, float feet) {
+  if (!hero.isGrounded() || hero.surroundings.inLadder) return false;
+  const float x = hero.gameObject().position().x;
+  bool wait = false;
+  hero.engine().activeScene().ForEach([&](eng::GameObject& o) {
+    if (wait || !o.activeInHierarchy()) return;
+    auto* ladder = o.GetBehaviour<Ladder>();
+    if (!ladder || !ladder->running || ladder->moveStepPos.size() < 2) return;
+    using T = Ladder::LadderType;
+    if (ladder->ladderType != T::MOVE_STEP && ladder->ladderType != T::MOVE_STEP_LOOP) return;
+    float start = ladder->moveStepPos[0].x;
+    for (const eng::Vec2& p : ladder->moveStepPos) start = std::min(start, p.x);
+    if (start < x || start > x + kBoardingReach) return;
+    eng::GameObject* piece = ladder->Piece();
+    const auto* solid = piece->GetBehaviour<eng::BoxCollider>();
+    const float nearEnd = solid ? solid->bounds().min.x : piece->position().x - 1;
+    const bool close = nearEnd <= x + kBoardAhead && nearEnd >= x - kBoardBehind;
+    const bool level = std::fabs(piece->position().y - feet) <= kBoardLevel;
+    wait = !(close && level);
+  });
+  return wait;
+}
+
+}  // namespace
+
+std::optional<FrameKeys> MoverHint(Player& hero) {
+  eng::Input& in = hero.engine().input();
+  if (hero.state == Player::PlayerState::JOIN_PIPE) {
+    in.InjectKey(eng::Key::Down, false);
+    return FrameKeys{};
+  }
+  if (!hero.box()) return std::nullopt;
+  const float feet = hero.box()->bounds().min.y;
+  const Pipe* pipe = ShortcutAhead(hero, feet);
+  if (!pipe) {
+    in.InjectKey(eng::Key::Down, false);
+    if (WaitForLadder(hero, feet)) return FrameKeys{};
+    return std::nullopt;
+  }
+  const eng::Vec3 mouth = pipe->gameObject().position();
+  const float dx = mouth.x - hero.gameObject().position().x;
+  FrameKeys k;
+  if (pipe->playerInPipe && hero.isGrounded() && feet >= mouth.y - 0.05f) {
+    // On the mouth: a tap of Down, released the next frame.
+    in.InjectKey(eng::Key::Down, !in.Held(eng::Key::Down));
+    return k;
+  }
+  in.InjectKey(eng::Key::Down, false);
+  // Up first when the mouth is above the feet, then across to its middle.
+  const bool below = feet < mouth.y + 0.1f;
+  if (below && hero.isGrounded() && std::fabs(dx) < 2.5f) k.jump = true;
+  if (below && !hero.isGrounded() && hero.velocity.y > 0) k.jump = true;
+  if (dx > kCentreTolerance) k.right = true;
+  else if (dx < -kCentreTolerance) k.left = true;
+  // Do not run up the mouth's side before the hero is high enough.
+  if (below && !hero.isGrounded() && feet < mouth.y - 0.2f && std::fabs(dx) < 1.3f) k.right = k.left = false;
+  return k;
+}
+
+}  // namespace autopilot
