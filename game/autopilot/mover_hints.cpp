@@ -44,35 +44,47 @@ const Pipe* ShortcutAhead(const Player& hero, float feet) {
 }
 
 /// A ladder on the move whose route starts this close ahead of the hero
-/// (units) makes him wait at the edge for it.
-constexpr float kBoardingReach = 1.5f;
+/// (units) takes over from the planner, which sees its piece standing still:
+/// he walks up to the edge, or waits on the piece he rides, until the next
+/// piece comes alongside at his feet's height.
+constexpr float kBoardingReach = 4, kRidingReach = 6.5f;
 /// The piece may be boarded when its near end is this close (units) and its
 /// top this close to his feet.
-constexpr float kBoardAhead = 1.6f, kBoardBehind = 1.0f, kBoardLevel = 0.5f;
+constexpr float kBoardAhead = 1.6f, kBoardBehind = 1.0f, kBoardLevel = 0.6f;
+/// Walking up to a route, he stops this far before its first point (units).
+constexpr float kEdgeStop = 1.8f;
 
-/// True when a moving ladder's route starts just ahead and its piece is not
-/// where the hero can step onto it now.
-bool WaitForLadder(Player& hero, float feet) {
-  if (!hero.isGrounded() || hero.surroundings.inLadder) return false;
+/// Keys while a moving ladder lies just ahead, or nullopt when the planner
+/// may step him on (or there is none).
+std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
+  if (!hero.isGrounded()) return std::nullopt;
+  const bool riding = hero.surroundings.inLadder;
   const float x = hero.gameObject().position().x;
-  bool wait = false;
+  std::optional<FrameKeys> keys;
+  float nearest = 1e9f;
   hero.engine().activeScene().ForEach([&](eng::GameObject& o) {
-    if (wait || !o.activeInHierarchy()) return;
+    if (!o.activeInHierarchy()) return;
     auto* ladder = o.GetBehaviour<Ladder>();
     if (!ladder || !ladder->running || ladder->moveStepPos.size() < 2) return;
     using T = Ladder::LadderType;
     if (ladder->ladderType != T::MOVE_STEP && ladder->ladderType != T::MOVE_STEP_LOOP) return;
+    eng::GameObject* piece = ladder->Piece();
+    if (riding && hero.gameObject().parent() == piece) return;
     float start = ladder->moveStepPos[0].x;
     for (const eng::Vec2& p : ladder->moveStepPos) start = std::min(start, p.x);
-    if (start < x || start > x + kBoardingReach) return;
-    eng::GameObject* piece = ladder->Piece();
+    if (start < x || start > x + (riding ? kRidingReach : kBoardingReach) || start > nearest) return;
+    nearest = start;
     const auto* solid = piece->GetBehaviour<eng::BoxCollider>();
     const float nearEnd = solid ? solid->bounds().min.x : piece->position().x - 1;
-    const bool close = nearEnd <= x + kBoardAhead && nearEnd >= x - kBoardBehind;
+    const float reachAhead = riding ? start - x : kBoardAhead;
+    const bool close = nearEnd <= x + reachAhead + 0.5f && nearEnd >= x - kBoardBehind;
     const bool level = std::fabs(piece->position().y - feet) <= kBoardLevel;
-    wait = !(close && level);
+    if (close && level && riding) keys.reset();
+    else if (close && level)
+      keys = FrameKeys{x < piece->position().x - 0.3f, false, piece->position().y > feet + 0.15f};
+    else keys = FrameKeys{!riding && x < start - kEdgeStop, false, false};
   });
-  return wait;
+  return keys;
 }
 
 }  // namespace
@@ -88,8 +100,7 @@ std::optional<FrameKeys> MoverHint(Player& hero) {
   const Pipe* pipe = ShortcutAhead(hero, feet);
   if (!pipe) {
     in.InjectKey(eng::Key::Down, false);
-    if (WaitForLadder(hero, feet)) return FrameKeys{};
-    return std::nullopt;
+    return ApproachLadder(hero, feet);
   }
   const eng::Vec3 mouth = pipe->gameObject().position();
   const float dx = mouth.x - hero.gameObject().position().x;

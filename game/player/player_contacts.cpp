@@ -169,7 +169,12 @@ void Player::InLadder(bool in, eng::GameObject* ladder, bool changeParent) {
     if (changeParent) gameObject().SetParent(ladder, true);
   } else {
     currentScale = {currentScale.x * s.x, currentScale.y * s.y, currentScale.z * s.z};
-    if (changeParent) gameObject().SetParent(parent_.get(), true);
+    // A platform that is being torn down with the level has already let go
+    // of its children: the hero goes with it rather than back to a parent
+    // that is going too.
+    const auto& kids = ladder->children();
+    const bool stillCarried = std::find(kids.begin(), kids.end(), &gameObject()) != kids.end();
+    if (changeParent && (stillCarried || gameObject().parent() != ladder)) gameObject().SetParent(parent_.get(), true);
   }
   ApplyScale();
 }
