@@ -51,14 +51,16 @@ constexpr float kBoardingReach = 4, kRidingReach = 6.5f;
 /// The piece may be boarded when its near end is this close (units) and its
 /// top this close to his feet.
 constexpr float kBoardAhead = 1.6f, kBoardBehind = 1.0f, kBoardLevel = 0.6f;
+/// A piece this far above his feet on its way down is hopped onto (units).
+constexpr float kHopReach = 1.2f;
 /// Walking up to a route, he stops this far before its first point (units).
 constexpr float kEdgeStop = 1.8f;
 
 /// Keys while a moving ladder lies just ahead, or nullopt when the planner
-/// may step him on (or there is none).
+/// may drive (or there is none).
 std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
-  if (!hero.isGrounded()) return std::nullopt;
   const bool riding = hero.surroundings.inLadder;
+  const bool grounded = hero.isGrounded();
   const float x = hero.gameObject().position().x;
   std::optional<FrameKeys> keys;
   float nearest = 1e9f;
@@ -70,19 +72,40 @@ std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
     if (ladder->ladderType != T::MOVE_STEP && ladder->ladderType != T::MOVE_STEP_LOOP) return;
     eng::GameObject* piece = ladder->Piece();
     if (riding && hero.gameObject().parent() == piece) return;
-    float start = ladder->moveStepPos[0].x;
-    for (const eng::Vec2& p : ladder->moveStepPos) start = std::min(start, p.x);
-    if (start < x || start > x + (riding ? kRidingReach : kBoardingReach) || start > nearest) return;
+    float start = ladder->moveStepPos[0].x, end = start;
+    for (const eng::Vec2& p : ladder->moveStepPos) {
+      start = std::min(start, p.x);
+      end = std::max(end, p.x);
+    }
+    const bool over = !riding && x >= start - 1 && x <= end + 1;
+    const bool ahead = start >= x && start <= x + (riding ? kRidingReach : kBoardingReach);
+    if ((!over && !ahead) || start > nearest) return;
     nearest = start;
+    const float px = piece->position().x;
+    if (!grounded) {
+      // In the air after a take-off from the near edge, over a piece a
+      // little below or beside his feet: come down on it, rising as long as he can.
+      const float below = feet - piece->position().y;
+      if (!over || riding || x > start + 1 || below < -0.5f || below > 2.5f) return;
+      keys = FrameKeys{x < px - 0.2f, x > px + 0.2f, hero.velocity.y > 0};
+      return;
+    }
     const auto* solid = piece->GetBehaviour<eng::BoxCollider>();
-    const float nearEnd = solid ? solid->bounds().min.x : piece->position().x - 1;
+    const float nearEnd = solid ? solid->bounds().min.x : px - 1;
     const float reachAhead = riding ? start - x : kBoardAhead;
-    const bool close = nearEnd <= x + reachAhead + 0.5f && nearEnd >= x - kBoardBehind;
-    const bool level = std::fabs(piece->position().y - feet) <= kBoardLevel;
+    const bool close = nearEnd <= x + reachAhead + 0.5f && nearEnd >= x - kBoardBehind - 0.6f;
+    // Level with his feet, or a little above them and on its way down: he
+    // jumps and comes down on it (a one-way piece rising into his feet
+    // would pass through him).
+    const int target = ladder->targetStep();
+    const bool descending = target >= 0 && ladder->moveStepPos[target].y < piece->position().y - 0.01f;
+    const float above = piece->position().y - feet;
+    const bool level = std::fabs(above) <= 0.15f || (above > 0 && above < kHopReach && descending);
+    // A jump just begun is held for its full lift.
+    const bool lifting = hero.velocity.y > 0;
     if (close && level && riding) keys.reset();
-    else if (close && level)
-      keys = FrameKeys{x < piece->position().x - 0.3f, false, piece->position().y > feet + 0.15f};
-    else keys = FrameKeys{!riding && x < start - kEdgeStop, false, false};
+    else if (close && level) keys = FrameKeys{x < px - 0.3f, false, above > 0.15f || lifting};
+    else keys = FrameKeys{!riding && x < start - kEdgeStop, false, lifting && over};
   });
   return keys;
 }
@@ -100,7 +123,10 @@ std::optional<FrameKeys> MoverHint(Player& hero) {
   const Pipe* pipe = ShortcutAhead(hero, feet);
   if (!pipe) {
     in.InjectKey(eng::Key::Down, false);
-    return ApproachLadder(hero, feet);
+    std::optional<FrameKeys> keys = ApproachLadder(hero, feet);
+    // A hop up onto a piece a little above the feet: a tap, as a held key jumps once.
+    if (keys && keys->jump && hero.isGrounded() && hero.velocity.y <= 0 && in.Held(eng::Key::Up)) keys->jump = false;
+    return keys;
   }
   const eng::Vec3 mouth = pipe->gameObject().position();
   const float dx = mouth.x - hero.gameObject().position().x;
