@@ -89,6 +89,7 @@ void GameScene::OnCreate() {
   MyBaseScene::OnCreate();
   GameManager::game = this;
   LevelSession::current = this;
+  PipeSession::current = this;
   coinFire = SceneLinks::CoinFire();
   numBulletEatSkill = SceneLinks::NumBulletEatSkill();
   maxLevelFreeRevive = SceneLinks::MaxLevelFreeRevive();
@@ -101,6 +102,7 @@ void GameScene::OnDestroying() {
   pictures_.Release(engine());
   if (GameManager::game == this) GameManager::game = nullptr;
   if (LevelSession::current == this) LevelSession::current = nullptr;
+  if (PipeSession::current == this) PipeSession::current = nullptr;
 }
 
 LevelHero* GameScene::Hero() const { return player.get(); }

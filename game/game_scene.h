@@ -25,6 +25,7 @@
 #include "game/game_state.h"
 #include "game/level_pictures.h"
 #include "level/level_session.h"
+#include "level/pipes/pipe_session.h"
 
 class Player;
 class Level;
@@ -42,7 +43,7 @@ template <class T>
 class HandlerList;
 struct UpdateBuyEvent;
 
-class GameScene : public MyBaseScene, public LevelSession {
+class GameScene : public MyBaseScene, public LevelSession, public PipeSession {
   GAME_BEHAVIOUR(GameScene, MyBaseScene)
 
  public:
@@ -229,6 +230,14 @@ class GameScene : public MyBaseScene, public LevelSession {
   bool LevelAvailable(int levelNumber) const;
   /// Starts `levelNumber` afresh in this scene.
   void PlayLevel(int levelNumber);
+
+  // --- PipeSession: what pipes ask (game_scene_pipes.cpp) ---------------------------
+  void ShowMoveDownButton(bool show) override;
+  bool MoveDownPressed() const override;
+  std::string LevelText(int level) const override;
+  bool LevelPlayable(int level) const override { return LevelAvailable(level); }
+  void WarpToLevel(int level) override;
+  void ShowLevelMissing(int level) override;
 
   // --- counters (game_scene_counters.cpp) ----------------------------------------------------------
   void UpdateCoin(int change, const std::string& itemId);

@@ -6,6 +6,7 @@
 #include "foundation/app_utils.h"
 #include "level/level.h"
 #include "level/level_codes.h"
+#include "level/platforms/ladder.h"
 #include "level/stubs/placed_objects.h"
 
 namespace lc = levelcodes;

@@ -17,6 +17,7 @@
 #include "level/level_session.h"
 #include "level/object_pool.h"
 #include "level/placed_enemy.h"
+#include "level/platforms/ladder.h"
 #include "level/stubs/placed_objects.h"
 
 namespace lc = levelcodes;

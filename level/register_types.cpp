@@ -2,6 +2,7 @@
 #include "engine/core/type_registry.h"
 #include "level/hazards/castle_fire.h"
 #include "level/hazards/register_types.h"
+#include "level/platforms/register_types.h"
 #include "level/enemy_change_direct.h"
 #include "level/level.h"
 #include "level/level_backdrop.h"
@@ -29,6 +30,7 @@
 
 void RegisterLevelTypes(eng::TypeRegistry& registry) {
   RegisterHazardTypes(registry);
+  RegisterPlatformTypes(registry);
   registry.Register<Level>();
   registry.Register<PoolingManager>();
   registry.Register<LevelTerrain>();
@@ -79,5 +81,4 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<WaterColumn>();
   registry.Register<SeaCollider>();
   registry.Register<Water>();
-  registry.Register<Ladder>();
 }

@@ -16,10 +16,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "foundation/tags_and_layers.h"
+#include "game/autopilot/mover_hints.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "game/skills/help_game.h"
 #include "level/milestone.h"
+#include "level/platforms/ladder_ob.h"
+#include "level/platforms/stone.h"
 #include "level/water/water_column.h"
 #include "progress/game_manager.h"
 
@@ -132,6 +135,11 @@ void Autopilot::LateUpdate() {
     Swim(*game, *hero);
     return;
   }
+  if (const std::optional<FrameKeys> hint = MoverHint(*hero)) {
+    plan_.reset();
+    Press(*hint);
+    return;
+  }
   Drive(*game, *hero);
 }
 
@@ -153,7 +161,15 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
     }
     const uint32_t bit = 1u << c->layer();
     if (!c->isTrigger() && (bit & solidMask)) {
-      w.solids.push_back({c->bounds(), (bit & cc.oneWayPlatformMask) != 0 && !(bit & cc.platformMask)});
+      SolidBox solid{c->bounds(), (bit & cc.oneWayPlatformMask) != 0 && !(bit & cc.platformMask)};
+      // A platform on the move: its speed from where it was a frame ago.
+      if (o.GetBehaviour<LadderOb>() || o.GetBehaviour<Stone>()) {
+        const eng::Vec2 centre = solid.box.center();
+        if (auto it = lastHazardCentre_.find(c); it != lastHazardCentre_.end())
+          solid.velocity = (centre - it->second) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+        hazardCentre_[c] = centre;
+      }
+      w.solids.push_back(solid);
     } else if (c->isTrigger() && IsHazard(o)) {
       const eng::Vec2 centre = c->bounds().center();
       eng::Vec2 v{};

@@ -37,6 +37,9 @@ struct HeroTuning {
 struct SolidBox {
   eng::Aabb box;
   bool oneWay = false;
+  /// A moving platform's speed, units/s; the look-ahead carries it along,
+  /// and the hero with it while he stands on it.
+  eng::Vec2 velocity{};
 };
 
 /// Keys of one frame as the model reads them.

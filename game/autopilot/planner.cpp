@@ -22,6 +22,8 @@ constexpr float kGoalBonus = 1000;
 /// A stomp is worth this much distance (units): enough to prefer landing on
 /// an enemy to jumping over it, never a reason to hang back.
 constexpr float kStompBonus = 0.5f;
+/// A hero's feet this close to a moving platform's top ride on it (world units).
+constexpr float kCarryTouch = 0.05f;
 /// Trigger boxes closer than this touch (world units), as the engine counts them.
 constexpr float kContactMargin = 0.01f;
 /// In a boss fight a stomp outweighs any placing (units), and every unit of
@@ -118,8 +120,30 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
   std::vector<bool> gone(world.foes.size(), false);
   std::vector<int> armedFrom(world.foes.size(), 0);
   std::vector<Hazard> shells;
+  // Moving platforms travel on in a copy of the solids, as far as hazards
+  // are carried along; a hero standing on one goes with it.
+  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
+    return b.velocity.x != 0 || b.velocity.y != 0;
+  });
+  std::vector<SolidBox> moved;
+  if (platformsMove) moved = world.solids;
+  const std::vector<SolidBox>& solids = platformsMove ? moved : world.solids;
   for (int f = 0; f < horizon; ++f) {
-    StepHero(s, plan.At(f), tuning, world.solids);
+    if (platformsMove && f * tuning.frameSeconds < kHazardPredictSeconds) {
+      for (SolidBox& b : moved) {
+        if (b.velocity.x == 0 && b.velocity.y == 0) continue;
+        const eng::Vec2 d = b.velocity * tuning.frameSeconds;
+        const bool onIt = s.grounded && std::abs(s.box.min.y - b.box.max.y) < kCarryTouch &&
+                          s.box.min.x < b.box.max.x && s.box.max.x > b.box.min.x;
+        b.box.min += d;
+        b.box.max += d;
+        if (onIt) {
+          s.box.min += d;
+          s.box.max += d;
+        }
+      }
+    }
+    StepHero(s, plan.At(f), tuning, solids);
     const float t = (f + 1) * tuning.frameSeconds;
     if (s.box.max.y < world.killY) return o;
     for (const Hazard& h : world.hazards)

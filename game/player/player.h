@@ -10,6 +10,7 @@
 //   player_motion.cpp    per-frame motion per session state, hold-to-jump, footsteps
 //   player_states.cpp    ChangeState, big/small, skills, hits, death, revive, flag
 //   player_contacts.cpp  trigger contacts, direction tests, cling, ice, ladders, sea
+//   player_travel.cpp    being carried by pipes and platforms
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@
 #include "game/player/player_status.h"
 #include "level/skill_type.h"
 #include "level/level_hero.h"
+#include "level/pipes/pipe_traveller.h"
+#include "level/platforms/platform_rider.h"
 
 namespace eng {
 class CharacterController;
@@ -42,7 +45,7 @@ struct PlayerControls {
   bool fireDown = false;
 };
 
-class Player : public BaseBehaviour, public LevelHero {
+class Player : public BaseBehaviour, public LevelHero, public PlatformRider, public PipeTraveller {
   GAME_BEHAVIOUR(Player, BaseBehaviour)
 
  public:
@@ -127,13 +130,13 @@ class Player : public BaseBehaviour, public LevelHero {
   /// Restarts the 2 s window in which hits are ignored.
   void StartNotDieWindow();
   void PlayerJumpAfterCollisionEnemy() override;
-  void PlayerJumpInTrampoline(float verticalSpeed);
+  void PlayerJumpInTrampoline(float verticalSpeed) override;
   void PlayerDie();
   void InReviveMode(eng::Vec3 position);
   void Revive();
   void PlayerInFlag();
   void MoveToCastle();
-  void SetNotDie(bool notDie) { powerUps.isNotDie = notDie; }
+  void SetNotDie(bool notDie) override { powerUps.isNotDie = notDie; }
   void StopJump();
   void MoveStop() { velocity.x = 0; }
   bool IsFall() const { return velocity.y <= 0; }
@@ -149,14 +152,26 @@ class Player : public BaseBehaviour, public LevelHero {
   bool isCollisionTop(const eng::GameObject& other) const;
   /// The player is falling or landed from a fall less than 30 ms ago.
   bool isCollisionBottom() const override;
-  void ClingWall(bool cling, bool inLeft);
-  void InIce(bool in) { surroundings.inIce = in; }
-  void InLadder(bool in, eng::GameObject* ladder, bool changeParent);
+  void ClingWall(bool cling, bool inLeft) override;
+  void InIce(bool in) override { surroundings.inIce = in; }
+  void InLadder(bool in, eng::GameObject* ladder, bool changeParent) override;
   void PlayerInSea() override;
   void PlayerOutSea() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerStay(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
+
+  // --- PlatformRider and PipeTraveller: carried by platforms and pipes (player_travel.cpp) ---
+  eng::Vec3 RiderPosition() const override { return Position(); }
+  bool StandsOnGround() const override { return isGrounded(); }
+  bool RidesPlatform() const override { return surroundings.inLadder; }
+  eng::GameObject& TravellerObject() override { return gameObject(); }
+  bool FacesRight() const override { return direct > 0; }
+  void JoinPipe() override;
+  void LeavePipe() override;
+  PipeDrawOrders DrawOrders() const override;
+  void SetDrawOrders(const PipeDrawOrders& orders) override;
+  void DrawBehindScenery() override;
 
   // --- scripted-action zones (player_motion.cpp) --------------------------------------------
   void PlayerAction(PlayerActionType type, float forceJump);

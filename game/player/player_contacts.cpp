@@ -34,6 +34,8 @@ constexpr int kChestScorePerCoin = 50;
 /// Horizontal probe rays in water and out of it.
 constexpr int kSeaHorizontalRays = 4;
 constexpr int kLandHorizontalRays = 8;
+/// A hero whose feet are at most this far into a platform he lands on is put on its top (units).
+constexpr float kMaxPlatformSink = 0.4f;
 /// In water the fall is damped to this fraction on entry.
 constexpr float kSeaEntryFallDamping = 0.1f;
 /// The underwater bubbles show after this long in the sea (s).
@@ -166,10 +168,22 @@ void Player::InLadder(bool in, eng::GameObject* ladder, bool changeParent) {
   if (in) {
     StopJump();
     currentScale = {currentScale.x / s.x, currentScale.y / s.y, currentScale.z / s.z};
+    // A platform moves between physics steps, so one rising under a falling
+    // hero may already reach past his feet: he stands on its top edge (its
+    // origin), or the one-way piece would let him through.
+    if (box_) {
+      const float sink = ladder->position().y - box_->bounds().min.y;
+      if (sink > 0 && sink < kMaxPlatformSink) gameObject().Translate({0, sink, 0});
+    }
     if (changeParent) gameObject().SetParent(ladder, true);
   } else {
     currentScale = {currentScale.x * s.x, currentScale.y * s.y, currentScale.z * s.z};
-    if (changeParent) gameObject().SetParent(parent_.get(), true);
+    // A platform that is being torn down with the level has already let go
+    // of its children: the hero goes with it rather than back to a parent
+    // that is going too.
+    const auto& kids = ladder->children();
+    const bool stillCarried = std::find(kids.begin(), kids.end(), &gameObject()) != kids.end();
+    if (changeParent && (stillCarried || gameObject().parent() != ladder)) gameObject().SetParent(parent_.get(), true);
   }
   ApplyScale();
 }

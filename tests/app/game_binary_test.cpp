@@ -162,7 +162,7 @@ TEST(GameBinary, ANormalRunPrintsOnlyWarningsAndErrorsAndVerboseLinesOnRequest) 
 }
 
 TEST(GameBinary, ALevelThatDoesNotExistEndsHeadlessInOneLineAndANonZeroStatus) {
-  for (const char* level : {"6", "61", "999"}) {
+  for (const char* level : {"30", "61", "999"}) {
     SCOPED_TRACE(level);
     RunResult r = RunGame(std::string("--headless --no-render --prefs :memory: --report - --data " TEST_DATA_DIR " --level ") +
                           level);

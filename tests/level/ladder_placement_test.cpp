@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/milestone.h"
+#include "level/platforms/ladder.h"
 #include "level/stubs/placed_objects.h"
 #include "level_test_support.h"
 

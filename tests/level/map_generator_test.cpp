@@ -6,6 +6,7 @@
 #include "level/hazards/castle_fire.h"
 #include "level/level_codes.h"
 #include "level/enemy_change_direct.h"
+#include "level/platforms/ladder.h"
 #include "level/stubs/placed_objects.h"
 #include "level/object_pool.h"
 #include "level_test_support.h"

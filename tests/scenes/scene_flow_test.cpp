@@ -3,6 +3,7 @@
 // the map; the language switched live from the settings; a remapped key;
 // the window losing the focus during play. Buttons are pressed with a finger
 // where they are drawn.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_scancode.h>
@@ -139,15 +140,18 @@ TEST_F(SceneFlow, HomeToTheMapToLevelThreeAndBackFromThePauseLandsOnTheMapAtLeve
 }
 
 TEST_F(SceneFlow, ALockedLevelOnlyThudsAndALevelThatDoesNotShipStaysLocked) {
-  // Progress says 10, but only the first five levels ship.
-  GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 10);
+  // Progress says 40, but level 30 does not ship.
+  GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 40);
   Open(EScene::SELECT_LEVEL);
   ASSERT_NE(map(), nullptr);
   for (int level : {1, 5}) EXPECT_TRUE(map()->ItemOf(level)->unlocked()) << level;
-  for (int level : {6, 10, 11, 60}) EXPECT_FALSE(map()->ItemOf(level)->unlocked()) << level;
+  for (int level : {30, 40, 41, 60}) EXPECT_FALSE(map()->ItemOf(level)->unlocked()) << level;
   // The last one that can be played is the one marked as the next to play.
-  EXPECT_TRUE(map()->ItemOf(5)->iconUnlock->activeSelf() == false);
-  Click(map()->ItemOf(6)->button());
+  int last = 1;
+  while (std::filesystem::exists(std::string(TEST_DATA_DIR) + "/Prefabs/NES/Level" + std::to_string(last + 1) + ".json"))
+    ++last;
+  EXPECT_TRUE(map()->ItemOf(last)->iconUnlock->activeSelf() == false);
+  Click(map()->ItemOf(30)->button());
   Frames(150);
   EXPECT_FALSE(map()->gotoGame);
   EXPECT_EQ(scenes().currentScene, EScene::SELECT_LEVEL);

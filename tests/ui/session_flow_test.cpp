@@ -3,6 +3,7 @@
 // through the revive dialog (a heart) or end in the game-over dialog (died or
 // time-out form), and the flag leads through the level-complete dialog to
 // the next level. Buttons are pressed with a finger where they are drawn.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
@@ -258,7 +259,11 @@ TEST_F(SessionFlow, EveryWayToTheLevelMapClosesTheIrisOnTheDialogAndOpensTheMap)
 }
 
 TEST_F(SessionFlow, NextOnTheLastShippedLevelShowsTheToastAndTheMap) {
-  Play(5, 0);
+  // The last of the levels that ship one after another from level 1.
+  int last = 1;
+  while (std::filesystem::exists(std::string(TEST_DATA_DIR) + "/Prefabs/NES/Level" + std::to_string(last + 1) + ".json"))
+    ++last;
+  Play(last, 0);
   ASSERT_TRUE(WinAtTheFlag());
   Frames(60);
   Click(DialogLevelCompleteView::Instance()->btnNextLevel.get());
@@ -269,7 +274,7 @@ TEST_F(SessionFlow, NextOnTheLastShippedLevelShowsTheToastAndTheMap) {
 }
 
 TEST_F(SessionFlow, ALevelThatDoesNotExistShowsTheToastAndTheMap) {
-  for (int missing : {6, 60, 61, 999}) {
+  for (int missing : {30, 60, 61, 999}) {
     SCOPED_TRACE(missing);
     GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 3);
     GameManager::selectedLevel = missing;

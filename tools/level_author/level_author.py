@@ -16,18 +16,31 @@ Terrain (platform layer)       Objects (info layer)        Other layers
   x  self-breaking brick          T  tutorial trigger
   ^  thorn block                  g  walker (mushroom)
   |  vertical ladder rail         t  shell enemy
-                                  v  bee, short patrol
-                                  p  pine cone
+  P  drawn pipe body (the        v  bee, short patrol
+     object line places it)      p  pine cone
                                   j  trampoline
                                   f  falling ladder
                                   w  water spout
                                   k  fire stick (up)
                                   s  spider
                                   B  dragon boss (three rows above the floor)
+
+Objects placed by hand follow the map after a line "+++", one a line:
+"<mark>: <kind> key=value ...". The mark (a digit 0-9) stands once in the
+map, at the object's anchor cell, and is empty ground otherwise. Kinds:
+  pipe    anchor = left cell of the mouth row; height=H cells, exit=<mark>,
+          out=UP|FALL, in=DOWN|NON, warp=<level>, auto=true
+  ladder  anchor = left cell of a two-cell piece, its top at the cell's top;
+          type=MOVE_STEP|MOVE_STEP_LOOP|MOVE_FORWARD|SEESAW|FALL,
+          path=dx,dy;dx,dy;... (cells from the anchor), speed=<units/s>,
+          delay=<s>, follow=<mark>
+  stone   anchor as a ladder; to=dx,dy (cells), speed=<units/s>
 """
 import json
 import os
 import sys
+
+from object_templates import LADDER_TYPES, ladder_node, pipe_node, stone_node
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 WORLD_IDS = {"GRASS": 0, "DESERT": 1, "SNOW": 2, "FOREST": 3, "CAVE": 98, "WATER": 99}
@@ -86,7 +99,9 @@ def build(src_path):
         if line.strip() and not line.startswith("#"):
             k, v = line.split(":", 1)
             header[k.strip()] = v.strip()
-    rows = [r for r in lines[sep + 1:] if r != ""]
+    end = lines.index("+++") if "+++" in lines else len(lines)
+    rows = [r for r in lines[sep + 1:end] if r != ""]
+    header["_objects"] = [l for l in lines[end + 1:] if l.strip() and not l.startswith("#")]
     height = len(rows)
     width = max(len(r) for r in rows)
     grid = [r.ljust(width) for r in reversed(rows)]  # grid[j][i], j from the bottom
@@ -119,14 +134,58 @@ def build(src_path):
                 layers["platform"][i][j] = RAIL_MIDDLE if below and above else RAIL_BOTTOM if above else RAIL_TOP
             elif c == "~":
                 layers["water"][i][0] = SEA_RUN
-            elif c not in " .":
+            elif c not in " .P0123456789":
                 sys.exit(f"{src_path}: unknown map character {c!r} at column {i}, row {j}")
     # A sea column's surface is its highest water cell.
     for i in range(width):
         wet = [j for j in range(height) if ch(i, j) == "~"]
         if wet:
             layers["water"][i][max(wet)] = SEA_TOP
+    header["_marks"] = {ch(i, j): (i, j) for i in range(width) for j in range(height) if ch(i, j).isdigit()}
     return header, layers, width
+
+
+def cells(text):
+    """ "dx,dy;dx,dy" -> [(dx, dy), ...] """
+    return [tuple(float(v) for v in p.split(",")) for p in text.split(";") if p.strip()]
+
+
+def placed_objects(src, header):
+    """The hand-placed objects under the level's "Objects": pipes, ladders, stones."""
+    marks, nodes = header["_marks"], []
+    for line in header["_objects"]:
+        mark, rest = line.split(":", 1)
+        mark = mark.strip()
+        if mark not in marks:
+            sys.exit(f"{src}: object {mark!r} has no mark in the map")
+        kind, *pairs = rest.split()
+        opts = dict(p.split("=", 1) for p in pairs)
+        i, j = marks[mark]
+        x, y = i + 1, j - 6  # the top edge of the anchor cell, one cell right
+        name = f"{kind.capitalize()}{mark}"
+        root = f"Objects/{name}/"
+        if kind == "pipe":
+            fields = {"inType": {"DOWN": 1, "NON": 0}[opts.get("in", "DOWN")],
+                      "outType": {"NON": 0, "UP": 1, "FALL": 2}[opts.get("out", "UP")],
+                      "pipeOut": f"Pipe{opts['exit']}" if "exit" in opts else "",
+                      "unlockLevel": int(opts.get("warp", 0)), "autoJoinPipe": opts.get("auto") == "true"}
+            nodes.append(pipe_node(name, int(opts.get("height", 2)), fields, (x, y, 0), root))
+        elif kind == "ladder":
+            t = LADDER_TYPES[opts.get("type", "MOVE_STEP")]
+            speed = float(opts.get("speed", 2 * 2 ** 0.5))
+            fields = {"velocity": [speed / 2 ** 0.5, speed / 2 ** 0.5, 0], "delayToRun": float(opts.get("delay", 0.4)),
+                      "moveStepPos": [[x + dx, y + dy] for dx, dy in cells(opts.get("path", ""))]}
+            if "follow" in opts:
+                fields["followLadder"] = f"Objects/Ladder{opts['follow']}"
+            nodes.append(ladder_node(name, t, fields, (x, y, 0), root))
+        elif kind == "stone":
+            dx, dy = cells(opts.get("to", "0,0"))[0]
+            target = f"{name}Target"
+            nodes.append({"name": target, "position": [x + dx, y + dy, 0]})
+            nodes.append(stone_node(name, "Objects/" + target, (x, y, 0), float(opts.get("speed", 3))))
+        else:
+            sys.exit(f"{src}: unknown object kind {kind!r}")
+    return nodes
 
 
 def level_template(header, layers, n):
@@ -165,6 +224,9 @@ def level_template(header, layers, n):
                      ("enemyCaBienPrefab", "EnemyCaBien")]:
         rec[field] = P + t
     children = [{"name": c} for c in ["Bricks", "ChangeDirects", "Enemies", "Objects", "OneWays", "Secrets"]]
+    objects = placed_objects(header.get("_src", ""), header)
+    if objects:
+        children[3]["children"] = objects
     # The start mark the generator moves to the start tile and the session spawns the hero on.
     children.append({"name": "PlayerPos", "tag": "Player"})
     return {"name": f"Level{n}", "components": [rec, {"type": "LevelTerrain"}], "children": children}
@@ -176,6 +238,7 @@ def main(argv):
         if f.endswith(".txt"))
     for src in sources:
         header, layers, width = build(src)
+        header["_src"] = os.path.relpath(src, ROOT)
         n = int(header["level"])
         out = os.path.join(ROOT, "data", "Prefabs", "NES", f"Level{n}.json")
         os.makedirs(os.path.dirname(out), exist_ok=True)

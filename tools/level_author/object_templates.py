@@ -296,7 +296,7 @@ def placed():
     write("Pineal", pickup("Pineal", "pineal", "Pineal", {"renderer": "Body"}, colour="#ffd9a0ff"))
     write("Leaf", pickup("Leaf", "leaf", "Leaf", colour="#b8f08aff"))
     write("Magnet", pickup("Magnet", "magnet", "Magnet", {"renderer": "Body"}, colour="#ffb0b0ff"))
-    write("Trampoline", {"name": "Trampoline", "components": [sprite(art("trampoline")), box((1, 0.6), (0, -0.2))]})
+    write("Trampoline", trampoline_node())
     write("MileStone", {"name": "MileStone", "components": [
         sprite(art("mile_stone")), box((0.5, 3), (0, 1), True), {"type": "MileStone", "angel": "Angel"}],
         "children": [{"name": "Angel", "active": False, "position": [0, 1.5],
@@ -304,10 +304,10 @@ def placed():
     # The flag belongs to the hazards: its behaviour, slide and castle live in
     # their template, and the placed copy only points there.
     hazard("Flag", "Flag")
-    # A moving or falling ladder: the piece the player stands on is a one-way platform.
-    write("Ladder", {"name": "Ladder", "components": [{"type": "Ladder"}], "children": [
-        {"name": "LadderOb", "layer": ONEWAY, "components": [
-            sprite(art("ladder"), (2, 0.5), (0.5, 1)), box((2, 0.25), (0, -0.125))]}]})
+    # The ladder the generator places on rails and for falling-ladder codes;
+    # Init tells it which, and it shows the falling ladder's look for FALL.
+    write("Ladder", ladder_node("Ladder", 0))
+    write("Pipe", pipe_node("Pipe", 2))
     write("Sea", {"name": "Sea", "tag": "SeaCollider", "components": [
         box(trigger=True), {"type": "SeaCollider"}], "children": [
         {"name": "Body", "components": [sprite(art("sea"), layer=COVERS - 1)]},
@@ -370,8 +370,100 @@ def placed():
             h = heights[k] / 128
             write(f"{w.capitalize()}/OneWay{k}", {"name": f"OneWay{k}", "layer": ONEWAY, "components": [
                 sprite(f"art/worlds/{w}/oneway/oneway{k}.svg", (1, h), (0.5, 1)), box((1, 0.25), (0, -0.125))]})
-        write(f"{w.capitalize()}/HideLand", {"name": "HideLand", "tag": "HideBrick", "components": [
-            sprite(f"art/worlds/{w}/tiles/t097.svg", layer=COVERS), box((1, 1), trigger=True)]})
+        write(f"{w.capitalize()}/HideLand", {"name": "HideLand", "tag": "BrickHideWhenCollision", "components": [
+            sprite(f"art/worlds/{w}/tiles/t097.svg", layer=COVERS), box((1, 1), trigger=True),
+            {"type": "HideLandWhenCollision"}]})
+
+
+# --- platforms, special ground and pipes: also placed by hand in level sources ------------------
+LADDER_TYPES = {"NON": 0, "FALL": 1, "MOVE_STEP": 2, "MOVE_STEP_LOOP": 3, "SEESAW": 4, "MOVE_FORWARD": 5}
+LADDER_LOOKS = {0: "ladder", 1: "ladder_fall", 2: "ladder", 3: "ladder_loop", 4: "ladder_seesaw", 5: "ladder_forward"}
+
+
+def ladder_node(name, ladder_type, fields=None, position=None, root=""):
+    """A ladder: the root keeps the Ladder, its piece (LadderOb) is a one-way
+    platform with a taller trigger that finds the hero on top. The piece's
+    origin is its top edge. `root` is the path of the node from the root of
+    the template it is written into ("" when it is the template)."""
+    width = 3 if ladder_type == 4 else 2
+    height = 1 if ladder_type == 4 else 0.5
+    look = LADDER_LOOKS[ladder_type]
+    fall = [art("ladder_fall")]
+    animator = {"type": "SpriteAnimator", "states": [
+        frames("Idle", [look], 0), frames("FallIdle", ["ladder_fall"], 0),
+        frames("Shake", ["ladder_fall_shake_1", "ladder_fall_shake_2"], 16),
+        {"name": "Return", "frames": [art("ladder_fall_ghost"), fall[0]] * 3 + fall, "fps": 10, "loop": False}]}
+    ladder = {"type": "Ladder", "ladderType": ladder_type, "ladderOb": root + "LadderOb", "animator": root + "LadderOb"}
+    ladder.update(fields or {})
+    node = {"name": name, "components": [ladder], "children": [
+        {"name": "LadderOb", "layer": ONEWAY, "components": [
+            sprite(art(look), (width, height), (0.5, 1)), animator, box((width, 0.25), (0, -0.125)),
+            box((width - 0.1, 0.5), (0, 0.15), True), {"type": "LadderOb"}]},
+        {"name": "Creak", "components": [
+            {"type": "AudioSource", "clip": "sound/gen/ladder_fall.wav", "volume": 0.8, "playOnAwake": False}]}]}
+    if position:
+        node["position"] = list(position)
+    return node
+
+
+def trampoline_node(position=None):
+    """The spring pad: the body bounces and twangs, the spring's trigger throws."""
+    node = {"name": "Trampoline", "components": [
+        sprite(art("trampoline_1")),
+        {"type": "SpriteAnimator", "states": [
+            frames("Idle", ["trampoline_1"], 0),
+            {"name": "Trampoline", "frames": [art("trampoline_2"), art("trampoline_3"), art("trampoline_1")],
+             "fps": 12, "loop": False}]},
+        {"type": "AudioSource", "clip": "sound/gen/trampoline.wav", "volume": 0.8, "playOnAwake": False}],
+        "children": [{"name": "Spring", "components": [box((0.8, 0.5), (0, -0.1), True),
+                                                      {"type": "Trampoline", "forceVelocityY": 30}]}]}
+    if position:
+        node["position"] = list(position)
+    return node
+
+
+def stone_node(name, target, position=None, velocity=3):
+    """A rock platform that dips and then travels to `target` (a level path)."""
+    node = {"name": name, "layer": ONEWAY, "components": [
+        sprite(art("stone"), (2, 1), (0.5, 1)), box((2, 0.25), (0, -0.125)), box((1.9, 0.5), (0, 0.15), True),
+        {"type": "KinematicBody"}, {"type": "Stone", "target": target, "velocity": velocity}]}
+    if position:
+        node["position"] = list(position)
+    return node
+
+
+def zone_node(name, kind, size, picture, position=None):
+    """An ice or cling-wall zone: a trigger the size of the ground it marks."""
+    node = {"name": name, "components": [sprite(art(picture), size), box(size, trigger=True), {"type": kind}]}
+    if position:
+        node["position"] = list(position)
+    return node
+
+
+def pipe_node(name, height, fields=None, position=None, root=""):
+    """A pipe two cells wide and `height` cells tall. Its origin is the middle
+    of its mouth (the top edge); the trigger sits on the mouth, the body is
+    solid ground, and an exit's display mark is where the hero rises to."""
+    pipe = {"type": "Pipe", "inType": 1, "outType": 1, "playerDisplay": root + "Display",
+            "arrowMoveDown": root + "Arrow", "viewUnlockLevel": root + "Label", "textUnlockLevel": root + "Label"}
+    pipe.update(fields or {})
+    pieces = [{"name": "Head", "position": [0, -0.5], "components": [sprite(art("pipe_head"), (2, 1), layer=OBJECTS,
+                                                                            order=5)]}]
+    for k in range(1, height):
+        pieces.append({"name": f"Body{k}", "position": [0, -0.5 - k],
+                       "components": [sprite(art("pipe_body"), (2, 1), layer=OBJECTS, order=5)]})
+    node = {"name": name, "components": [box((1.2, 0.4), (0, 0.3), True), pipe], "children": pieces + [
+        {"name": "Solid", "layer": PLATFORM, "components": [box((2, height), (0, -height / 2))]},
+        {"name": "Display", "position": [0, 1.35]},
+        {"name": "Arrow", "active": False, "position": [0, 1.6], "components": [
+            sprite(art("pipe_arrow"), (0.8, 0.8), layer=COVERS + 1),
+            {"type": "SpriteAnimator", "states": [frames("Bob", ["pipe_arrow"], 0)]}]},
+        {"name": "Label", "active": False, "position": [0, 2.4], "components": [
+            {"type": "TextRenderer", "text": "", "fontSize": 0.45, "color": "#fff6d5", "bold": True,
+             "sortingLayer": COVERS + 1}]}]}
+    if position:
+        node["position"] = list(position)
+    return node
 
 
 def sparkles(name, colour, count=14):

@@ -93,6 +93,26 @@ def ladder_piece(pal, stripes=False, W=256):
     return p
 
 
+def loop_mark():
+    """A round arrow painted on the planks."""
+    return group([curve("M108 32 A20 12 0 1 1 148 32", "#ffffff", 6),
+                  flat(closed_path([(144, 20), (158, 32), (140, 40)]), WHITE, 3)])
+
+
+def forward_mark():
+    """Two chevrons pointing the way the ladder goes."""
+    return group([line([(104, 20), (120, 32), (104, 44)], "#ffffff", 7),
+                  line([(128, 20), (144, 32), (128, 44)], "#ffffff", 7)])
+
+
+def seesaw():
+    """A 384 x 128 plank (3 x 1 units) on a triangular pivot under its middle."""
+    p = [banded(closed_path([(192, 70), (232, 128), (152, 128)]), IRON, 6, depth=0.6),
+         circle(192, 70, 12).el(fill=STEEL.base, stroke=INK, stroke_width=4)]
+    p.append(group(ladder_piece(Pal("#d77fd0", "#f0a8ea", "#a8559f"), W=384), transform="translate(0 0)"))
+    return p
+
+
 def trampoline(squash):
     """squash: 0 rest, 1 pressed, -1 stretched."""
     top = {0: 40, 1: 70, -1: 16}[squash]
@@ -269,6 +289,28 @@ def draw():
         note="MOVE_STEP, MOVE_STEP_LOOP, SEESAW and MOVE_FORWARD types")
     add("ladder_fall", 2, 0.5, "Ladder of type FALL (drops when stepped on)",
         ladder_piece(Pal("#f2b33d", "#ffd27a", "#c98a1c"), stripes=True))
+    add("ladder_loop", 2, 0.5, "Ladder of type MOVE_STEP_LOOP (goes round its path)",
+        ladder_piece(Pal("#5db8e8", "#8fd4ff", "#3a8fc0")) + [loop_mark()])
+    add("ladder_forward", 2, 0.5, "Ladder of type MOVE_FORWARD (carries the hero once to the end)",
+        ladder_piece(Pal("#6cc24a", "#98e070", "#4a9a2e")) + [forward_mark()])
+    for k, dx in enumerate((-5, 5)):
+        add("ladder_fall_shake_%d" % (k + 1), 2, 0.5, "Falling ladder trembling under the hero",
+            group(ladder_piece(Pal("#f2b33d", "#ffd27a", "#c98a1c"), stripes=True), transform="translate(%d 0)" % dx),
+            "frame %d of 2" % (k + 1))
+    add("ladder_fall_ghost", 2, 0.5, "Falling ladder coming back (Return blink)",
+        group(ladder_piece(Pal("#f2b33d", "#ffd27a", "#c98a1c"), stripes=True), opacity="0.35"),
+        note="alternates with ladder_fall")
+    add("ladder_seesaw", 3, 1, "Ladder of type SEESAW (a plank on a pivot)", seesaw(), pivot=(0.5, 1),
+        note="origin at the plank's top edge; the pivot hangs under its middle")
+    add("ice_platform", 1, 1, "IcePlatform (slippery zone; an editor mark, the terrain shows)", [
+        rect(4, 40, 120, 84, 10).el(fill=ICE.base, fill_opacity=0.55, stroke=ICE.shade, stroke_width=5,
+                                    stroke_dasharray="12 8"),
+        curve("M20 70 L44 54", "#ffffff", 6), curve("M70 96 L100 76", "#ffffff", 6)])
+    add("cling_wall", 1, 1, "ClingWall (a wall to hang on; an editor mark)", [
+        rect(40, 4, 48, 120, 8).el(fill=MOSS.base, fill_opacity=0.45, stroke=MOSS.shade, stroke_width=5,
+                                   stroke_dasharray="12 8"),
+        flat(closed_path([(52, 40), (76, 28), (76, 52)]), WHITE, 4),
+        flat(closed_path([(52, 88), (76, 76), (76, 100)]), WHITE, 4)])
     add("stone", 2, 1, "Stone (rock platform that dips, then travels)", [
         banded(path("M10 40 Q6 14 34 10 H222 Q250 14 246 40 Q240 74 200 96 Q128 128 56 96 Q16 74 10 40 Z",
                        (6, 10, 244, 110)), ROCK, 6),

@@ -1,0 +1,22 @@
+// The autopilot's knowledge of pipes: the look-ahead planner knows nothing of
+// them, so a pipe that leads on to the right (a shortcut, or the only way past
+// a wall) is taken here: the hero is steered onto its mouth and presses Down.
+// While he travels inside one, nothing is pressed. Pipes whose exit lies
+// behind, and warps to other levels, are left alone. At the edge of a pit
+// that a ladder crosses on its rounds, the hero waits until its piece comes
+// alongside at his feet' height, then the planner steps him on.
+#pragma once
+
+#include <optional>
+
+#include "game/autopilot/hero_model.h"
+
+class Player;
+
+namespace autopilot {
+
+/// The keys to press this frame instead of the plan's, or nullopt to let the
+/// planner drive. Presses Down itself when the hero stands on such a pipe.
+std::optional<FrameKeys> MoverHint(Player& hero);
+
+}  // namespace autopilot
