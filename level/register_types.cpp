@@ -72,11 +72,8 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<ViewNumCardCollected>();
   registry.Register<VideoRewardItem>();
   registry.Register<EnemyChangeDirect>();
-  registry.Register<EnemyFly>();
-  registry.Register<EnemyNhen>();
   registry.Register<Dragon>();
   registry.Register<CastleFire>();
-  registry.Register<EnemyFlyCa>();
   registry.Register<WaterColumn>();
   registry.Register<SeaCollider>();
   registry.Register<Water>();

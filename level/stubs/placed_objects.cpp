@@ -5,16 +5,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/handler_list.h"
 
-GAME_DEFINE_BEHAVIOUR(EnemyFly)
-GAME_DEFINE_BEHAVIOUR(EnemyNhen)
 GAME_DEFINE_BEHAVIOUR(Dragon)
-GAME_DEFINE_BEHAVIOUR(EnemyFlyCa)
 GAME_DEFINE_BEHAVIOUR(Ladder)
 
-void EnemyFly::DescribeFields(eng::FieldList<EnemyFly>& f) { f.add("points", &EnemyFly::points); }
-void EnemyNhen::DescribeFields(eng::FieldList<EnemyNhen>& f) { f.add("points", &EnemyNhen::points); }
 void Dragon::DescribeFields(eng::FieldList<Dragon>& f) { f.add("points", &Dragon::points); }
-void EnemyFlyCa::DescribeFields(eng::FieldList<EnemyFlyCa>& f) { f.add("moveStepPos", &EnemyFlyCa::moveStepPos); }
 void Ladder::DescribeFields(eng::FieldList<Ladder>& f) {
   f.add("velocity", &Ladder::velocity).add("ladderType", &Ladder::ladderType).add("moveStepPos", &Ladder::moveStepPos);
 }

@@ -23,6 +23,9 @@ Terrain (platform layer)       Objects (info layer)        Other layers
                                   w  water spout
                                   k  fire stick (up)
                                   s  spider
+                                  a  sea fish        u  sea turtle
+                                  z  electric fish   l  leaping fish
+                                  h  seahorse        B  bee, long patrol
 """
 import json
 import os
@@ -33,6 +36,8 @@ WORLD_IDS = {"GRASS": 0, "DESERT": 1, "SNOW": 2, "FOREST": 3, "CAVE": 98, "WATER
 LAYERS = ["info", "platform", "secret", "water", "backCol1", "backCol2", "backCol3"]
 OBJECT_CODES = {"S": 14, "F": 13, "o": 69, "*": 70, "M": 32, "T": 315, "g": 139, "t": 140, "v": 158, "p": 68,
                 "j": 108, "f": 228, "w": 301, "k": 282, "s": 193}
+# The sea creatures and the long-patrol bee.
+OBJECT_CODES.update({"a": 288, "u": 287, "z": 286, "l": 232, "h": 269, "B": 143})
 TERRAIN_CODES = {"?": 24, "H": 24, "b": 6, "x": 42, "^": 116}
 BACK_LAYERS = {"-": "backCol1", ":": "backCol2", ";": "backCol3"}
 RAIL_BOTTOM, RAIL_MIDDLE, RAIL_TOP = 290, 254, 289
