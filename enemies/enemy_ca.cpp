@@ -35,9 +35,11 @@ void EnemyCa::Tick(LevelSession& game, float dt) {
 
 void EnemyCa::Move(float dt) {
   // A swimmer without gravity keeps the depth its walk gave it.
-  if (hasGravity) {
-    Enemy::Move(dt);
-    return;
+  if (hasGravity) Enemy::Move(dt);
+  else if (character()) character()->Move(currentVelocity * dt);
+  // A pool's walls carry no turn markers under water: it turns at the wall.
+  if (const eng::CharacterController* cc = character()) {
+    const auto& hit = cc->collisionState;
+    if ((direct == 1 && hit.right) || (direct == -1 && hit.left)) ChangeDirect(nullptr);
   }
-  if (character()) character()->Move(currentVelocity * dt);
 }

@@ -26,5 +26,3 @@ void EnemyFly::PlayerJumpOnTop(LevelHero&) {
   currentVelocity = velocity;
   StopAllRoutines();
 }
-
-bool EnemyFly::EnemyDie(int directDie) { return PathPatrolEnemy::EnemyDie(directDie); }

@@ -11,5 +11,4 @@ class EnemyFly : public PathPatrolEnemy {
   EnemyFly();
   void Walk() override;
   void PlayerJumpOnTop(LevelHero& hero) override;
-  bool EnemyDie(int directDie) override;
 };

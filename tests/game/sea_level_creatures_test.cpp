@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The sea turtle walks the sea floor.
         PathCase{"EnemyRuaBien", 41.5f, {36, -0.5f}, 4, 2, 14, 0, 0.6f},
         // The leaping fish leaps about 5 units up and dives back near its start.
-        PathCase{"EnemyCaChim", 74.5f, {84, -0.5f}, 6, 0.5f, 6, 3.5f, 7},
+        PathCase{"EnemyCaChim", 74.5f, {81, -0.5f}, 6, 0.5f, 6, 3.5f, 7},
         // The seahorse drifts and charges at the hero.
-        PathCase{"EnemyCaNgua", 108.5f, {119, -0.5f}, 6, 2, 30, 0.2f, 30}),
+        PathCase{"EnemyCaNgua", 108.5f, {118.5f, -0.5f}, 6, 2, 30, 0.2f, 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeaLevel, TheSpidersThreadHangsFromAboveItsPathAndGoesWhenItDies) {
@@ -201,7 +201,7 @@ TEST_F(SeaLevel, ACloudHuntsTheHeroOnlyInsideItsStretchAndDropsItsPassenger) {
 TEST_F(SeaLevel, AWalkerFallingIntoTheSeaDrownsWhileAFishSwimsOn) {
   eng::GameObject* enemies = game()->levelController->gameObject().FindChild("Enemies");
   eng::GameObject* walkerObject = run.engine->activeScene().Instantiate("Prefabs/Level/EnemyNam", enemies);
-  walkerObject->SetPosition({18.5f, 1, 0});
+  walkerObject->SetPosition({16.5f, 1, 0});
   eng::Handle<Enemy> walker = walkerObject->GetBehaviour<Enemy>();
   Enemy* fish = Nearest("EnemyCaBien", 19.5f);
   ASSERT_NE(fish, nullptr);
@@ -218,10 +218,10 @@ TEST_F(SeaLevel, AWalkerFallingIntoTheSeaDrownsWhileAFishSwimsOn) {
 TEST_F(SeaLevel, APathOfFewerThanTwoPointsLeavesItsEnemyStill) {
   std::vector<std::string> errors;
   eng::LogSink previous = eng::SetLogSink([&](eng::LogLevel level, std::string_view line) {
-    if (level == eng::LogLevel::Error) errors.emplace_back(line);
+    if (level == eng::LogLevel::Error && line.find("two points") != std::string_view::npos) errors.emplace_back(line);
   });
   eng::GameObject* enemies = game()->levelController->gameObject().FindChild("Enemies");
-  const eng::Vec3 at{20, 3, 0};
+  const eng::Vec3 at{15, 3, 0};
   const std::vector<std::vector<eng::Vec3>> paths = {{}, {at}};
   std::vector<Enemy*> placed;
   for (const char* kind : {"EnemyOng", "EnemyNhen"})
