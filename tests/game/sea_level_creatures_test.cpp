@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
+#include "level/level.h"
 #include "tests/game/autopilot/autopilot_env.h"
 
 namespace {
@@ -54,6 +55,14 @@ class SeaLevel : public ::testing::Test {
       if (e && (!best || std::fabs(o.position().x - x) < std::fabs(best->gameObject().position().x - x))) best = e;
     });
     return best;
+  }
+  /// Where the level keeps its enemies.
+  eng::GameObject* Enemies() const { return game()->levelController->gameObject().FindChild("Enemies"); }
+  /// A copy of the enemy template `name` at `at`, among the level's enemies.
+  eng::GameObject* Add(const std::string& name, eng::Vec3 at) {
+    eng::GameObject* o = run.engine->activeScene().Instantiate("Prefabs/Level/" + name, Enemies());
+    o->SetPosition(at);
+    return o;
   }
   /// Puts the hero at (x, y), standing still.
   void PutHero(float x, float y) {
@@ -165,10 +174,7 @@ TEST_F(SeaLevel, TheElectricFishWaitsForTheHeroWithinThreeUnitsThenKeepsCycling)
 
 TEST_F(SeaLevel, ACloudHuntsTheHeroOnlyInsideItsStretchAndDropsItsPassenger) {
   // A cloud over the last stretch of shore: its area is 12 units either side.
-  eng::GameObject* o = run.engine->activeScene().Instantiate("Prefabs/Level/EnemyCloud", game()->levelController->gameObject().FindChild("Enemies"));
-  ASSERT_NE(o, nullptr);
-  o->SetPosition({134, 3, 0});
-  auto* cloud = o->GetBehaviour<EnemyCloud>();
+  auto* cloud = Add("EnemyCloud", {134, 3, 0})->GetBehaviour<EnemyCloud>();
   ASSERT_NE(cloud, nullptr);
   // The hero waits left of the area: the cloud stays and drops nothing.
   PutHero(120, -0.5f);
@@ -199,10 +205,7 @@ TEST_F(SeaLevel, ACloudHuntsTheHeroOnlyInsideItsStretchAndDropsItsPassenger) {
 }
 
 TEST_F(SeaLevel, AWalkerFallingIntoTheSeaDrownsWhileAFishSwimsOn) {
-  eng::GameObject* enemies = game()->levelController->gameObject().FindChild("Enemies");
-  eng::GameObject* walkerObject = run.engine->activeScene().Instantiate("Prefabs/Level/EnemyNam", enemies);
-  walkerObject->SetPosition({16.5f, 1, 0});
-  eng::Handle<Enemy> walker = walkerObject->GetBehaviour<Enemy>();
+  eng::Handle<Enemy> walker = Add("EnemyNam", {16.5f, 1, 0})->GetBehaviour<Enemy>();
   Enemy* fish = Nearest("EnemyCaBien", 19.5f);
   ASSERT_NE(fish, nullptr);
   PutHero(10, -0.5f);
@@ -220,15 +223,12 @@ TEST_F(SeaLevel, APathOfFewerThanTwoPointsLeavesItsEnemyStill) {
   eng::LogSink previous = eng::SetLogSink([&](eng::LogLevel level, std::string_view line) {
     if (level == eng::LogLevel::Error && line.find("two points") != std::string_view::npos) errors.emplace_back(line);
   });
-  eng::GameObject* enemies = game()->levelController->gameObject().FindChild("Enemies");
   const eng::Vec3 at{15, 3, 0};
   const std::vector<std::vector<eng::Vec3>> paths = {{}, {at}};
   std::vector<Enemy*> placed;
   for (const char* kind : {"EnemyOng", "EnemyNhen"})
     for (const auto& path : paths) {
-      eng::GameObject* o = run.engine->activeScene().Instantiate(std::string("Prefabs/Level/") + kind, enemies);
-      o->SetPosition(at);
-      Enemy* e = o->GetBehaviour<Enemy>();
+      Enemy* e = Add(kind, at)->GetBehaviour<Enemy>();
       e->Init(path);
       placed.push_back(e);
     }
@@ -243,3 +243,4 @@ TEST_F(SeaLevel, APathOfFewerThanTwoPointsLeavesItsEnemyStill) {
 }
 
 }  // namespace
+

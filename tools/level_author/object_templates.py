@@ -115,11 +115,12 @@ def free_mover(name, kind, rest, clips, fields=None, children=None, controller=F
     """A flyer or swimmer: its picture centred on the object, the animator, a
     trigger box, and the kind's behaviour. Only the swimmers that keep to the
     sea floor or turn at walls (`controller`) get a character controller; the
-    others move their position directly."""
+    others move their position directly, as kinematic bodies."""
     comps = [sprite(art(rest), size, layer=ENEMIES), {"type": "SpriteAnimator", "states": clips},
              box((size[0] * 0.8, size[1] * 0.8), trigger=True)]
-    if controller:
-        comps.append(dict(WALKER_CONTROLLER))
+    # Trigger pairs need a body on one side: without one, the camera's view
+    # and the sea zones would never meet it.
+    comps.append(dict(WALKER_CONTROLLER) if controller else {"type": "KinematicBody"})
     comps.append({"type": kind, "templatePath": "Prefabs/Level/" + name, **(fields or {})})
     node = {"name": name, "tag": "Enemy", "components": comps}
     if children:
