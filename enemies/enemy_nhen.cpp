@@ -22,10 +22,9 @@ void EnemyNhen::Walk() {
   Enemy::Walk();
 }
 
-void EnemyNhen::Update() {
+void EnemyNhen::LateUpdate() {
   // The thread follows in every state, the ready sequence and pauses too.
   PlaceLine();
-  Enemy::Update();
 }
 
 void EnemyNhen::PlaceLine() {

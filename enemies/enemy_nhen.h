@@ -16,7 +16,8 @@ class EnemyNhen : public PathPatrolEnemy {
   void Walk() override;
   void PlayerJumpOnTop(LevelHero& hero) override;
   bool EnemyDie(int directDie) override;
-  void Update() override;
+  /// After the frame's moves, so that the thread never lags the spider.
+  void LateUpdate() override;
 
  private:
   void PlaceLine();

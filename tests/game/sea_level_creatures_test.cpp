@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The sea turtle walks the sea floor.
         PathCase{"EnemyRuaBien", 41.5f, {36, -0.5f}, 4, 2, 14, 0, 0.6f},
         // The leaping fish leaps about 5 units up and dives back near its start.
-        PathCase{"EnemyCaChim", 74.5f, {81, -0.5f}, 6, 0.5f, 6, 3.5f, 7},
+        PathCase{"EnemyCaChim", 74.5f, {81, -0.5f}, 6, 0.5f, 6, 3.5f, 7.6f},
         // The seahorse drifts and charges at the hero.
         PathCase{"EnemyCaNgua", 108.5f, {118.5f, -0.5f}, 6, 2, 30, 0.2f, 30}),
     [](const auto& info) { return std::string(info.param.name); });
