@@ -18,6 +18,8 @@ namespace {
 constexpr float kBrakeFactor = 10;
 }  // namespace
 
+EnemyCloud::EnemyCloud() { killSound = ESound::ENEMY_FLY_DIE; }
+
 void EnemyCloud::DescribeFields(eng::FieldList<EnemyCloud>& f) {
   f.add("maxVelocity", &EnemyCloud::maxVelocity).add("acceleration", &EnemyCloud::acceleration);
   f.add("periodAddEnemy", &EnemyCloud::periodAddEnemy).add("enemy", &EnemyCloud::enemy);

@@ -23,6 +23,7 @@ class EnemyCloud : public Enemy {
   float _time = 0;
   float _startX = 0, _endX = 0;
 
+  EnemyCloud();
   static void DescribeFields(eng::FieldList<EnemyCloud>& f);
 
   void Walk() override;

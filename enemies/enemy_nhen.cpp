@@ -15,6 +15,8 @@ namespace {
 constexpr float kThreadAbove = 2;
 }  // namespace
 
+EnemyNhen::EnemyNhen() { killSound = ESound::ENEMY_FLY_DIE; }
+
 void EnemyNhen::DescribeFields(eng::FieldList<EnemyNhen>& f) { f.add("line", &EnemyNhen::line); }
 
 void EnemyNhen::Walk() {

@@ -12,6 +12,7 @@ class EnemyNhen : public PathPatrolEnemy {
   /// The thread: a picture one unit long along its x axis, turned to hang.
   eng::ObjectRef line;
 
+  EnemyNhen();
   static void DescribeFields(eng::FieldList<EnemyNhen>& f);
   void Walk() override;
   void PlayerJumpOnTop(LevelHero& hero) override;
