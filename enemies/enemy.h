@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/e_sound.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
@@ -207,6 +208,8 @@ class Enemy : public BaseBehaviour, public ChangeDirectTarget, public LevelEnemy
   float liftAtStart = 0;
   /// Moves by (0, -2) * dt while the ready sequence runs.
   bool settlesWhileReady = false;
+  /// The ESound a kill plays (flyers sound apart from walkers).
+  ESound killSound = ESound::ENEMY_DIE;
 
  private:
   eng::Routine AnimDieComplete();

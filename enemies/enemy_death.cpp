@@ -103,5 +103,5 @@ void Enemy::KillOneEnemy() {
     game->KillOneEnemy(!ignoreStar);
     game->UpdateScoreAndAddScoreUp(score, gameObject().position());
   }
-  SoundManager::PlaySound(ESound::ENEMY_DIE);
+  SoundManager::PlaySound(killSound);
 }

@@ -18,6 +18,14 @@
 #include "enemies/enemy_sau_dat.h"
 #include "enemies/enemy_wolf.h"
 #include "enemies/enemy_zombie.h"
+#include "enemies/enemy_ca.h"
+#include "enemies/enemy_ca_chim.h"
+#include "enemies/enemy_cloud.h"
+#include "enemies/enemy_fly.h"
+#include "enemies/enemy_fly_ca.h"
+#include "enemies/enemy_nhen.h"
+#include "enemies/enemy_octopus.h"
+#include "enemies/path_patrol_enemy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
 #include "level/hazards/enemy_calls.h"
@@ -40,6 +48,14 @@ void RegisterEnemyTypes(eng::TypeRegistry& registry) {
   registry.Register<EnemyRua>();
   registry.Register<Dragon>();
   registry.Register<DragonFire>();
+  registry.Register<PathPatrolEnemy>();
+  registry.Register<EnemyFly>();
+  registry.Register<EnemyNhen>();
+  registry.Register<EnemyCloud>();
+  registry.Register<EnemyCa>();
+  registry.Register<EnemyFlyCa>();
+  registry.Register<EnemyCaChim>();
+  registry.Register<EnemyOctopus>();
 
   EnemyCalls::runAble = [](eng::GameObject& o) {
     const Enemy* e = o.GetBehaviour<Enemy>();

@@ -7,7 +7,8 @@
 #include "level/level.h"
 #include "level/level_codes.h"
 #include "level/platforms/ladder.h"
-#include "level/stubs/placed_objects.h"
+#include "level/water/sea_collider.h"
+#include "level/water/water_column.h"
 
 namespace lc = levelcodes;
 

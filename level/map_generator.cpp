@@ -18,7 +18,8 @@
 #include "level/object_pool.h"
 #include "level/placed_enemy.h"
 #include "level/platforms/ladder.h"
-#include "level/stubs/placed_objects.h"
+#include "level/water/sea_collider.h"
+#include "level/water/water_column.h"
 
 namespace lc = levelcodes;
 using eng::GameObject;
@@ -264,7 +265,7 @@ void Level::PlaceObject(const LevelLayers& L, int code, int i, int j) {
       const float reach = code == lc::ENEMY_ONG ? 10.f : 2.f;  // patrol half-width, units
       GameObject* bee = enemy(enemyOngPrefab, "enemyOngPrefab", x, fj - 6);
       const Vec3 p = bee->position();
-      Require<EnemyFly>(bee, "enemyOngPrefab").Init({{p.x + reach, p.y, 0}, {p.x - reach, p.y, 0}});
+      RequireEnemy(bee, "enemyOngPrefab").Init({{p.x + reach, p.y, 0}, {p.x - reach, p.y, 0}});
       break;
     }
     case lc::ENEMY_HOA: enemy(enemyFlowerPrefab, "enemyFlowerPrefab", fi + 1, fj - 8); break;
@@ -315,7 +316,7 @@ void Level::PlaceObject(const LevelLayers& L, int code, int i, int j) {
         }
       GameObject* spider = enemy(enemyNhenPrefab, "enemyNhenPrefab", x, fj - 8);
       const Vec3 p = spider->position();
-      Require<EnemyNhen>(spider, "enemyNhenPrefab").Init({p, {x, bottom, 0}});
+      RequireEnemy(spider, "enemyNhenPrefab").Init({p, {x, bottom, 0}});
       break;
     }
     case lc::ENEMY_ECH_1:
@@ -360,7 +361,7 @@ void Level::PlaceObject(const LevelLayers& L, int code, int i, int j) {
           break;
         }
       GameObject* fish = enemy(enemyCaDienPrefab, "enemyCaDienPrefab", x, fj - dY);
-      Require<EnemyFlyCa>(fish, "enemyCaDienPrefab").moveStepPos = {fish->position(), {x, t - dY, 0}};
+      RequireEnemy(fish, "enemyCaDienPrefab").Init({fish->position(), {x, t - dY, 0}});
       break;
     }
     case lc::ENEMY_RUA_BIEN: enemy(enemyRuaBienPrefab, "enemyRuaBienPrefab", x, fj - 6); break;

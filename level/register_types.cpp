@@ -25,7 +25,8 @@
 #include "level/collectibles/star_pos.h"
 #include "level/collectibles/video_reward_item.h"
 #include "level/collectibles/view_num_card_collected.h"
-#include "level/stubs/placed_objects.h"
+#include "level/water/sea_collider.h"
+#include "level/water/water_column.h"
 #include "level/water/water.h"
 
 void RegisterLevelTypes(eng::TypeRegistry& registry) {
@@ -74,10 +75,7 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<ViewNumCardCollected>();
   registry.Register<VideoRewardItem>();
   registry.Register<EnemyChangeDirect>();
-  registry.Register<EnemyFly>();
-  registry.Register<EnemyNhen>();
   registry.Register<CastleFire>();
-  registry.Register<EnemyFlyCa>();
   registry.Register<WaterColumn>();
   registry.Register<SeaCollider>();
   registry.Register<Water>();

@@ -2,6 +2,7 @@
 // tutorial panels and pressing the keys.
 #include "game/autopilot/autopilot.h"
 #include "game/autopilot/boss_tactic.h"
+#include "game/autopilot/sea_dodge.h"
 
 #include <algorithm>
 #include <string>
@@ -34,8 +35,6 @@ namespace {
 
 /// Below the lowest row of a level the hero is lost (world y; row 0 spans -7..-6).
 constexpr float kLevelBottomY = -7.5f;
-/// In water: keep the hero's centre this far under the surface (units).
-constexpr float kSwimDepth = 0.8f;
 
 /// Tags of objects that hurt on touch.
 bool HurtingTag(const std::string& tag) { return tag == Tag::ENEMY || tag == Tag::BOSS || tag == Tag::WATER; }
@@ -230,21 +229,22 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
   ++planAge_;
 }
 
-void Autopilot::Swim(GameScene& /*game*/, Player& hero) {
+void Autopilot::Swim(GameScene& game, Player& hero) {
   eng::PhysicsWorld& physics = engine().physics();
-  const eng::Aabb box = hero.box()->bounds();
-  float surface = box.max.y + 1;
-  for (eng::Collider* c : physics.OverlapPoint(box.center(), eng::kAllLayers, true))
-    if (c->gameObject().CompareTag(Tag::SEA_COLLIDER)) surface = c->bounds().max.y;
-  const uint32_t mask = hero.controller()->platformMask;
+  SwimSituation s;
+  s.hero = hero.box()->bounds();
+  s.heroVelocity = {hero.velocity.x, hero.velocity.y};
+  s.surface = s.hero.max.y + 1;
+  for (eng::Collider* c : physics.OverlapPoint(s.hero.center(), eng::kAllLayers, true))
+    if (c->gameObject().CompareTag(Tag::SEA_COLLIDER)) s.surface = c->bounds().max.y;
   // A wall ahead at the hero's height: rise over it.
-  const auto wall = physics.Raycast(box.center(), {1, 0}, box.extents().x + 1.5f, mask);
-  const bool rise = box.center().y < surface - kSwimDepth || wall.has_value();
-  FrameKeys k;
-  k.right = true;
-  // Strokes: a held key only lifts once, so let go every other frame.
-  k.jump = rise && !engine().input().Held(eng::Key::Up);
-  Press(k);
+  s.wallAhead = physics.Raycast(s.hero.center(), {1, 0}, s.hero.extents().x + 1.5f, hero.controller()->platformMask)
+                    .has_value();
+  s.strokeHeld = engine().input().Held(eng::Key::Up);
+  const WorldView world = ReadWorld(game, hero);
+  s.threats = world.hazards;
+  for (const Foe& f : world.foes) s.threats.push_back({f.box, f.velocity});
+  Press(SwimKeys(s));
 }
 
 bool Autopilot::CloseTutorial() {

@@ -103,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Families, StompEachFamily,
                                            StompCase{"EnemyReindeedHornless", true}, StompCase{"EnemyMa", true},
                                            StompCase{"EnemyEch", true}, StompCase{"EnemyNhim", false},
                                            StompCase{"EnemyRuaGai", false}, StompCase{"EnemyReindeed", false},
-                                           StompCase{"EnemyCua", false}, StompCase{"EnemySauDat", false}),
+                                           StompCase{"EnemyCua", false}, StompCase{"EnemySauDat", false},
+                                           StompCase{"EnemyOng", true}, StompCase{"EnemyNhen", true},
+                                           StompCase{"EnemyCloud", true}, StompCase{"EnemyCaBien", false},
+                                           StompCase{"EnemyRuaBien", false}, StompCase{"EnemyCaDien", false},
+                                           StompCase{"EnemyCaNgua", false}),
                          [](const auto& info) { return std::string(info.param.family); });
 
 TEST_F(EnemyScenario, ASideTouchShrinksABigHeroOnceAndTheNextSecondsSpareHim) {

@@ -4,7 +4,8 @@
 
 #include "level/milestone.h"
 #include "level/platforms/ladder.h"
-#include "level/stubs/placed_objects.h"
+#include "level/water/sea_collider.h"
+#include "level/water/water_column.h"
 #include "level_test_support.h"
 
 using eng::Vec2;

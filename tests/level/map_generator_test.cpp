@@ -7,7 +7,8 @@
 #include "level/level_codes.h"
 #include "level/enemy_change_direct.h"
 #include "level/platforms/ladder.h"
-#include "level/stubs/placed_objects.h"
+#include "level/water/sea_collider.h"
+#include "level/water/water_column.h"
 #include "level/object_pool.h"
 #include "level_test_support.h"
 
@@ -15,6 +16,13 @@ using eng::Vec2;
 using namespace level_test;
 
 namespace {
+
+/// A path as the enemy kinds' fields give it back.
+nlohmann::json Path(const std::vector<eng::Vec3>& points) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const eng::Vec3& p : points) out.push_back({p.x, p.y, p.z});
+  return out;
+}
 
 class MapGenerator : public LevelFixture {
  protected:
@@ -118,8 +126,8 @@ TEST_F(MapGenerator, InitValuesReachThePlacedObjects) {
   level->GenMap();
   auto bees = Named("EnemyOng");
   ASSERT_EQ(bees.size(), 2u);
-  EXPECT_EQ(bees[0]->GetBehaviour<EnemyFly>()->points, (std::vector<eng::Vec3>{{13.5f, -1, 0}, {-6.5f, -1, 0}}));
-  EXPECT_EQ(bees[1]->GetBehaviour<EnemyFly>()->points, (std::vector<eng::Vec3>{{6.5f, -1, 0}, {2.5f, -1, 0}}));
+  EXPECT_EQ(Field(*bees[0], "moveStepPos"), nlohmann::json::parse("[[13.5, -1.0, 0.0], [-6.5, -1.0, 0.0]]"));
+  EXPECT_EQ(Field(*bees[1], "moveStepPos"), nlohmann::json::parse("[[6.5, -1.0, 0.0], [2.5, -1.0, 0.0]]"));
   // The enemy kinds are above this library: read what they were handed by field.
   eng::GameObject* shell = Named("EnemyRua")[0];
   EXPECT_EQ(Field(*shell, "isFly"), true);
@@ -198,12 +206,12 @@ TEST_F(MapGenerator, SpiderHangsDownToTheFirstFloorBelow) {
     auto spiders = Named("EnemyNhen");
     ASSERT_EQ(spiders.size(), 1u);
     EXPECT_EQ(spiders[0]->position().xy(), Vec2(2.5f, 0.f));
-    EXPECT_EQ(spiders[0]->GetBehaviour<EnemyNhen>()->points, (std::vector<eng::Vec3>{{2.5f, 0, 0}, {2.5f, c.bottom, 0}}));
+    EXPECT_EQ(Field(*spiders[0], "moveStepPos"), Path({{2.5f, 0, 0}, {2.5f, c.bottom, 0}}));
   }
   // A spider in row 1 has no rows to scan.
   NewLevel();
   GenerateOne(levelcodes::ENEMY_NHEN, 2, 1, 5, 12);
-  EXPECT_EQ(Named("EnemyNhen")[0]->GetBehaviour<EnemyNhen>()->points.back().y, -8.f);
+  EXPECT_EQ(Field(*Named("EnemyNhen")[0], "moveStepPos")[1][1], -8.f);
 }
 
 TEST_F(MapGenerator, ElectricFishRisesToTheFirstCodeAbove) {
@@ -224,8 +232,7 @@ TEST_F(MapGenerator, ElectricFishRisesToTheFirstCodeAbove) {
     GenerateOne(levelcodes::ENEMY_CA_DIEN, 2, 3, 5, 12);
     auto fish = Named("EnemyCaDien");
     ASSERT_EQ(fish.size(), 1u);
-    EXPECT_EQ(fish[0]->GetBehaviour<EnemyFlyCa>()->moveStepPos,
-              (std::vector<eng::Vec3>{{2.5f, -3.5f, 0}, {2.5f, c.top, 0}}));
+    EXPECT_EQ(Field(*fish[0], "moveStepPos"), Path({{2.5f, -3.5f, 0}, {2.5f, c.top, 0}}));
   }
 }
 

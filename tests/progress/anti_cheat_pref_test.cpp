@@ -14,7 +14,9 @@ namespace {
 using progress_test::ProgressTest;
 
 std::string ReadFixture(const std::string& name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+  // Not __FILE__: a compiler cache may make it relative to the build folder,
+  // which the tests do not run in.
+  const auto path = std::filesystem::path(TEST_DATA_DIR).parent_path() / "tests" / "progress" / "fixtures" / name;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

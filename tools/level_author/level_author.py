@@ -24,6 +24,9 @@ Terrain (platform layer)       Objects (info layer)        Other layers
                                   k  fire stick (up)
                                   s  spider
                                   B  dragon boss (three rows above the floor)
+                                  a  sea fish        u  sea turtle
+                                  z  electric fish   l  leaping fish
+                                  q  seahorse        y  bee, long patrol
 
 Objects placed by hand follow the map after a line "+++", one a line:
 "<mark>: <kind> key=value ...". The mark (a digit 0-9) stands once in the
@@ -48,6 +51,8 @@ LAYERS = ["info", "platform", "secret", "water", "backCol1", "backCol2", "backCo
 OBJECT_CODES = {"S": 14, "F": 13, "o": 69, "*": 70, "M": 32, "T": 315, "g": 139, "t": 140, "v": 158, "p": 68,
                 "j": 108, "f": 228, "w": 301, "k": 282, "s": 193,
                 "B": 161}
+# The sea creatures and the long-patrol bee.
+OBJECT_CODES.update({"a": 288, "u": 287, "z": 286, "l": 232, "q": 269, "y": 143})
 TERRAIN_CODES = {"?": 24, "H": 24, "b": 6, "x": 42, "^": 116}
 BACK_LAYERS = {"-": "backCol1", ":": "backCol2", ";": "backCol3"}
 RAIL_BOTTOM, RAIL_MIDDLE, RAIL_TOP = 290, 254, 289

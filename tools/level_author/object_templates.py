@@ -101,6 +101,73 @@ def walker(name, kind, rest, clips, fields=None, children=None, body=True):
     write(name, node)
 
 
+# Frames per second of wings and fins: a bee's wings blur, a fish's tail sways.
+WING_FPS, FIN_FPS = 12, 5
+
+
+def bubbles():
+    """The trail of bubbles a sea creature leaves once it wakes (hidden until then)."""
+    return {"name": "BubbleBox", "active": False, "position": [0.3, 0.2], "components": [
+        {"type": "ParticleSystem", "sprite": art("fx_bubble"), "emissionRate": 1.5, "lifetime": 1.6,
+         "startSpeedMin": 0.6, "startSpeedMax": 1.0, "spread": 20, "startSize": 0.18, "endSize": 0.3,
+         "startColor": "#ffffffcc", "endColor": "#ffffff00", "sortingLayer": ENEMIES, "maxParticles": 8}]}
+
+
+def free_mover(name, kind, rest, clips, fields=None, children=None, controller=False, size=(1, 1)):
+    """A flyer or swimmer: its picture centred on the object, the animator, a
+    trigger box, and the kind's behaviour. Only the swimmers that keep to the
+    sea floor or turn at walls (`controller`) get a character controller; the
+    others move their position directly, as kinematic bodies."""
+    comps = [sprite(art(rest), size, layer=ENEMIES), {"type": "SpriteAnimator", "states": clips},
+             box((size[0] * 0.8, size[1] * 0.8), trigger=True)]
+    # Trigger pairs need a body on one side: without one, the camera's view
+    # and the sea zones would never meet it.
+    comps.append(dict(WALKER_CONTROLLER) if controller else {"type": "KinematicBody"})
+    comps.append({"type": kind, "templatePath": "Prefabs/Level/" + name, **(fields or {})})
+    node = {"name": name, "tag": "Enemy", "components": comps}
+    if children:
+        node["children"] = children
+    write(name, node)
+
+
+def flyers_and_swimmers():
+    """The enemies that do not walk: path flyers, the cloud and the sea creatures."""
+    free_mover("EnemyOng", "EnemyFly", "enemy_ong_1",
+               [clip("Fly", ["enemy_ong_1", "enemy_ong_2"], WING_FPS), clip("Die", ["enemy_ong_dead"], loop=False)],
+               {"walkVelocity": [3, 0]})
+    # The thread is a child turned to hang; the spider stretches it each frame.
+    free_mover("EnemyNhen", "EnemyNhen", "enemy_nhen_1",
+               [clip("Move", ["enemy_nhen_1", "enemy_nhen_2"], 4), clip("Die", ["enemy_nhen_dead"], loop=False)],
+               {"walkVelocity": [0, 2], "line": "Line"},
+               [{"name": "Line", "rotation": 90, "components": [
+                   sprite(art("enemy_nhen_line"), (1, 0.125), layer=ENEMIES, order=-1)]}])
+    free_mover("EnemyCloud", "EnemyCloud", "enemy_cloud_1",
+               [clip("animation", ["enemy_cloud_1", "enemy_cloud_2"], 3), clip("Die", ["enemy_cloud_dead"])],
+               {"enemy": "Prefabs/Level/EnemyNhim", "startArea": "StartArea", "endArea": "EndArea"},
+               [{"name": "StartArea", "position": [-12, 0]}, {"name": "EndArea", "position": [12, 0]}],
+               size=(1.5, 1))
+    sea = {"notDieInSea": True}
+    free_mover("EnemyCaBien", "EnemyCa", "enemy_ca_bien_1", [clip("Move", ["enemy_ca_bien_1", "enemy_ca_bien_2"], FIN_FPS)],
+               {**sea, "walkVelocity": [1.5, 0], "bubbleBox": "BubbleBox"}, [bubbles()], controller=True)
+    # The sea turtle walks the sea floor.
+    free_mover("EnemyRuaBien", "EnemyCa", "enemy_rua_bien_1", [clip("Move", ["enemy_rua_bien_1", "enemy_rua_bien_2"], 4)],
+               {**sea, "walkVelocity": [1, 0], "hasGravity": True, "bubbleBox": "BubbleBox"}, [bubbles()],
+               controller=True)
+    free_mover("EnemyCaDien", "EnemyFlyCa", "enemy_ca_dien_1",
+               [clip("Idle", ["enemy_ca_dien_1", "enemy_ca_dien_2"], FIN_FPS),
+                clip("Fly", ["enemy_ca_dien_1", "enemy_ca_dien_2"], WING_FPS),
+                clip("Attack", ["enemy_ca_dien_attack", "enemy_ca_dien_1"], WING_FPS)],
+               {**sea, "walkVelocity": [0, 4], "bubbleBox": "BubbleBox"}, [bubbles()])
+    # A tenth of the level's gravity: a take-off at 9 units/s tops out about 5 units up.
+    free_mover("EnemyCaChim", "EnemyCaChim", "enemy_ca_chim_1",
+               [clip("Move", ["enemy_ca_chim_1", "enemy_ca_chim_2"], RUN_FPS)],
+               {**sea, "velocityJump": [-1, 9], "period": 0.5})
+    free_mover("EnemyCaNgua", "EnemyOctopus", "enemy_ca_ngua_1",
+               [clip("Idle", ["enemy_ca_ngua_1", "enemy_ca_ngua_2"], 3), clip("Move", ["enemy_ca_ngua_1", "enemy_ca_ngua_2"], RUN_FPS)],
+               {**sea, "walkVelocity": [0.6, 0.5], "timeIdle": 2.5, "timeAttack": 0.4, "bubbleBox": "BubbleBox"},
+               [bubbles()])
+
+
 def walkers():
     """Every ground family and the shell turtles (one template each; a level
     record points its enemy fields at the ones its world uses)."""
@@ -344,8 +411,7 @@ def placed():
 
     # Enemies and hazards.
     walkers()
-    enemy("EnemyOng", "enemy_ong", "EnemyFly", grounded=False)
-    enemy("EnemyNhen", "enemy_nhen", "EnemyNhen", grounded=False)
+    flyers_and_swimmers()
     enemy("EnemyFlower", "enemy_flower", size=(1, 2), grounded=False)
     hazard("EnemyChong", "Thorny")
     hazard("EnemyFireFly", "CastleFire")
@@ -354,12 +420,7 @@ def placed():
     enemy("EnemyNguoiTuyet", "enemy_nguoi_tuyet", size=(1, 2))
     hazard("EnemyFallStoneDesert", "FallStone")
     enemy("EnemyNuiLua", "enemy_nui_lua", size=(2, 1), grounded=False)
-    enemy("EnemyCaChim", "enemy_ca_chim", grounded=False)
     enemy("EnemyHammer", "enemy_hammer", size=(1, 1.5))
-    enemy("EnemyCaNgua", "enemy_ca_ngua", grounded=False)
-    enemy("EnemyCaDien", "enemy_ca_dien", "EnemyFlyCa", grounded=False)
-    enemy("EnemyRuaBien", "enemy_rua_bien", grounded=False)
-    enemy("EnemyCaBien", "enemy_ca_bien", grounded=False)
     dragons()
 
     # One-way pieces and secret covers per world. A piece's origin is its top

@@ -16,7 +16,8 @@
 #include "level/hazards/gear_move.h"
 #include "level/hazards/roll_snowball.h"
 #include "level/enemy_change_direct.h"
-#include "level/stubs/placed_objects.h"
+#include "level/water/sea_collider.h"
+#include "level/water/water_column.h"
 #include "tests/level/hazards/hazard_fixture.h"
 
 namespace hazard_test {
