@@ -4,9 +4,11 @@
 
 #include "enemies/cannon_bullet.h"
 #include "enemies/spawn_copy.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_animator.h"
+#include "engine/tween/tween_system.h"
 #include "foundation/handler_list.h"
 #include "level/level_hero.h"
 #include "level/level_session.h"
@@ -57,7 +59,8 @@ eng::Routine EnemyCannon::FireRoutine() {
     PlayAnim("Attack", false);
     if (eng::GameObject* ball = SpawnCopy(gameObject(), bullet, PointOr(firePos, gameObject()), loggedTemplate_))
       if (auto* b = ball->GetBehaviour<CannonBullet>()) b->Fire(direct);
-    co_await eng::WaitSeconds(kAttackSeconds);
-    if (!died) PlayAnim("Idle");
+    engine().tweens().DelayedCall(kAttackSeconds, [this] {
+      if (!died) PlayAnim("Idle");
+    }).SetTarget(&gameObject());
   }
 }

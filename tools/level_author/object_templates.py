@@ -163,7 +163,7 @@ def shooters():
     """The shooting enemies, the timed hazards of the enemies' family and
     what they throw."""
     projectile("HammerBullet", "HammerBullet", "hammer_bullet", (0.75, 0.75), (0.6, 0.6),
-               fields={"velocity": [10, 10, 0]})
+               fields={"velocity": [10, 10, 0], "ratioGravity": 0.25})
     projectile("HammerDart", "HammerBullet", "dart_bullet", (0.75, 0.25), (0.6, 0.2),
                fields={"velocity": [10, 10, 0], "isDart": True})
     projectile("TuyetBullet", "TuyetBullet", "tuyet_bullet", (0.5, 0.5), (0.4, 0.4), "#e8f6ffcc",

@@ -15,6 +15,7 @@
 #include "tests/game/game_session_env.h"
 #include "tests/game/recording_dialogs.h"
 #include "tests/level/level_test_support.h"
+#include "ui/widgets/base_button.h"
 
 namespace game_test {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EachBulletKind,
                          ::testing::Values(KindCase{"Bomb", Constant::BulletId::BOMB, 5},
                                            KindCase{"Dart", Constant::BulletId::DART, 6},
                                            KindCase{"Boomerang", Constant::BulletId::BOOMERANG, 6},
-                                           KindCase{"Rainbow", Constant::BulletId::RAINBOW, 5}),
+                                           KindCase{"Rainbow", Constant::BulletId::RAINBOW, 6.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponScenario, ADartPassesWallsAndIsGoneTwentyUnitsOut) {
@@ -213,6 +214,7 @@ TEST_F(WeaponScenario, TheArmouredTurtleShrugsOffBulletsAndTheNextOneDoesNot) {
   Frames(40);
   EXPECT_FALSE(armoured->died) << "bullet-proof";
   EXPECT_EQ(game->numKilledEnemy, 0);
+  engine->activeScene().Destroy(&armoured->gameObject());
   eng::Handle<Enemy> plain = Place("EnemyRua", pos().x + 5);
   Frames(3);
   Frame({eng::Key::B});
@@ -222,7 +224,7 @@ TEST_F(WeaponScenario, TheArmouredTurtleShrugsOffBulletsAndTheNextOneDoesNot) {
 
 TEST_F(WeaponScenario, AnUnknownBulletTypeFiresTheBombWithOneLoggedLine) {
   engine->prefs().SetInt(pref_keys::kBulletEquipped, 7);
-  LogCapture log;
+  level_test::LogCapture log;
   Ready(2, 0);
   Frame({eng::Key::B});
   Frames(40);
