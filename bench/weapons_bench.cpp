@@ -62,7 +62,7 @@ struct Firefight {
   }
 };
 
-std::unique_ptr<Firefight> Open() {
+std::unique_ptr<Firefight> Open(bool withPieces) {
   auto f = std::make_unique<Firefight>();
   f->run = std::make_unique<autopilot_test::LevelRun>();
   f->run->Open(BENCH_DATA_DIR, 1, /*autoplay=*/false);
@@ -98,6 +98,7 @@ std::unique_ptr<Firefight> Open() {
     return o;
   };
   int k = 0;
+  if (withPieces) {
   for (int i = 0; i < kDarts; ++i, ++k) place("BulletDart", k)->GetBehaviour<DartBullet>()->velocity = {kSlowSpeed, 0, 0};
   for (int i = 0; i < kThrown; ++i, ++k) {
     auto* h = place("HammerDart", k)->GetBehaviour<HammerBullet>();
@@ -109,6 +110,7 @@ std::unique_ptr<Firefight> Open() {
     b->Fire(1);
     b->velocity = {kSlowSpeed, 0, 0};
   }
+  }
   f->run->engine->Step();
   scene.ForEach([](eng::GameObject& o) {
     if (Enemy* e = o.GetBehaviour<Enemy>()) e->Run();
@@ -117,14 +119,17 @@ std::unique_ptr<Firefight> Open() {
   return f;
 }
 
+// Arg 1: with the 100 flying pieces; arg 0: the enemies alone, so that the
+// difference is what the pieces cost.
 void BM_FrameWith100ProjectilesAnd100AwakeEnemies(benchmark::State& state) {
-  auto f = Open();
+  const bool withPieces = state.range(0) != 0;
+  auto f = Open(withPieces);
   for (auto _ : state) {
     f->run->engine->Step();
     f->run->watch->Poll();
     if (++f->frames >= kReseedFrames || f->run->watch->decided()) {
       state.PauseTiming();
-      if (f->run->watch->decided()) f = Open();
+      if (f->run->watch->decided()) f = Open(withPieces);
       else f->Reseed();
       state.ResumeTiming();
     }
@@ -139,6 +144,8 @@ void BM_FrameWith100ProjectilesAnd100AwakeEnemies(benchmark::State& state) {
   state.counters["awake_at_end"] = awake;
 }
 BENCHMARK(BM_FrameWith100ProjectilesAnd100AwakeEnemies)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
