@@ -23,6 +23,11 @@ Terrain (platform layer)       Objects (info layer)        Other layers
                                   w  water spout
                                   k  fire stick (up)
                                   s  spider
+                                  n  snowman (throws snowballs)
+                                  e  earth man (throws mud balls)
+                                  C  cannon (fires to the left)
+                                  V  volcano (its left cell)
+                                  h  crusher (drops from where it hangs)
 """
 import json
 import os
@@ -32,7 +37,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 WORLD_IDS = {"GRASS": 0, "DESERT": 1, "SNOW": 2, "FOREST": 3, "CAVE": 98, "WATER": 99}
 LAYERS = ["info", "platform", "secret", "water", "backCol1", "backCol2", "backCol3"]
 OBJECT_CODES = {"S": 14, "F": 13, "o": 69, "*": 70, "M": 32, "T": 315, "g": 139, "t": 140, "v": 158, "p": 68,
-                "j": 108, "f": 228, "w": 301, "k": 282, "s": 193}
+                "j": 108, "f": 228, "w": 301, "k": 282, "s": 193,
+                # The shooters.
+                "n": 214, "e": 213, "C": 211, "V": 216, "h": 252}
 TERRAIN_CODES = {"?": 24, "H": 24, "b": 6, "x": 42, "^": 116}
 BACK_LAYERS = {"-": "backCol1", ":": "backCol2", ";": "backCol3"}
 RAIL_BOTTOM, RAIL_MIDDLE, RAIL_TOP = 290, 254, 289

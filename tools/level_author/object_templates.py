@@ -193,14 +193,15 @@ def shooters():
          "templatePath": "Prefabs/Level/EnemyCannon"}], "children": [
         {"name": "FirePos", "position": [0.65, 0.1]},
         {"name": "Base", "tag": "CanonPlatformCollider", "layer": PLATFORM, "components": [box((1, 1))]}]})
-    # The volcano's body is ground too; its rocks leave it from the crater.
+    # The volcano stands on its position; its body is ground too, and its
+    # rocks leave it from the crater.
     write("EnemyNuiLua", {"name": "EnemyNuiLua", "tag": "Enemy", "components": [
-        sprite(art("enemy_nui_lua"), (2, 1), layer=ENEMIES), box((1.6, 0.9), trigger=True),
+        sprite(art("enemy_nui_lua"), (2, 1), (0.5, 0), ENEMIES), box((1.6, 0.9), (0, 0.45), True),
         {"type": "EnemyNuiLua", "bullet": "Prefabs/Level/NuiLuaBullet", "bulletPos": "Crater",
          "smokeEffect": "Smoke", "templatePath": "Prefabs/Level/EnemyNuiLua"}], "children": [
-        {"name": "Crater", "position": [0, 0.3]},
-        {"name": "Smoke", "position": [0, 0.5], "components": [burst("#6b5a55cc", count=8, size=0.5, gravity=(0, 2))]},
-        {"name": "Body", "tag": "NuiLuaPlatformCollider", "layer": PLATFORM, "components": [box((1.8, 0.9))]}]})
+        {"name": "Crater", "position": [0, 0.85]},
+        {"name": "Smoke", "position": [0, 1], "components": [burst("#6b5a55cc", count=8, size=0.5, gravity=(0, 2))]},
+        {"name": "Body", "tag": "NuiLuaPlatformCollider", "layer": PLATFORM, "components": [box((1.8, 0.9), (0, 0.45))]}]})
     # The throwers walk like the ground enemies, two cells tall.
     for name, kind, look, ball, states, dead_colour in [
             ("EnemyNguoiTuyet", "EnemyNguoiTuyet", "enemy_nguoi_tuyet", "TuyetBullet",

@@ -29,7 +29,7 @@ TEST_P(AutopilotLevels, ReachesTheFlag) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5, 9));
 
 }  // namespace
 }  // namespace autopilot_test
