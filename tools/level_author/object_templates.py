@@ -188,15 +188,17 @@ def shooters():
         sprite(art("enemy_cannon"), layer=ENEMIES),
         {"type": "SpriteAnimator", "states": [clip("Idle", ["enemy_cannon"]),
                                               clip("Attack", ["enemy_cannon_attack"], loop=False)]},
-        box((0.8, 0.9), trigger=True),
+        box((0.8, 0.9), trigger=True), {"type": "KinematicBody"},
         {"type": "EnemyCannon", "bullet": "Prefabs/Level/CannonBullet", "firePos": "FirePos",
          "templatePath": "Prefabs/Level/EnemyCannon"}], "children": [
         {"name": "FirePos", "position": [0.65, 0.1]},
         {"name": "Base", "tag": "CanonPlatformCollider", "layer": PLATFORM, "components": [box((1, 1))]}]})
     # The volcano stands on its position; its body is ground too, and its
-    # rocks leave it from the crater.
+    # rocks leave it from the crater. Like every enemy without a controller
+    # it carries a body, so that the camera's view wakes it.
     write("EnemyNuiLua", {"name": "EnemyNuiLua", "tag": "Enemy", "components": [
         sprite(art("enemy_nui_lua"), (2, 1), (0.5, 0), ENEMIES), box((1.6, 0.9), (0, 0.45), True),
+        {"type": "KinematicBody"},
         {"type": "EnemyNuiLua", "bullet": "Prefabs/Level/NuiLuaBullet", "bulletPos": "Crater",
          "smokeEffect": "Smoke", "templatePath": "Prefabs/Level/EnemyNuiLua"}], "children": [
         {"name": "Crater", "position": [0, 0.85]},
