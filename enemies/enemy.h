@@ -27,6 +27,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/routines/routine.h"
 #include "foundation/base_behaviour.h"
+#include "level/bullet_target.h"
 #include "level/enemy_change_direct.h"
 #include "level/level_enemy.h"
 #include "level/placed_enemy.h"
@@ -51,7 +52,11 @@ enum class EnemyLife {
   EXPIRING,  ///< a kind's own death (an explosion, sinking away); removed after `expireSeconds`
 };
 
-class Enemy : public BaseBehaviour, public ChangeDirectTarget, public LevelEnemy, public PlacedEnemy {
+class Enemy : public BaseBehaviour,
+              public ChangeDirectTarget,
+              public LevelEnemy,
+              public PlacedEnemy,
+              public BulletTarget {
   GAME_BEHAVIOUR(Enemy, BaseBehaviour)
 
  public:
@@ -121,7 +126,7 @@ class Enemy : public BaseBehaviour, public ChangeDirectTarget, public LevelEnemy
   /// Each frame it is awake and below the screen; no kind gives it behaviour.
   virtual void EnemyDieByOutScreen() {}
   /// A hero's bullet moving right (+1) or left (-1); only awake enemies can be shot.
-  virtual void EnemyHitBullet(int directDie);
+  void EnemyHitBullet(int directDie) override;
   /// The flip-and-fall death. True when this call killed it.
   virtual bool EnemyDie(int directDie);
   /// Turns round; at a marker, only when not already leaving it.
@@ -157,6 +162,7 @@ class Enemy : public BaseBehaviour, public ChangeDirectTarget, public LevelEnemy
 
   // --- PlacedEnemy, ChangeDirectTarget ---------------------------------------------------
   int markerId() const override { return id; }
+  bool BulletTargetDead() const override { return died; }
 
   // --- engine hooks --------------------------------------------------------------------
   void Start() override;

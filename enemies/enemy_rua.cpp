@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "enemies/hammer_bullet.h"
+#include "enemies/spawn_copy.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
@@ -189,12 +191,8 @@ eng::Routine EnemyRua::RuaNem() {
   while (!died) {
     LevelSession* game = session();
     if (game && game->LevelRunning() && !inShell && std::fabs(HeroX() - gameObject().position().x) < kThrowRange) {
-      // The thrown pieces come with the shooting enemies; one line a run says so.
-      static uint64_t toldRun = 0;
-      if (toldRun != engine().serial()) {
-        toldRun = engine().serial();
-        eng::LogInfo("EnemyRua: hammer and dart turtles throw nothing yet");
-      }
+      if (eng::GameObject* piece = SpawnCopy(gameObject(), hammer, PointOr(hammerPos, gameObject()), loggedHammer_))
+        if (auto* thrown = piece->GetBehaviour<HammerBullet>()) thrown->Fire(direct, hasDart);
     }
     co_await eng::WaitSeconds(periodHammer);
   }

@@ -6,9 +6,6 @@
 // it into its shell; touching or stomping the resting shell kicks it into a
 // spinning slide that kills every enemy it meets and hurts the hero; after
 // `timeInShell` seconds the turtle comes out again.
-//
-// Hammers and darts come with the shooting enemies: until then a throwing
-// turtle throws nothing, and the log says so once.
 #pragma once
 
 #include <string>
@@ -87,4 +84,5 @@ class EnemyRua : public Enemy {
 
   TurtleState state_ = TurtleState::WALKING;
   eng::Tween pathMove_;
+  bool loggedHammer_ = false;
 };

@@ -26,6 +26,19 @@
 #include "enemies/enemy_nhen.h"
 #include "enemies/enemy_octopus.h"
 #include "enemies/path_patrol_enemy.h"
+#include "enemies/cannon_bullet.h"
+#include "enemies/enemy_cannon.h"
+#include "enemies/enemy_dan_bay.h"
+#include "enemies/enemy_flower.h"
+#include "enemies/enemy_hammer.h"
+#include "enemies/enemy_laser.h"
+#include "enemies/enemy_nguoi_dat.h"
+#include "enemies/enemy_nguoi_tuyet.h"
+#include "enemies/enemy_nui_lua.h"
+#include "enemies/enemy_projectile.h"
+#include "enemies/hammer_bullet.h"
+#include "enemies/nui_lua_bullet.h"
+#include "enemies/tuyet_bullet.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
 #include "level/hazards/enemy_calls.h"
@@ -56,6 +69,20 @@ void RegisterEnemyTypes(eng::TypeRegistry& registry) {
   registry.Register<EnemyFlyCa>();
   registry.Register<EnemyCaChim>();
   registry.Register<EnemyOctopus>();
+  // Shooters, timed hazards and what they throw.
+  registry.Register<EnemyCannon>();
+  registry.Register<EnemyNuiLua>();
+  registry.Register<EnemyNguoiTuyet>();
+  registry.Register<EnemyNguoiDat>();
+  registry.Register<EnemyHammer>();
+  registry.Register<EnemyFlower>();
+  registry.Register<EnemyLaser>();
+  registry.Register<EnemyDanBay>();
+  registry.Register<EnemyProjectile>();
+  registry.Register<HammerBullet>();
+  registry.Register<TuyetBullet>();
+  registry.Register<CannonBullet>();
+  registry.Register<NuiLuaBullet>();
 
   EnemyCalls::runAble = [](eng::GameObject& o) {
     const Enemy* e = o.GetBehaviour<Enemy>();

@@ -5,11 +5,13 @@
 #include "game/game_scene.h"
 #include "game/hud/register_types.h"
 #include "game/player/player.h"
+#include "game/player/weapon.h"
 #include "game/skills/register_types.h"
 
 void RegisterGameSessionTypes(eng::TypeRegistry& registry) {
   registry.Register<GameScene>();
   registry.Register<Player>();
+  registry.Register<Weapon>();
   RegisterHudTypes(registry);
   RegisterSkillTypes(registry);
 }

@@ -25,7 +25,7 @@
 #include "level/collectibles/coin_up.h"
 #include "level/collectibles/score_up.h"
 #include "level/ring_queue.h"
-#include "level/stubs/bullet.h"
+#include "level/bullets/bullet.h"
 
 namespace eng {
 class Engine;

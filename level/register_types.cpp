@@ -11,6 +11,11 @@
 #include "level/object_pool.h"
 #include "level/pooling_manager.h"
 #include "level/base_sprite.h"
+#include "level/bullets/bomb_bullet.h"
+#include "level/bullets/boomerang_bullet.h"
+#include "level/bullets/bullet_markers.h"
+#include "level/bullets/dart_bullet.h"
+#include "level/bullets/rainbow_bullet.h"
 #include "level/bricks/base_brick.h"
 #include "level/bricks/brick_enemy_collider.h"
 #include "level/bricks/brick_skill.h"
@@ -49,6 +54,13 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   registry.Register<ObjectPool>();
   registry.Register<PoolResetOnSceneEnd>();
   registry.Register<Bullet>();
+  // The hero's bullets.
+  registry.Register<BombBullet>();
+  registry.Register<DartBullet>();
+  registry.Register<BoomerangBullet>();
+  registry.Register<RainbowBullet>();
+  registry.Register<ElasticBullet>();
+  registry.Register<DestroyBullet>();
   // Bricks.
   registry.Register<BaseSprite>();
   registry.Register<BaseBrick>();

@@ -18,6 +18,7 @@
 #include "engine/physics/physics_world.h"
 #include "foundation/tags_and_layers.h"
 #include "game/autopilot/mover_hints.h"
+#include "game/autopilot/thrown_pieces.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "game/skills/help_game.h"
@@ -41,6 +42,7 @@ bool HurtingTag(const std::string& tag) { return tag == Tag::ENEMY || tag == Tag
 
 /// Behaviours of hazards that carry no hurting tag.
 bool HurtingBehaviour(const eng::GameObject& o) {
+  if (IsThrownPiece(o)) return true;
   for (const auto& b : o.behaviours()) {
     const std::string& n = b->type().name;
     if (n == "Thorny" || n == "Trap" || n == "CastleFire" || n == "FireStick" || n == "Gear" || n == "GearMove" ||

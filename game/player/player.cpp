@@ -110,10 +110,10 @@ void Player::ReadControls() {
       c.jumpDown |= b->GetKeyDown();
       c.jumpUp |= b->GetKeyUp();
     }
-    // Only one of the two fire buttons shows at a time (bullets left, or
-    // coins to pay); the weapon tells the shots apart by the bullets left.
-    for (BaseButton* b : {game->btnFire, game->btnFireForCoin})
-      if (b) c.fireDown |= b->GetKeyDown();
+    // Only one of the two fire buttons shows at a time: bullets left, or
+    // coins to pay for a shot.
+    if (game->btnFire) c.fireDown |= game->btnFire->GetKeyDown();
+    if (game->btnFireForCoin) c.firePriceDown |= game->btnFireForCoin->GetKeyDown();
   }
   controls_ = c;
 }

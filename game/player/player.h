@@ -42,7 +42,8 @@ struct PlayerControls {
   bool rightHeld = false, leftHeld = false;
   bool rightDown = false, leftDown = false;  ///< went down this frame
   bool jumpHeld = false, jumpDown = false, jumpUp = false;
-  bool fireDown = false;
+  bool fireDown = false;       ///< key B, gamepad X or the fire button
+  bool firePriceDown = false;  ///< the fire-for-coins button
 };
 
 class Player : public BaseBehaviour, public LevelHero, public PlatformRider, public PipeTraveller {
@@ -197,8 +198,12 @@ class Player : public BaseBehaviour, public LevelHero, public PlatformRider, pub
   eng::GameObject* spawnParent() const { return parent_.get(); }
   /// This frame's merged controls (buttons and keys).
   const PlayerControls& controls() const { return controls_; }
-  /// Number of calls that asked for a fire since creation (the weapon reads it).
+  /// Shots asked for since creation, fired or not.
   int fireRequests() const { return fireRequests_; }
+  /// The fire button: a shot while the attempt has a bullet to take.
+  void FireClick();
+  /// The fire-for-coins button: a shot for the fire price, or a toast.
+  void FirePriceClick();
 
   // --- engine hooks -------------------------------------------------------------------------
   void OnEnable() override;
@@ -227,7 +232,7 @@ class Player : public BaseBehaviour, public LevelHero, public PlatformRider, pub
   void TickReady(float dt);
   void TickWin(float dt);
   void TickGameOver(float dt);
-  void Fire();
+  void FireWeapon();
   eng::Routine FootstepRoutine();
   // player_states.cpp
   /// What set a state change off, where the cause has entry actions of its

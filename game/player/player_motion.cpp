@@ -14,6 +14,9 @@
 #include "game/game_audio.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
+#include "game/player/weapon.h"
+#include "game/session_dialogs.h"
+#include "progress/game_manager.h"
 #include "ui/widgets/base_button.h"
 
 namespace {
@@ -68,7 +71,8 @@ void Player::TickPlay(float dt) {
   else TickLand(dt);
   if (controller_) controller_->Move(velocity * dt);
   AfterMove();
-  if (controls_.fireDown) Fire();
+  if (controls_.fireDown) FireClick();
+  if (controls_.firePriceDown) FirePriceClick();
   if (GetScreenPos().y < 0) session()->PlayerDie(false);
 }
 
@@ -169,9 +173,30 @@ void Player::AfterMove() {
   }
 }
 
-void Player::Fire() {
+void Player::FireClick() {
   ++fireRequests_;
-  // The weapon (bullets) reads fireRequests(); it comes with the weapons.
+  GameScene* game = session();
+  if (!game || game->state != GameState::PLAY || !powerUps.isBullet || !game->UseBullet()) return;
+  FireWeapon();
+}
+
+void Player::FirePriceClick() {
+  ++fireRequests_;
+  GameScene* game = session();
+  if (!game || game->state != GameState::PLAY) return;
+  if (GameManager::me.coin < game->coinFire) {
+    if (SessionDialogs::current) SessionDialogs::current->ToastTerm("not_enough_coin");
+    return;
+  }
+  game->UpdateCoin(-game->coinFire, "FirePrice");
+  FireWeapon();
+}
+
+void Player::FireWeapon() {
+  PlayGameSound("PLAYER_SHOOT");
+  Weapon* gun = weapon ? weapon->GetBehaviour<Weapon>() : nullptr;
+  if (!gun) return;
+  gun->Fire(direct, gameObject().parent());
 }
 
 void Player::FixedUpdate() {

@@ -27,6 +27,11 @@ Terrain (platform layer)       Objects (info layer)        Other layers
                                   a  sea fish        u  sea turtle
                                   z  electric fish   l  leaping fish
                                   q  seahorse        y  bee, long patrol
+                                  n  snowman (throws snowballs)
+                                  e  earth man (throws mud balls)
+                                  C  cannon (fires to the left)
+                                  V  volcano (its left cell)
+                                  h  crusher (drops from where it hangs)
 
 Objects placed by hand follow the map after a line "+++", one a line:
 "<mark>: <kind> key=value ...". The mark (a digit 0-9) stands once in the
@@ -50,7 +55,9 @@ WORLD_IDS = {"GRASS": 0, "DESERT": 1, "SNOW": 2, "FOREST": 3, "CAVE": 98, "WATER
 LAYERS = ["info", "platform", "secret", "water", "backCol1", "backCol2", "backCol3"]
 OBJECT_CODES = {"S": 14, "F": 13, "o": 69, "*": 70, "M": 32, "T": 315, "g": 139, "t": 140, "v": 158, "p": 68,
                 "j": 108, "f": 228, "w": 301, "k": 282, "s": 193,
-                "B": 161}
+                "B": 161,
+                # The shooters.
+                "n": 214, "e": 213, "C": 211, "V": 216, "h": 252}
 # The sea creatures and the long-patrol bee.
 OBJECT_CODES.update({"a": 288, "u": 287, "z": 286, "l": 232, "q": 269, "y": 143})
 TERRAIN_CODES = {"?": 24, "H": 24, "b": 6, "x": 42, "^": 116}

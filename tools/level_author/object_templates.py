@@ -206,7 +206,11 @@ def walkers():
                {"name": "Explosive", "active": False, "components": [sprite(art("enemy_bom_explosive"), (2, 2), layer=ENEMIES)]}])
     walker("EnemyMa", "EnemyMa", "enemy_ma_1",
            [clip("Move", ["enemy_ma_1", "enemy_ma_2"], 4), clip("Dead", ["enemy_ma_dead"], loop=False)])
-    for name, look, fields in [("EnemyRua", "enemy_rua", {}), ("EnemyRuaAoGiap", "enemy_rua_ao_giap", {"hasAoGiap": True})]:
+    # A turtle set to throw (hasHammer, or hasDart with the dart template)
+    # throws copies of its `hammer`.
+    for name, look, fields in [("EnemyRua", "enemy_rua", {"hammer": "Prefabs/Level/HammerBullet"}),
+                               ("EnemyRuaAoGiap", "enemy_rua_ao_giap",
+                                {"hasAoGiap": True, "hammer": "Prefabs/Level/HammerBullet"})]:
         walker(name, "EnemyRua", look + "_1",
                [clip("Move", [look + "_1", look + "_2"]), clip("Fly", [look + "_fly_1", look + "_fly_2"], RUN_FPS),
                 clip("Cover", [look + "_shell"], loop=False),
@@ -254,6 +258,110 @@ def dragons():
             sprite(art("fx_sparkle"), (1.1, 0.9), layer=ENEMIES, order=1),
             {"type": "SpriteAnimator", "states": [clip("Pulse", ["fx_sparkle"], 0)]}]},
         {"name": "Trail", "components": [trail]}]})
+def projectile(name, kind, picture, size, hit, colour=None, fields=None, spin=False):
+    """What a shooter throws: a trigger with a body (it moves itself), its
+    picture on a child "Sprite" and, when `colour` is set, a trail."""
+    children = []
+    if colour:
+        children.append({"name": "Trail", "components": [trail(colour, rate=20, life=0.35, size=0.25)]})
+    children.append({"name": "Sprite", "components": [sprite(art(picture), size, layer=ENEMIES, order=2)]})
+    write(name, {"name": name, "tag": "EnemyBullet", "components": [
+        box(hit, trigger=True), {"type": "KinematicBody"}, {"type": kind, **(fields or {})}], "children": children})
+
+
+def shooters():
+    """The shooting enemies, the timed hazards of the enemies' family and
+    what they throw."""
+    projectile("HammerBullet", "HammerBullet", "hammer_bullet", (0.75, 0.75), (0.6, 0.6),
+               fields={"velocity": [10, 10, 0], "ratioGravity": 0.25})
+    projectile("HammerDart", "HammerBullet", "dart_bullet", (0.75, 0.25), (0.6, 0.2),
+               fields={"velocity": [10, 10, 0], "isDart": True})
+    projectile("TuyetBullet", "TuyetBullet", "tuyet_bullet", (0.5, 0.5), (0.4, 0.4), "#e8f6ffcc",
+               {"velocity": [10, 10, 0]})
+    projectile("TuyetBulletDat", "TuyetBullet", "tuyet_bullet_dat", (0.5, 0.5), (0.4, 0.4), "#9a6a3ccc",
+               {"velocity": [10, 10, 0]})
+    projectile("CannonBullet", "CannonBullet", "cannon_bullet", (0.75, 0.5), (0.6, 0.4), "#8c8c8ccc",
+               {"velocity": [10, 0, 0]})
+    # The lava rock: a trail of embers, its picture, and the burst it leaves.
+    write("NuiLuaBullet", {"name": "NuiLuaBullet", "tag": "EnemyBullet", "components": [
+        box((0.4, 0.4), trigger=True), {"type": "KinematicBody"},
+        {"type": "NuiLuaBullet", "particleSystem": "Fire", "spriteRenderer": "Sprite", "effectFire": "Fire",
+         "effectExplosive": "Explosion", "particleSystemExplosive": "Explosion"}], "children": [
+        {"name": "Fire", "components": [trail("#ff7a2eff", rate=30, life=0.4, size=0.3)]},
+        {"name": "Sprite", "components": [sprite(art("nui_lua_bullet"), (0.5, 0.5), layer=ENEMIES)]},
+        {"name": "Explosion", "active": False, "components": [
+            sprite(art("nui_lua_bullet_explode"), layer=ENEMIES, order=3), burst("#ffb347ff", count=10, size=0.4)]}]})
+
+    # The cannon faces left, toward a hero coming from the start; its base is
+    # solid ground the hero can stand on and its own balls pass.
+    write("EnemyCannon", {"name": "EnemyCannon", "tag": "Enemy", "scale": [-1, 1, 1], "components": [
+        sprite(art("enemy_cannon"), layer=ENEMIES),
+        {"type": "SpriteAnimator", "states": [clip("Idle", ["enemy_cannon"]),
+                                              clip("Attack", ["enemy_cannon_attack"], loop=False)]},
+        box((0.8, 0.9), trigger=True), {"type": "KinematicBody"},
+        {"type": "EnemyCannon", "bullet": "Prefabs/Level/CannonBullet", "firePos": "FirePos",
+         "templatePath": "Prefabs/Level/EnemyCannon"}], "children": [
+        {"name": "FirePos", "position": [0.65, 0.1]},
+        {"name": "Base", "tag": "CanonPlatformCollider", "layer": PLATFORM, "components": [box((1, 1))]}]})
+    # The volcano stands on its position; its body is ground too, and its
+    # rocks leave it from the crater. Like every enemy without a controller
+    # it carries a body, so that the camera's view wakes it.
+    write("EnemyNuiLua", {"name": "EnemyNuiLua", "tag": "Enemy", "components": [
+        sprite(art("enemy_nui_lua"), (2, 1), (0.5, 0), ENEMIES), box((1.6, 0.9), (0, 0.45), True),
+        {"type": "KinematicBody"},
+        {"type": "EnemyNuiLua", "bullet": "Prefabs/Level/NuiLuaBullet", "bulletPos": "Crater",
+         "smokeEffect": "Smoke", "templatePath": "Prefabs/Level/EnemyNuiLua"}], "children": [
+        {"name": "Crater", "position": [0, 0.85]},
+        {"name": "Smoke", "position": [0, 1], "components": [burst("#6b5a55cc", count=8, size=0.5, gravity=(0, 2))]},
+        {"name": "Body", "tag": "NuiLuaPlatformCollider", "layer": PLATFORM, "components": [box((1.8, 0.9), (0, 0.45))]}]})
+    # The throwers walk like the ground enemies, two cells tall.
+    for name, kind, look, ball, states, dead_colour in [
+            ("EnemyNguoiTuyet", "EnemyNguoiTuyet", "enemy_nguoi_tuyet", "TuyetBullet",
+             [clip("Move", ["enemy_nguoi_tuyet_1", "enemy_nguoi_tuyet_2"]),
+              clip("Attack", ["enemy_nguoi_tuyet_attack"], loop=False)], "#f4fbffff"),
+            ("EnemyNguoiDat", "EnemyNguoiDat", "enemy_nguoi_dat", "TuyetBulletDat",
+             [clip("NguoiTuyetIdle", ["enemy_nguoi_dat_1", "enemy_nguoi_dat_2"]),
+              clip("NguoiTuyetNem", ["enemy_nguoi_dat_attack"], loop=False),
+              clip("NguoiTuyetDie", ["enemy_nguoi_dat_dead"], loop=False)], None)]:
+        fields = {"bullet": "Prefabs/Level/" + ball, "firePos": "FirePos", "walkVelocity": [1.5, 0],
+                  "templatePath": "Prefabs/Level/" + name, "animator": "Body"}
+        children = [{"name": "Body", "components": [
+            sprite(art(look + "_1"), (1, 2), layer=ENEMIES), {"type": "SpriteAnimator", "states": states}]},
+            {"name": "FirePos", "position": [0.5, 0.5]}]
+        if dead_colour:
+            fields.update({"renderer": "Body", "effectDead": "Melt"})
+            children.append({"name": "Melt", "active": False, "components": [
+                sprite(art(look + "_dead"), (1, 2), layer=ENEMIES), burst(dead_colour, count=14, size=0.35)]})
+        write(name, {"name": name, "tag": "Enemy", "components": [
+            box((0.8, 1.8), (0, -0.05), True), dict(WALKER_CONTROLLER), {"type": kind, **fields}],
+            "children": children})
+    write("EnemyHammer", {"name": "EnemyHammer", "tag": "Enemy", "components": [
+        sprite(art("enemy_hammer"), (1, 1.5), layer=ENEMIES), box((0.8, 1.4), trigger=True),
+        dict(WALKER_CONTROLLER), {"type": "EnemyHammer", "walkVelocity": [0, 4],
+                                  "templatePath": "Prefabs/Level/EnemyHammer"}]})
+    # The pipe plant is drawn behind the terrain, so its pipe hides it.
+    write("EnemyFlower", {"name": "EnemyFlower", "tag": "Enemy", "components": [
+        box((0.8, 1.8), trigger=True), {"type": "KinematicBody"},
+        {"type": "EnemyFlower", "renderer": "Body", "animator": "Body", "effectDie": "Die",
+         "templatePath": "Prefabs/Level/EnemyFlower"}], "children": [
+        {"name": "Body", "components": [sprite(art("enemy_flower_1"), (1, 2), layer=-1, order=20),
+                                        {"type": "SpriteAnimator", "states": [
+                                            clip("Attack", ["enemy_flower_1", "enemy_flower_2"])]}]},
+        {"name": "Die", "active": False, "components": [burst("#ff5a5aff", count=12, size=0.35)]}]})
+    # The laser hangs from a ceiling; its beam below carries the hurt.
+    write("EnemyLaser", {"name": "EnemyLaser", "components": [
+        sprite(art("enemy_laser"), layer=ENEMIES),
+        {"type": "SpriteAnimator", "states": [clip("LaserIdle", ["enemy_laser"]), clip("LaserFire", ["enemy_laser_fire"])]},
+        {"type": "EnemyLaser", "tiaLaser": "Beam"}], "children": [
+        {"name": "Beam", "active": False, "position": [0, -2.5], "components": [
+            sprite(art("enemy_laser_beam"), (0.5, 4), layer=ENEMIES, order=-1), box((0.3, 4), trigger=True),
+            {"type": "KinematicBody"}, {"type": "Trap"}]}]})
+    # The flying bullet faces left, toward a hero coming from the start.
+    write("EnemyDanBay", {"name": "EnemyDanBay", "tag": "Enemy", "scale": [-1, 1, 1], "components": [
+        sprite(art("enemy_dan_bay_1"), layer=ENEMIES),
+        {"type": "SpriteAnimator", "states": [clip("Fly", ["enemy_dan_bay_1", "enemy_dan_bay_2"], RUN_FPS)]},
+        box((0.8, 0.6), trigger=True), {"type": "KinematicBody"},
+        {"type": "EnemyDanBay", "walkVelocity": [4, 0], "templatePath": "Prefabs/Level/EnemyDanBay"}]})
 
 
 def burst(colour, count=8, size=0.35, speed=(2.5, 4.5), life=0.45, picture="fx_sparkle", gravity=(0, -4)):
@@ -341,6 +449,39 @@ def pooled():
         for child, kind, t, n in pools]})
 
 
+def trail(colour, rate=30, life=0.3, size=0.22):
+    """The sparks a flying bullet or projectile leaves behind it."""
+    return {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "duration": 1, "emissionRate": rate,
+            "lifetime": life, "startSpeedMin": 0.2, "startSpeedMax": 0.8, "angle": 90, "spread": 360,
+            "radius": 0.08, "gravity": [0, 0], "startSize": size, "endSize": round(size * 0.2, 3),
+            "startColor": colour, "endColor": colour[:7] + "00", "sprite": art("fx_sparkle"), "worldSpace": True,
+            "maxParticles": int(rate * life * 2) + 4, "sortingLayer": ENEMIES, "sortingOrder": -1}
+
+
+# The hero's bullets, one template per kind (by Constant.BulletId): the
+# picture on a child "Sprite" so that it can spin, the flight trail and the
+# explosion burst as children the behaviour shows and hides.
+BULLET_KINDS = [("BulletBomb", "BombBullet", "bullet", "#ffb347ff", True),
+                ("BulletDart", "DartBullet", "bullet_dart", "#bfe8ffff", False),
+                ("BulletBoomerang", "BoomerangBullet", "bullet_boomerang", "#ffe98aff", False),
+                ("BulletRainbow", "RainbowBullet", "bullet_rainbow", "#ff8ad8ff", True)]
+
+
+def bullets():
+    for name, kind, picture, colour, controlled in BULLET_KINDS:
+        comps = [box((0.4, 0.4), trigger=True)]
+        if controlled:
+            comps.append({"type": "CharacterController", "platformMask": 1 << PLATFORM,
+                          "oneWayPlatformMask": 1 << ONEWAY, "totalHorizontalRays": 3, "totalVerticalRays": 3})
+        else:
+            comps.append({"type": "KinematicBody"})
+        comps.append({"type": kind, "sprite": "Sprite", "particleBullet": "Trail", "particleExplosive": "Explosion"})
+        write(name, {"name": name, "components": comps, "children": [
+            {"name": "Trail", "components": [trail(colour)]},
+            {"name": "Sprite", "components": [sprite(art(picture), (0.5, 0.5), layer=ENEMIES)]},
+            {"name": "Explosion", "active": False, "components": [burst(colour, count=12, size=0.4)]}]})
+
+
 def placed():
     write("BrickHeart", brick("BrickHeart", "brick_heart", "BrickBreak", {
         "numHeart": 1, "normalSprites": [art("brick_heart")]}))
@@ -413,15 +554,22 @@ def placed():
     walkers()
     flyers_and_swimmers()
     enemy("EnemyFlower", "enemy_flower", size=(1, 2), grounded=False)
+    enemy("EnemyOng", "enemy_ong", "EnemyFly", grounded=False)
+    enemy("EnemyNhen", "enemy_nhen", "EnemyNhen", grounded=False)
+    shooters()
     hazard("EnemyChong", "Thorny")
     hazard("EnemyFireFly", "CastleFire")
-    enemy("EnemyCannon", "enemy_cannon", grounded=False)
-    enemy("EnemyNguoiDat", "enemy_nguoi_dat", size=(1, 2))
-    enemy("EnemyNguoiTuyet", "enemy_nguoi_tuyet", size=(1, 2))
     hazard("EnemyFallStoneDesert", "FallStone")
     enemy("EnemyNuiLua", "enemy_nui_lua", size=(2, 1), grounded=False)
     enemy("EnemyHammer", "enemy_hammer", size=(1, 1.5))
     dragons()
+    enemy("EnemyCaChim", "enemy_ca_chim", grounded=False)
+    enemy("EnemyCaNgua", "enemy_ca_ngua", grounded=False)
+    enemy("EnemyCaDien", "enemy_ca_dien", "EnemyFlyCa", grounded=False)
+    enemy("EnemyRuaBien", "enemy_rua_bien", grounded=False)
+    enemy("EnemyCaBien", "enemy_ca_bien", grounded=False)
+    for k in range(1, 4):
+        enemy(f"Boss{k}", "list_boss", "Dragon", size=(4, 4), tag="Boss")
 
     # One-way pieces and secret covers per world. A piece's origin is its top
     # edge, where the player stands.
@@ -564,5 +712,6 @@ def skills():
 
 if __name__ == "__main__":
     pooled()
+    bullets()
     placed()
     skills()

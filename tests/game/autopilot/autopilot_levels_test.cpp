@@ -41,7 +41,7 @@ TEST_P(AutopilotLevels, ReachesTheFlag) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 20));
+INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotLevels, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 20));
 
 }  // namespace
 }  // namespace autopilot_test
