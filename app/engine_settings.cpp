@@ -1,9 +1,5 @@
 #include "app/engine_settings.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,22 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-// $<variable> when it is an absolute path (XDG base directories), else
-// ~/<fallback>; "" without a home folder.
-std::string XdgFolder(const char* variable, const char* fallback) {
-  const char* v = std::getenv(variable);
-  if (v && fs::path(v).is_absolute()) return v;
-  std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-  if (home.empty())
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
-  return home.empty() ? "" : (fs::path(home) / fallback).string();
-}
+using eng::XdgFolder;
 
 }  // namespace
 

@@ -95,7 +95,7 @@ void DrawPiece(eng::DrawContext& ctx, const eng::SpriteCache::TileDraw& piece, f
     const float y1 = y + static_cast<float>(std::min((j + 1) * cells.cellHeight, cells.height)) * ky;
     if (y1 <= 0 || y0 >= screenH) continue;
     for (int i = 0; i < cells.columns; ++i) {
-      SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)];
+      SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)].get();
       const float x0 = x + static_cast<float>(i * cells.cellWidth) * kx;
       const float x1 = x + static_cast<float>(std::min((i + 1) * cells.cellWidth, cells.width)) * kx;
       if (!tex || x1 <= 0 || x0 >= screenW) continue;

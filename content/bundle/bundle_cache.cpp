@@ -1,6 +1,5 @@
 #include "content/bundle/bundle_cache.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +7,7 @@
 
 #include "content/bundle/bundle_names.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 
 namespace content {
 namespace fs = std::filesystem;
@@ -15,10 +15,9 @@ namespace fs = std::filesystem;
 BundleCache::BundleCache(std::string folder) : folder_(std::move(folder)) {}
 
 std::string BundleCache::DefaultFolder(std::string_view appFolderName) {
-  fs::path base;
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".cache";
-  else base = fs::temp_directory_path();
+  fs::path base = eng::XdgFolder("XDG_CACHE_HOME", ".cache");
+  // Without a home the bundles are still kept for this run.
+  if (base.empty()) base = fs::temp_directory_path();
   return (base / std::string(appFolderName) / "bundles").string();
 }
 

@@ -21,6 +21,8 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
+}  // namespace
+
 std::string HomeFolder() {
   std::string home = Env("HOME");
   if (!home.empty()) return home;
@@ -28,7 +30,12 @@ std::string HomeFolder() {
   return "";
 }
 
-}  // namespace
+std::string XdgFolder(const char* variable, const char* underHome) {
+  const fs::path value = Env(variable);
+  if (value.is_absolute()) return value.string();
+  const std::string home = HomeFolder();
+  return home.empty() ? "" : (fs::path(home) / underHome).string();
+}
 
 std::string PicturesDirFromUserDirs(const std::string& text, const std::string& home) {
   std::istringstream in(text);
@@ -49,9 +56,8 @@ std::string PicturesDirFromUserDirs(const std::string& text, const std::string& 
 
 std::string UserPicturesDir() {
   const std::string home = HomeFolder();
-  fs::path config = Env("XDG_CONFIG_HOME");
-  if (config.empty() || !config.is_absolute()) config = fs::path(home) / ".config";
-  if (std::ifstream file{config / "user-dirs.dirs"}) {
+  const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
+  if (std::ifstream file{fs::path(config) / "user-dirs.dirs"}) {
     std::stringstream text;
     text << file.rdbuf();
     if (std::string dir = PicturesDirFromUserDirs(text.str(), home); !dir.empty()) return dir;

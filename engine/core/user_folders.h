@@ -1,10 +1,18 @@
-// Where the game puts files for the player to find (screenshots), and how it
-// opens a page in the browser.
+// The user's folders: home, the XDG base folders (data, configuration,
+// cache), where the game puts files for the player to find (screenshots);
+// and how it opens a page in the browser.
 #pragma once
 
 #include <string>
 
 namespace eng {
+
+/// $HOME, else the home folder of the user's account; "" when there is none.
+std::string HomeFolder();
+/// An XDG base folder: $`variable` when it is an absolute path (a relative
+/// one is ignored, as the XDG rules say), else `underHome` inside the home
+/// folder ("XDG_CACHE_HOME", ".cache" gives ~/.cache); "" without a home.
+std::string XdgFolder(const char* variable, const char* underHome);
 
 /// The user's pictures folder: XDG_PICTURES_DIR of the user-dirs file
 /// ($XDG_CONFIG_HOME/user-dirs.dirs, else ~/.config/user-dirs.dirs), else

@@ -1,30 +1,16 @@
 // Preferences file locations and the moving aside of a broken file.
 #include "engine/prefs/prefs_files.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+
+#include "engine/core/user_folders.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
-std::string HomeFolder() {
-  std::string home = Env("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "";
-}
 
 bool Taken(const std::string& name) {
   std::error_code ec;
@@ -46,14 +32,9 @@ std::string UtcStamp(int64_t utcMs) {
 }
 
 std::string DefaultPrefsPath(std::string_view appFolderName) {
-  // Relative values of XDG_DATA_HOME are to be ignored (XDG base directories).
-  fs::path base = Env("XDG_DATA_HOME");
-  if (base.empty() || !base.is_absolute()) {
-    std::string home = HomeFolder();
-    if (home.empty()) return "";
-    base = fs::path(home) / ".local" / "share";
-  }
-  return (base / std::string(appFolderName) / "prefs.db").string();
+  const std::string base = XdgFolder("XDG_DATA_HOME", ".local/share");
+  if (base.empty()) return "";
+  return (fs::path(base) / std::string(appFolderName) / "prefs.db").string();
 }
 
 std::string FreeAsideName(const std::string& path, int64_t utcMs) {

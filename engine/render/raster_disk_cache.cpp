@@ -104,7 +104,7 @@ void RasterDiskCache::Forget(const std::string& file) {
   }
 }
 
-SDL_Surface* RasterDiskCache::Read(std::string_view key, bool* opaque, std::string* problem) {
+sdl::Surface RasterDiskCache::Read(std::string_view key, bool* opaque, std::string* problem) {
   if (!enabled()) return nullptr;
   const std::string file = PathFor(key);
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -117,7 +117,7 @@ SDL_Surface* RasterDiskCache::Read(std::string_view key, bool* opaque, std::stri
   Header h{};
   std::string storedKey;
   uint64_t checksum = 0;
-  SDL_Surface* s = nullptr;
+  sdl::Surface s;
   std::string why;
   if (::fstat(fd, &st) != 0 || !ReadFully(fd, &h, sizeof h)) {
     why = "too short";
@@ -136,7 +136,7 @@ SDL_Surface* RasterDiskCache::Read(std::string_view key, bool* opaque, std::stri
       why = "foreign (made for another picture or rasteriser)";
   }
   if (why.empty()) {
-    s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32, h.format);
+    s.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32, h.format));
     if (!s) why = std::string("unreadable (") + SDL_GetError() + ")";
   }
   if (why.empty()) {
@@ -145,11 +145,10 @@ SDL_Surface* RasterDiskCache::Read(std::string_view key, bool* opaque, std::stri
     for (int y = 0; y < s->h && ok; ++y) ok = ReadFully(fd, static_cast<char*>(s->pixels) + y * s->pitch, row);
     if (!ok) why = "too short";
     // Padding at row ends (none for 32-bit rows) would take part in the sum.
-    else if (s->pitch != static_cast<int>(row) || PixelChecksum(s) != checksum) why = "damaged (checksum)";
+    else if (s->pitch != static_cast<int>(row) || PixelChecksum(s.get()) != checksum) why = "damaged (checksum)";
   }
   ::close(fd);
   if (!why.empty()) {
-    if (s) SDL_FreeSurface(s);
     Forget(file);
     if (problem) *problem = "Render: cached raster " + file + " is " + why + "; it is made again";
     return nullptr;

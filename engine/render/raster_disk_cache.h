@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-struct SDL_Surface;
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng {
 
@@ -35,7 +35,7 @@ class RasterDiskCache {
   /// The raster stored under `key` (32-bit pixels, the caller owns it) and
   /// whether it has no transparent pixel; null when there is none or the
   /// file was damaged or foreign (then it is gone, and `problem` says why).
-  SDL_Surface* Read(std::string_view key, bool* opaque, std::string* problem = nullptr);
+  sdl::Surface Read(std::string_view key, bool* opaque, std::string* problem = nullptr);
   /// Stores a 32-bit raster under `key`, replacing what was there, written
   /// whole or not at all. Drops the oldest files past the limit. The first
   /// failure sets `problem`.

@@ -31,18 +31,16 @@ bool IsWhollyClear(SDL_Surface* s) {
 // An opaque raster in the screen's own format is blitted row by row without
 // blending or conversion by the software renderer; any raster in a format
 // the renderer keeps textures in becomes one without a conversion.
-SDL_Surface* ToScreenFormat(SDL_Surface* s, uint32_t format) {
+sdl::Surface ToScreenFormat(sdl::Surface s, uint32_t format) {
   if (!format || s->format->format == format) return s;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
-  if (!converted) return s;
-  SDL_FreeSurface(s);
-  return converted;
+  sdl::Surface converted(SDL_ConvertSurfaceFormat(s.get(), format, 0));
+  return converted ? std::move(converted) : std::move(s);
 }
 
 // A raster of one colour (a flat dim, the dark around an iris's hole) is
 // kept as its one pixel and drawn as a fill: the memory and the blits of
 // its pixels are saved.
-SDL_Surface* ShrinkIfUniform(SDL_Surface* s, bool* uniform) {
+sdl::Surface ShrinkIfUniform(sdl::Surface s, bool* uniform) {
   *uniform = false;
   if (s->format->BytesPerPixel != 4 || s->w < 1 || s->h < 1) return s;
   const Uint32 first = *static_cast<const Uint32*>(s->pixels);
@@ -51,10 +49,9 @@ SDL_Surface* ShrinkIfUniform(SDL_Surface* s, bool* uniform) {
     for (int x = 0; x < s->w; ++x)
       if (row[x] != first) return s;
   }
-  SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, s->format->format);
+  sdl::Surface one(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, s->format->format));
   if (!one) return s;
   *static_cast<Uint32*>(one->pixels) = first;
-  SDL_FreeSurface(s);
   *uniform = true;
   return one;
 }
@@ -70,77 +67,46 @@ std::unique_ptr<CellSurfaces> CutIntoCells(SDL_Surface* raster, uint32_t opaqueF
     for (int i = 0; i < cells->columns; ++i) {
       SDL_Rect r{i * kCellWidth, j * kCellHeight, std::min(kCellWidth, raster->w - i * kCellWidth),
                  std::min(kCellHeight, raster->h - j * kCellHeight)};
-      SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, raster->format->format);
+      sdl::Surface cell(SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, raster->format->format));
       bool opaque = false, uniform = false;
-      if (cell && SDL_BlitSurface(raster, &r, cell, nullptr) == 0 && !IsWhollyClear(cell)) {
-        opaque = HasNoTransparentPixel(cell);
-        cell = ToScreenFormat(cell, opaque ? opaqueFormat : alphaFormat);
-        cell = ShrinkIfUniform(cell, &uniform);
-      } else if (cell) {
-        SDL_FreeSurface(cell);
-        cell = nullptr;
+      if (cell && SDL_BlitSurface(raster, &r, cell.get(), nullptr) == 0 && !IsWhollyClear(cell.get())) {
+        opaque = HasNoTransparentPixel(cell.get());
+        cell = ToScreenFormat(std::move(cell), opaque ? opaqueFormat : alphaFormat);
+        cell = ShrinkIfUniform(std::move(cell), &uniform);
+      } else {
+        cell.reset();
       }
-      cells->surfaces.push_back(cell);
+      cells->surfaces.push_back(std::move(cell));
       cells->opaque.push_back(opaque);
       cells->uniform.push_back(uniform);
     }
   return cells;
 }
 
-SDL_Surface* Rasterise(const RasterJob& job, std::string* error) {
+sdl::Surface Rasterise(const RasterJob& job, std::string* error) {
   const std::string text = job.svg->root.Reframe(job.svg->text, job.region, job.width, job.height);
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, job.width, job.height) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  sdl::ReadStream rw(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
+  sdl::Surface s(rw ? IMG_LoadSizedSVG_RW(rw.get(), job.width, job.height) : nullptr);
+  rw.reset();
   if (!s) {
     *error = IMG_GetError();
     return nullptr;
   }
   if (s->w != job.width || s->h != job.height) {
     // The rasteriser rounds a size up: cut back to the size asked for.
-    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, s->format->format);
+    sdl::Surface fitted(SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, s->format->format));
     if (fitted) {
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
       SDL_Rect cut{0, 0, std::min(s->w, job.width), std::min(s->h, job.height)};
-      SDL_BlitSurface(s, &cut, fitted, nullptr);
+      SDL_BlitSurface(s.get(), &cut, fitted.get(), nullptr);
     }
-    SDL_FreeSurface(s);
-    s = fitted;
+    s = std::move(fitted);
     if (!s) *error = SDL_GetError();
   }
   return s;
 }
 
 }  // namespace
-
-RasterResult::RasterResult(RasterResult&& o) noexcept { *this = std::move(o); }
-
-RasterResult& RasterResult::operator=(RasterResult&& o) noexcept {
-  if (this == &o) return *this;
-  FreeSurfaces();
-  id = std::move(o.id);
-  surface = std::exchange(o.surface, nullptr);  // owned: only one of the two frees it
-  cells = std::move(o.cells);
-  opaque = o.opaque;
-  uniform = o.uniform;
-  rasterised = o.rasterised;
-  fromDisk = o.fromDisk;
-  stored = o.stored;
-  error = std::move(o.error);
-  notes = std::move(o.notes);
-  return *this;
-}
-
-RasterResult::~RasterResult() { FreeSurfaces(); }
-
-void RasterResult::FreeSurfaces() {
-  if (surface) SDL_FreeSurface(surface);
-  surface = nullptr;
-  if (cells)
-    for (SDL_Surface* c : cells->surfaces)
-      if (c) SDL_FreeSurface(c);
-  cells.reset();
-}
 
 bool HasNoTransparentPixel(SDL_Surface* s) {
   const SDL_PixelFormat* f = s->format;
@@ -180,15 +146,15 @@ std::string DiskKey(const RasterJob& job) {
 RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk) {
   RasterResult out;
   out.id = job.id;
-  SDL_Surface* s = nullptr;
+  sdl::Surface s;
   bool opaque = false;
   if (!job.svg) {
-    s = IMG_Load(job.imageFile.c_str());
+    s.reset(IMG_Load(job.imageFile.c_str()));
     if (!s) {
       out.error = IMG_GetError();
       return out;
     }
-    opaque = HasNoTransparentPixel(s);
+    opaque = HasNoTransparentPixel(s.get());
   } else {
     const std::string key = disk && disk->enabled() ? DiskKey(job) : std::string();
     if (job.storeOnly && !key.empty() && disk->Has(key)) {
@@ -205,14 +171,13 @@ RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk) {
       s = Rasterise(job, &out.error);
       if (!s) return out;
       out.rasterised = true;
-      opaque = HasNoTransparentPixel(s);
+      opaque = HasNoTransparentPixel(s.get());
       if (!key.empty()) {
         std::string problem;
-        disk->Write(key, s, opaque, &problem);
+        disk->Write(key, s.get(), opaque, &problem);
         if (!problem.empty()) out.notes.push_back(problem);
       }
       if (job.storeOnly) {
-        SDL_FreeSurface(s);
         out.stored = true;
         return out;
       }
@@ -220,13 +185,12 @@ RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk) {
   }
   out.opaque = opaque;
   if (job.cells && !opaque) {
-    out.cells = CutIntoCells(s, job.opaqueFormat, job.alphaFormat);
-    SDL_FreeSurface(s);
+    out.cells = CutIntoCells(s.get(), job.opaqueFormat, job.alphaFormat);
     return out;
   }
   // In the renderer's own format, making a texture of it is a copy: no
   // conversion of every pixel on the drawing thread.
-  out.surface = ShrinkIfUniform(ToScreenFormat(s, opaque ? job.opaqueFormat : job.alphaFormat), &out.uniform);
+  out.surface = ShrinkIfUniform(ToScreenFormat(std::move(s), opaque ? job.opaqueFormat : job.alphaFormat), &out.uniform);
   return out;
 }
 

@@ -13,8 +13,7 @@
 
 #include "engine/render/content_hash.h"
 #include "engine/render/svg_root.h"
-
-struct SDL_Surface;
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng {
 
@@ -48,14 +47,14 @@ struct RasterJob {
 /// A raster cut into cells: each its own surface, left out where wholly clear.
 struct CellSurfaces {
   int columns = 0, rows = 0, cellWidth = 0, cellHeight = 0;
-  std::vector<SDL_Surface*> surfaces;  ///< row by row; null for a clear cell
+  std::vector<sdl::Surface> surfaces;  ///< row by row; null for a clear cell
   std::vector<bool> opaque;            ///< per cell: no transparent pixel
   std::vector<bool> uniform;           ///< per cell: one colour, kept as one pixel
 };
 
 struct RasterResult {
   std::string id;
-  SDL_Surface* surface = nullptr;  ///< the whole raster, when not cut into cells
+  sdl::Surface surface;  ///< the whole raster, when not cut into cells
   std::unique_ptr<CellSurfaces> cells;
   bool opaque = false;         ///< no transparent pixel anywhere
   /// One colour all over: `surface` is then that one pixel, drawn as a fill.
@@ -65,13 +64,6 @@ struct RasterResult {
   bool stored = false;         ///< a store-only job: the disk cache has it now
   std::string error;           ///< set when the picture could not be made (nothing else is)
   std::vector<std::string> notes;  ///< cache problems, for the render thread to log
-  RasterResult() = default;
-  RasterResult(RasterResult&&) noexcept;
-  RasterResult& operator=(RasterResult&&) noexcept;
-  ~RasterResult();
-
- private:
-  void FreeSurfaces();
 };
 
 /// The rasteriser's identity in cache keys: a new SDL_image (or a change of

@@ -19,7 +19,7 @@ constexpr size_t kMaxWaitingBytes = 8u << 20;
 size_t BytesOf(const RasterResult& r) {
   size_t n = r.surface ? static_cast<size_t>(r.surface->pitch) * static_cast<size_t>(r.surface->h) : 0;
   if (r.cells)
-    for (const SDL_Surface* c : r.cells->surfaces)
+    for (const sdl::Surface& c : r.cells->surfaces)
       if (c) n += static_cast<size_t>(c->pitch) * static_cast<size_t>(c->h);
   return n;
 }

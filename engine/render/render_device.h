@@ -8,16 +8,14 @@
 #include <string>
 
 #include "engine/render/render_system.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng {
 
 struct RenderSystem::Device {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Surface* target = nullptr;  ///< the offscreen frame; null for a window
+  sdl::Window window;
+  sdl::Renderer renderer;
+  sdl::Surface target;  ///< the offscreen frame; null for a window
   bool videoStarted = false;
 
   /// A resizable high-DPI window and its renderer: the SDL render driver

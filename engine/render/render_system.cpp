@@ -36,7 +36,7 @@ RenderSystem::RenderSystem(Engine& engine, const EngineConfig& config) : engine_
   height_ = std::max(1, config.height);
   if (backend_ == Backend::Window) device_ = Device::OpenWindow(config.title, width_, height_, config.renderer);
   if (backend_ == Backend::Offscreen) device_ = Device::OpenOffscreen(width_, height_);
-  SDL_Renderer* renderer = device_ ? device_->renderer : nullptr;
+  SDL_Renderer* renderer = device_ ? device_->renderer.get() : nullptr;
   SpriteCache::Options sprites;
   sprites.diskFolder = config.rasterCacheDir;
   sprites.diskLimitBytes = config.rasterCacheLimitMb << 20;
@@ -65,7 +65,7 @@ RenderSystem::~RenderSystem() {
   device_.reset();
 }
 
-SDL_Window* RenderSystem::window() const { return device_ ? device_->window : nullptr; }
+SDL_Window* RenderSystem::window() const { return device_ ? device_->window.get() : nullptr; }
 
 std::string RenderSystem::rendererName() const { return device_ ? device_->RendererName() : ""; }
 
@@ -153,7 +153,7 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::DrawFrame() {
   RefreshSize();
-  SDL_Renderer* r = device_->renderer;
+  SDL_Renderer* r = device_->renderer.get();
   SDL_RenderSetClipRect(r, nullptr);
   Camera* cam = mainCamera();
   if (cam) SortWorld();
@@ -192,7 +192,7 @@ void RenderSystem::SortWorld() {
 
 void RenderSystem::DrawWorld() {
   DrawContext ctx;
-  ctx.renderer = device_->renderer;
+  ctx.renderer = device_->renderer.get();
   ctx.view = mainCamera()->drawView();
   ctx.sprites = sprites_.get();
   ctx.texts = texts_.get();

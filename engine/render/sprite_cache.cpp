@@ -104,18 +104,16 @@ SpriteCache::SpriteCache(std::string dataDir, SDL_Renderer* renderer, Options op
       opaqueFormat_(SDL_PIXELFORMAT_RGB888),
       budget_(options.memoryBudgetBytes) {
   if (!renderer_) return;
-  SDL_Surface* magenta = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  sdl::Surface magenta(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (!magenta) return;
-  SDL_FillRect(magenta, nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
-  placeholder_ = SDL_CreateTextureFromSurface(renderer_, magenta);
-  SDL_FreeSurface(magenta);
-  if (placeholder_) SDL_SetTextureBlendMode(placeholder_, SDL_BLENDMODE_BLEND);
+  SDL_FillRect(magenta.get(), nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
+  placeholder_.reset(SDL_CreateTextureFromSurface(renderer_, magenta.get()));
+  if (placeholder_) SDL_SetTextureBlendMode(placeholder_.get(), SDL_BLENDMODE_BLEND);
 }
 
 SpriteCache::~SpriteCache() {
   worker_.reset();  // before the disk cache it writes to, and the textures
   for (auto& [id, r] : rasters_) FreeTextures(*r);
-  if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
 float SpriteCache::BucketScale(float scale, int* bucketIndex) {
@@ -150,14 +148,13 @@ SpriteCache::Picture& SpriteCache::Probe(const std::string& path) {
   if (!pic.svg) {
     if (PngSize(pic.file, pic.natural)) return pic;
     // Another image kind: its size is only known by loading it.
-    SDL_Surface* s = IMG_Load(pic.file.c_str());
+    const sdl::Surface s(IMG_Load(pic.file.c_str()));
     ++imageLoads_;
     if (!s) {
       MarkBroken(pic, path, IMG_GetError());
       return pic;
     }
     pic.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_FreeSurface(s);
     return pic;
   }
   auto source = std::make_shared<SvgSource>();
@@ -285,8 +282,9 @@ bool SpriteCache::Ensure(Raster& r) {
   return r.ready;
 }
 
-SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, bool uniform) {
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+sdl::Texture SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, bool uniform) {
+  sdl::Texture owned(SDL_CreateTextureFromSurface(renderer_, surface));
+  SDL_Texture* tex = owned.get();
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -301,13 +299,13 @@ SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, bool un
   } else if (opaque) {
     SDL_SetTextureUserData(tex, const_cast<TextureLook*>(&kOpaqueLook));
   }
-  return tex;
+  return owned;
 }
 
-void SpriteCache::DestroyTexture(SDL_Texture* texture) {
+void SpriteCache::DestroyTexture(sdl::Texture& texture) {
   if (!texture) return;
-  looks_.erase(texture);
-  SDL_DestroyTexture(texture);
+  looks_.erase(texture.get());  // its look goes with it: the address may come back for another
+  texture.reset();
 }
 
 void SpriteCache::Store(RasterResult& result) {
@@ -338,10 +336,10 @@ void SpriteCache::Store(RasterResult& result) {
     cells->columns = c.columns;
     cells->rows = c.rows;
     for (size_t i = 0; i < c.surfaces.size(); ++i)
-      cells->textures.push_back(c.surfaces[i] ? MakeTexture(c.surfaces[i], c.opaque[i], c.uniform[i]) : nullptr);
+      cells->textures.push_back(c.surfaces[i] ? MakeTexture(c.surfaces[i].get(), c.opaque[i], c.uniform[i]) : nullptr);
     r.cellTextures = std::move(cells);
   } else if (result.surface) {
-    SDL_Texture* tex = MakeTexture(result.surface, result.opaque, result.uniform);
+    sdl::Texture tex = MakeTexture(result.surface.get(), result.opaque, result.uniform);
     if (!tex) {
       r.failed = true;
       MarkBroken(*r.pic, r.pic->path, SDL_GetError());
@@ -354,18 +352,18 @@ void SpriteCache::Store(RasterResult& result) {
       cells->cellHeight = r.pieceHeight();
       cells->columns = cells->rows = 1;
       cells->opaque = result.opaque;
-      cells->textures.push_back(tex);
+      cells->textures.push_back(std::move(tex));
       r.cellTextures = std::move(cells);
     } else {
-      r.texture = tex;
+      r.texture = std::move(tex);
     }
   }
   if (r.cellTextures) {
     r.cellTextures->width = r.pieceWidth();
     r.cellTextures->height = r.pieceHeight();
-    for (SDL_Texture* t : r.cellTextures->textures) r.bytes += TextureBytes(t);
+    for (const sdl::Texture& t : r.cellTextures->textures) r.bytes += TextureBytes(t.get());
   } else {
-    r.bytes = TextureBytes(r.texture);
+    r.bytes = TextureBytes(r.texture.get());
   }
   r.ready = true;
   bytes_ += r.bytes;
@@ -375,9 +373,8 @@ void SpriteCache::Store(RasterResult& result) {
 
 void SpriteCache::FreeTextures(Raster& r) {
   DestroyTexture(r.texture);
-  r.texture = nullptr;
   if (r.cellTextures)
-    for (SDL_Texture* t : r.cellTextures->textures) DestroyTexture(t);
+    for (sdl::Texture& t : r.cellTextures->textures) DestroyTexture(t);
   r.cellTextures.reset();
   if (r.ready) {
     bytes_ -= r.bytes;
@@ -418,7 +415,7 @@ SDL_Texture* SpriteCache::StandIn(Picture& pic, const Raster& wanted) {
     if (r != &wanted && r->ready && r->texture && r->tileX < 0 && better(r, best)) best = r;
   if (!best) return nullptr;
   Use(*best);
-  return best->texture;
+  return best->texture.get();
 }
 
 bool SpriteCache::HasReadyWhole(const Picture& pic) const {
@@ -432,13 +429,13 @@ bool SpriteCache::HasReadyWhole(const Picture& pic) const {
 SDL_Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   if (path.empty() || !renderer_) return nullptr;
   Picture& pic = Probe(path);
-  if (pic.broken) return placeholder_;
+  if (pic.broken) return placeholder_.get();
   Raster& r = BucketRaster(pic, pixelSize);
   Use(r);
-  if (r.ready) return r.texture;
+  if (r.ready) return r.texture.get();
   if (wait_ && !gathering_) {
-    if (Ensure(r)) return r.texture;
-    return pic.broken ? placeholder_ : nullptr;
+    if (Ensure(r)) return r.texture.get();
+    return pic.broken ? placeholder_.get() : nullptr;
   }
   Want(r);
   return Missing(pic, r);
@@ -465,22 +462,22 @@ SDL_Texture* SpriteCache::Missing(Picture& pic, const Raster& r) {
 SDL_Texture* SpriteCache::GetSized(const std::string& path, int width, int height) {
   if (path.empty() || !renderer_) return nullptr;
   Picture& pic = Probe(path);
-  if (pic.broken) return placeholder_;
+  if (pic.broken) return placeholder_.get();
   const Vec2 wanted{static_cast<float>(width), static_cast<float>(height)};
   if (!pic.svg || width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide)
     return Get(path, wanted);
   Raster& r = Entry(pic, width, height, -1, -1, false);
   if (r.lastFrame != frame_ && r.lastFrame + 1 != frame_) r.streakStart = frame_;
   Use(r);
-  if (r.ready) return r.texture;
+  if (r.ready) return r.texture.get();
   // A size that keeps changing (a zoom, a tween) is not made at every step:
   // another raster stands in until it settles. With none, or when it was
   // asked for ahead, it is made at once.
   const bool makeNow = r.requested || !r.groups.empty() || frame_ - r.streakStart >= kSettleFrames || !HasReadyWhole(pic);
   if (makeNow) {
     if (wait_ && !gathering_) {
-      if (Ensure(r)) return r.texture;
-      if (pic.broken) return placeholder_;
+      if (Ensure(r)) return r.texture.get();
+      if (pic.broken) return placeholder_.get();
     } else {
       Want(r);
     }
@@ -571,7 +568,7 @@ size_t SpriteCache::textureCount() const {
   for (const auto& [id, r] : rasters_) {
     n += r->texture != nullptr;
     if (r->cellTextures)
-      for (SDL_Texture* t : r->cellTextures->textures) n += t != nullptr;
+      for (const sdl::Texture& t : r->cellTextures->textures) n += t != nullptr;
   }
   return n;
 }

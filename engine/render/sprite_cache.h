@@ -91,7 +91,7 @@ class SpriteCache {
     int width = 0, height = 0;          ///< pixels of the whole raster
     int cellWidth = 0, cellHeight = 0;  ///< pixels of a cell (less at the right and bottom edges)
     int columns = 0, rows = 0;
-    std::vector<SDL_Texture*> textures;  ///< row by row; null for a clear cell
+    std::vector<sdl::Texture> textures;  ///< row by row; null for a clear cell
     bool opaque = false;                 ///< no clear pixel anywhere
   };
   static constexpr int kCellWidth = eng::kCellWidth, kCellHeight = eng::kCellHeight;
@@ -167,7 +167,7 @@ class SpriteCache {
   Vec2 BucketRasterSize(const std::string& path, Vec2 pixelSize);
   /// True once loading `path` failed.
   bool IsBroken(const std::string& path);
-  SDL_Texture* placeholder() const { return placeholder_; }
+  SDL_Texture* placeholder() const { return placeholder_.get(); }
   /// How a texture this cache made may be drawn (its SDL user data).
   struct TextureLook {
     bool opaque = false;   ///< no transparent pixel: may be drawn without blending
@@ -222,8 +222,8 @@ class SpriteCache {
   void Request(Raster& r, bool now, bool storeOnly = false);
   bool Ensure(Raster& r);
   void Store(RasterResult& result);
-  SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque, bool uniform);
-  void DestroyTexture(SDL_Texture* texture);
+  sdl::Texture MakeTexture(SDL_Surface* surface, bool opaque, bool uniform);
+  void DestroyTexture(sdl::Texture& texture);
   void FreeTextures(Raster& r);
   void Forget(Raster& r);
   SDL_Texture* StandIn(Picture& pic, const Raster& wanted);
@@ -243,7 +243,7 @@ class SpriteCache {
 
   std::string dataDir_;
   SDL_Renderer* renderer_;
-  SDL_Texture* placeholder_ = nullptr;
+  sdl::Texture placeholder_;
   std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
   std::unordered_map<std::string, std::unique_ptr<Raster>> rasters_;  // by id
   std::unordered_map<SDL_Texture*, std::unique_ptr<TextureLook>> looks_;  // of uniform textures

@@ -50,7 +50,7 @@ struct SpriteCache::Raster {
   bool requested = false;     ///< a job for it is with the workers
   bool onDisk = false;        ///< made ahead and kept on disk only: read back when drawn
   bool ready = false, failed = false;
-  SDL_Texture* texture = nullptr;
+  sdl::Texture texture;
   std::unique_ptr<Cells> cellTextures;
   uint64_t bytes = 0;
   uint64_t lastFrame = 0;     ///< drawn (or asked for) last

@@ -68,7 +68,7 @@ void SpriteCache::CollectTiles(Picture& pic, int width, int height, const PixelR
       }
       const PixelRect area = TileArea(width, height, tx, ty);
       if (tile.ready) {
-        out.push_back({area, tile.texture, {}, tile.cellTextures.get()});
+        out.push_back({area, tile.texture.get(), {}, tile.cellTextures.get()});
         continue;
       }
       whole = false;
@@ -84,7 +84,7 @@ void SpriteCache::CollectTiles(Picture& pic, int width, int height, const PixelR
       }
       if (!gathering_) ++standIns_;
       const float w = static_cast<float>(width), h = static_cast<float>(height);
-      out.push_back({area, preview.texture, {area.x / w, area.y / h, (area.x + area.w) / w, (area.y + area.h) / h}, nullptr});
+      out.push_back({area, preview.texture.get(), {area.x / w, area.y / h, (area.x + area.w) / w, (area.y + area.h) / h}, nullptr});
     }
   if (whole && make) {
     pic.wholeTilesWidth = width;
@@ -99,7 +99,7 @@ void SpriteCache::GetTiles(const std::string& path, int width, int height, const
   Picture& pic = Probe(path);
   const PixelRect all{0, 0, static_cast<float>(width), static_cast<float>(height)};
   if (pic.broken || !pic.svg) {
-    SDL_Texture* tex = pic.broken ? placeholder_ : Get(path, {all.w, all.h});
+    SDL_Texture* tex = pic.broken ? placeholder_.get() : Get(path, {all.w, all.h});
     if (tex) out.push_back({all, tex, {}, nullptr});
     return;
   }

@@ -45,13 +45,13 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextCache::~TextCache() {
-  for (Entry& e : entries_) SDL_DestroyTexture(e.rendered.texture);
-  CloseFonts();
+  index_.clear();
+  entries_.clear();
+  CloseFonts();  // before the font library stops
   if (ttfStarted_) TTF_Quit();
 }
 
 void TextCache::CloseFonts() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   fonts_.clear();
 }
 
@@ -59,20 +59,19 @@ int TextCache::QuantiseSize(float pixelSize) {
   return std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kMaxPixelSize);
 }
 
-_TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   if (!fontsUsable_) return nullptr;
   auto key = std::make_pair(pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   if (fonts_.size() >= kMaxFonts) CloseFonts();  // rendered textures do not need them
-  TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+  sdl::Font font(TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize));
   if (!font) {
     if (!fontErrorLogged_)
       LogError(std::string("Render: cannot open font ") + (bold ? kBoldFont : kRegularFont) + ": " + TTF_GetError());
     fontErrorLogged_ = true;
     return nullptr;
   }
-  fonts_[key] = font;
-  return font;
+  return (fonts_[key] = std::move(font)).get();
 }
 
 Vec2 TextCache::Estimate(const std::string& utf8, float pixelSize) {
@@ -117,22 +116,18 @@ TextCache::Rendered TextCache::Get(const std::string& utf8, int pixelSize, bool 
   TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                              : TTF_WRAPPED_ALIGN_RIGHT);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  const sdl::Surface s(TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0));
   if (!s) return {};
-  Rendered r;
-  r.texture = SDL_CreateTextureFromSurface(renderer_, s);
-  r.width = s->w;
-  r.height = s->h;
-  SDL_FreeSurface(s);
-  if (!r.texture) return {};
+  sdl::Texture texture(SDL_CreateTextureFromSurface(renderer_, s.get()));
+  if (!texture) return {};
+  const Rendered r{texture.get(), s->w, s->h};
   SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
   if (entries_.size() >= kMaxTextures) {
-    SDL_DestroyTexture(entries_.back().rendered.texture);
     index_.erase(entries_.back().key);
     entries_.pop_back();
   }
-  entries_.push_front(Entry{key, r});
+  entries_.push_front(Entry{key, std::move(texture), r});
   index_[key] = entries_.begin();
   return r;
 }

@@ -14,10 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/canvas.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct _TTF_Font;
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng {
 
@@ -32,6 +29,9 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
+  /// The texture is the cache's: it lives until kMaxTextures other strings
+  /// have been asked for since, or the cache goes; draw it in the frame it
+  /// was got in.
   struct Rendered {
     SDL_Texture* texture = nullptr;  ///< null for empty text or no font
     int width = 0, height = 0;       ///< pixels
@@ -50,16 +50,17 @@ class TextCache {
  private:
   struct Entry {
     std::string key;
-    Rendered rendered;
+    sdl::Texture texture;
+    Rendered rendered;  ///< borrows `texture`
   };
-  _TTF_Font* Font(int pixelSize, bool bold);
+  TTF_Font* Font(int pixelSize, bool bold);
   void CloseFonts();
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
   bool fontsUsable_ = false;
   bool fontErrorLogged_ = false;
-  std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+  std::map<std::pair<int, bool>, sdl::Font> fonts_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

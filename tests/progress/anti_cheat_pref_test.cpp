@@ -14,9 +14,8 @@ namespace {
 using progress_test::ProgressTest;
 
 std::string ReadFixture(const std::string& name) {
-  // Not __FILE__: a compiler cache may make it relative to the build folder,
-  // which the tests do not run in.
-  const auto path = std::filesystem::path(TEST_DATA_DIR).parent_path() / "tests" / "progress" / "fixtures" / name;
+  // Not from __FILE__: a compiler cache may compile with relative paths.
+  const auto path = std::filesystem::path(TEST_FIXTURE_DIR).parent_path() / "progress" / "fixtures" / name;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

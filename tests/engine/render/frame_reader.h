@@ -13,6 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng::test {
 
@@ -52,14 +53,17 @@ inline FramePixels ReadFrame(Engine& engine, const std::string& stem = "render-f
     ADD_FAILURE() << "screenshot failed: " << error;
     return out;
   }
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  const sdl::Surface loaded(IMG_Load(file.string().c_str()));
   std::filesystem::remove(file);
   if (!loaded) {
     ADD_FAILURE() << "cannot read the PNG back: " << IMG_GetError();
     return out;
   }
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  const sdl::Surface s(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!s) {
+    ADD_FAILURE() << "cannot convert the PNG: " << SDL_GetError();
+    return out;
+  }
   out.width = s->w;
   out.height = s->h;
   out.pixels.resize(static_cast<size_t>(s->w * s->h));
@@ -68,7 +72,6 @@ inline FramePixels ReadFrame(Engine& engine, const std::string& stem = "render-f
     for (int x = 0; x < s->w; ++x)
       out.pixels[static_cast<size_t>(y * s->w + x)] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
   }
-  SDL_FreeSurface(s);
   return out;
 }
 

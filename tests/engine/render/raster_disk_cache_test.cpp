@@ -153,9 +153,9 @@ TEST_F(RasterCacheFolder, APictureMadeAheadForLaterIsKeptOnDiskWithAQuarterOfItI
   EXPECT_EQ(cache.stats().drawnMissing, 0u);
 }
 
-SDL_Surface* Filled(int w, int h, Uint32 rgba) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, rgba);
+sdl::Surface Filled(int w, int h, Uint32 rgba) {
+  sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(s.get(), nullptr, rgba);
   return s;
 }
 
@@ -163,28 +163,24 @@ TEST_F(RasterCacheFolder, TheFolderKeepsToItsLimitDroppingWhatWasUsedLongestAgo)
   // Each file: 64 x 64 pixels and a short header, 16.4 KB. Room for three,
   // and a trim goes a tenth below the limit.
   RasterDiskCache disk(folder.string(), 60'000);
-  SDL_Surface* s = Filled(64, 64, 0xff0000ff);
+  const sdl::Surface s = Filled(64, 64, 0xff0000ff);
   for (const char* key : {"a", "b", "c"}) {
-    disk.Write(key, s, true);
+    disk.Write(key, s.get(), true);
     usleep(20'000);  // distinct file times, which may be kept to a 10 ms tick
   }
   bool opaque = false;
-  SDL_Surface* back = disk.Read("a", &opaque);  // "a" used again: "b" is now the oldest
+  const sdl::Surface back = disk.Read("a", &opaque);  // "a" used again: "b" is now the oldest
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(opaque);
   EXPECT_EQ(std::memcmp(back->pixels, s->pixels, 64 * 64 * 4), 0);
-  SDL_FreeSurface(back);
   usleep(20'000);
-  disk.Write("d", s, false);
-  SDL_FreeSurface(s);
+  disk.Write("d", s.get(), false);
   for (const char* key : {"a", "c", "d"}) EXPECT_TRUE(fs::exists(disk.PathFor(key))) << key;
   EXPECT_FALSE(fs::exists(disk.PathFor("b")));
   EXPECT_EQ(disk.stats().dropped, 1u);
   // A later process starts from what the folder holds.
   RasterDiskCache again(folder.string(), 40'000);
-  SDL_Surface* e = Filled(64, 64, 0);
-  again.Write("e", e, false);
-  SDL_FreeSurface(e);
+  again.Write("e", Filled(64, 64, 0).get(), false);
   EXPECT_EQ(Files().size(), 2u);
   EXPECT_FALSE(fs::exists(again.PathFor("a")));
 }

@@ -115,7 +115,7 @@ TEST_F(SpriteCacheTest, TilesCoverWhatIsInViewAndTheirCellsLeaveOutClearParts) {
       if (x < p.area.x || y < p.area.y || x >= p.area.x + p.area.w || y >= p.area.y + p.area.h) continue;
       const SpriteCache::Cells& c = *p.cells;
       const int cx = (x - static_cast<int>(p.area.x)) / c.cellWidth, cy = (y - static_cast<int>(p.area.y)) / c.cellHeight;
-      return c.textures[static_cast<size_t>(cy * c.columns + cx)];
+      return c.textures[static_cast<size_t>(cy * c.columns + cx)].get();
     }
     return nullptr;
   };

@@ -19,17 +19,16 @@
 #include <vector>
 
 #include "engine/render/svg_root.h"
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-SDL_Surface* RasteriseAndClose(const std::string& svg, int w = 0, int h = 0) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  return s;
+sdl::Surface Rasterise(const std::string& svg, int w = 0, int h = 0) {
+  const sdl::ReadStream rw(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+  return sdl::Surface(IMG_LoadSizedSVG_RW(rw.get(), w, h));
 }
 
 TEST(SvgRoot, ReadsTheSizeAsTheRasteriserMeasuresIt) {
@@ -61,11 +60,10 @@ TEST(SvgRoot, ReadsTheSizeAsTheRasteriserMeasuresIt) {
     ASSERT_TRUE(root) << c.svg;
     EXPECT_NEAR(root->width(), c.width, 1e-3) << c.svg;
     EXPECT_NEAR(root->height(), c.height, 1e-3) << c.svg;
-    SDL_Surface* s = RasteriseAndClose(c.svg);
+    const sdl::Surface s = Rasterise(c.svg);
     ASSERT_NE(s, nullptr) << c.svg;
     EXPECT_EQ(root->rasterWidth(), s->w) << c.svg;
     EXPECT_EQ(root->rasterHeight(), s->h) << c.svg;
-    SDL_FreeSurface(s);
   }
 }
 
@@ -82,14 +80,13 @@ TEST(SvgRoot, EveryShippedPictureHasTheSizeOfItsRaster) {
       std::ifstream in(files[i], std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const std::optional<SvgRoot> root = SvgRoot::Read(text);
-      SDL_Surface* s = RasteriseAndClose(text);
+      const sdl::Surface s = Rasterise(text);
       std::string problem;
       if (!root) problem = "no size read";
       else if (!s) problem = "no raster";
       else if (root->rasterWidth() != s->w || root->rasterHeight() != s->h)
         problem = std::to_string(root->rasterWidth()) + "x" + std::to_string(root->rasterHeight()) + " read, " +
                   std::to_string(s->w) + "x" + std::to_string(s->h) + " rasterised";
-      if (s) SDL_FreeSurface(s);
       if (problem.empty()) continue;
       std::lock_guard<std::mutex> lock(mutex);
       wrong.push_back(files[i].string() + ": " + problem);
@@ -131,26 +128,24 @@ TEST(SvgRoot, APartReframedGivesThePixelsOfThatPartOfTheWhole) {
   const std::optional<SvgRoot> root = SvgRoot::Read(svg);
   ASSERT_TRUE(root);
   const int W = 512, H = 384;
-  SDL_Surface* whole = RasteriseAndClose(root->Reframe(svg, {0, 0, root->width(), root->height()}, W, H), W, H);
+  const sdl::Surface whole = Rasterise(root->Reframe(svg, {0, 0, root->width(), root->height()}, W, H), W, H);
   ASSERT_NE(whole, nullptr);
   ASSERT_EQ(whole->w, W);
   ASSERT_EQ(whole->h, H);
   const double kx = root->width() / W, ky = root->height() / H;
   for (auto [x, y, w, h] : {std::tuple{0, 0, 128, 128}, std::tuple{128, 256, 128, 128}, std::tuple{384, 256, 128, 128},
                             std::tuple{200, 100, 57, 31}}) {
-    SDL_Surface* part = RasteriseAndClose(root->Reframe(svg, {x * kx, y * ky, w * kx, h * ky}, w, h), w, h);
+    const sdl::Surface part = Rasterise(root->Reframe(svg, {x * kx, y * ky, w * kx, h * ky}, w, h), w, h);
     ASSERT_NE(part, nullptr);
     ASSERT_EQ(part->w, w);
     ASSERT_EQ(part->h, h);
     // Each part is placed in its own arithmetic: edges may come out a few
     // shades lighter or darker, and a thin stroke where it crosses the part's
     // border a little more. A part a pixel off would differ along every edge.
-    const Difference d = Compare(whole, part, x, y);
+    const Difference d = Compare(whole.get(), part.get(), x, y);
     EXPECT_LE(d.pixels, w * h / 200) << x << "," << y;
     EXPECT_LE(d.largest, 32) << x << "," << y;
-    SDL_FreeSurface(part);
   }
-  SDL_FreeSurface(whole);
 }
 
 }  // namespace
