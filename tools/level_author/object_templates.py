@@ -553,23 +553,11 @@ def placed():
     # Enemies and hazards.
     walkers()
     flyers_and_swimmers()
-    enemy("EnemyFlower", "enemy_flower", size=(1, 2), grounded=False)
-    enemy("EnemyOng", "enemy_ong", "EnemyFly", grounded=False)
-    enemy("EnemyNhen", "enemy_nhen", "EnemyNhen", grounded=False)
     shooters()
     hazard("EnemyChong", "Thorny")
     hazard("EnemyFireFly", "CastleFire")
     hazard("EnemyFallStoneDesert", "FallStone")
-    enemy("EnemyNuiLua", "enemy_nui_lua", size=(2, 1), grounded=False)
-    enemy("EnemyHammer", "enemy_hammer", size=(1, 1.5))
     dragons()
-    enemy("EnemyCaChim", "enemy_ca_chim", grounded=False)
-    enemy("EnemyCaNgua", "enemy_ca_ngua", grounded=False)
-    enemy("EnemyCaDien", "enemy_ca_dien", "EnemyFlyCa", grounded=False)
-    enemy("EnemyRuaBien", "enemy_rua_bien", grounded=False)
-    enemy("EnemyCaBien", "enemy_ca_bien", grounded=False)
-    for k in range(1, 4):
-        enemy(f"Boss{k}", "list_boss", "Dragon", size=(4, 4), tag="Boss")
 
     # One-way pieces and secret covers per world. A piece's origin is its top
     # edge, where the player stands.
