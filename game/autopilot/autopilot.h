@@ -9,14 +9,21 @@
 // to close it. It only plays while the session is in PLAY.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "game/autopilot/planner.h"
 
+class Enemy;
+class EnemyRua;
 class GameScene;
 class Player;
+class WaterColumn;
 
 namespace autopilot {
 
@@ -24,7 +31,7 @@ class Autopilot : public eng::Behaviour {
   ENGINE_BEHAVIOUR(Autopilot, eng::Behaviour)
  public:
   /// Frames between two full re-plans while the current plan stays safe.
-  int replanEvery = 4;
+  int replanEvery = 8;
   /// How far around the hero the level is read (world units).
   float lookBehind = 3, lookAhead = 14, lookBelow = 12, lookAbove = 9;
   static void DescribeFields(eng::FieldList<Autopilot>& f);
@@ -40,14 +47,37 @@ class Autopilot : public eng::Behaviour {
   void Swim(GameScene& game, Player& hero);
   /// Taps Enter while a tutorial panel is up; true while one is.
   bool CloseTutorial();
+  /// Finds the tutorial objects of the scene again when the level changed.
+  void ListTutorials();
   WorldView ReadWorld(GameScene& game, Player& hero);
   void Press(const FrameKeys& keys);
 
   std::optional<Plan> plan_;
   int planAge_ = 0;
   int replans_ = 0;
-  /// Last seen centre of each hazard collider, to estimate its speed.
-  std::map<const void*, eng::Vec2> lastHazardCentre_, hazardCentre_;
+  /// What the behaviours of one object make it, found once: the look-up
+  /// by type is the dear part of reading the world, and objects seldom
+  /// gain behaviours. A new life or a new behaviour finds it again.
+  struct Kind {
+    std::weak_ptr<char> life;
+    size_t behaviours = 0;
+    const WaterColumn* spout = nullptr;
+    const Enemy* enemy = nullptr;
+    const EnemyRua* turtle = nullptr;
+    bool hurting = false;  ///< carries a hazard behaviour without a hurting tag
+  };
+  const Kind& KindOf(const eng::GameObject& o);
+  bool IsHazard(const eng::GameObject& o);
+  std::unordered_map<const eng::GameObject*, Kind> kinds_;
+
+  /// Last seen centre of each hazard collider, to estimate its speed (a
+  /// handful each frame: a flat list keeps its room from frame to frame).
+  std::vector<std::pair<const void*, eng::Vec2>> lastHazardCentre_, hazardCentre_;
+
+  /// The tutorial objects of the current level, and what they were found for.
+  std::vector<eng::ObjectHandle> tutorials_;
+  const void* tutorialsScene_ = nullptr;
+  const void* tutorialsLevel_ = nullptr;
 };
 
 }  // namespace autopilot

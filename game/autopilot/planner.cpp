@@ -2,6 +2,7 @@
 #include "game/autopilot/planner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace autopilot {
 namespace {
@@ -70,37 +71,39 @@ std::vector<Plan> Candidates(const HeroState& start) {
   return plans;
 }
 
-}  // namespace
-
-FrameKeys Plan::At(int frame) const {
-  FrameKeys k;
-  k.right = frame >= rightFrom && frame < rightUntil;
-  k.left = frame >= rightUntil && frame < leftUntil;
-  k.jump = jumpFrom >= 0 && frame >= jumpFrom && frame < jumpUntil;
-  return k;
+/// How far right the hero can get in `frames` frames from speed `v`: the
+/// speed grows by at most `speedUp` a frame up to `vcap`.
+float RightReach(float v, int frames, float vcap, float speedUp, float dt) {
+  const float r = static_cast<float>(frames);
+  if (v >= vcap || speedUp <= 0) return r * vcap * dt;
+  const float n = std::min(r, std::floor((vcap - v) / speedUp));
+  return (n * v + speedUp * n * (n + 1) * 0.5f + (r - n) * vcap) * dt;
 }
 
-Plan Plan::Shifted(int frames) const {
-  Plan p = *this;
-  p.rightUntil = std::max(0, rightUntil - frames);
-  p.rightFrom = std::max(0, rightFrom - frames);
-  p.leftUntil = std::max(0, leftUntil - frames);
-  if (jumpFrom >= 0) {
-    // A hold that began earlier goes on from frame 0.
-    p.jumpFrom = std::max(0, jumpFrom - frames);
-    p.jumpUntil = jumpUntil - frames;
-    if (p.jumpUntil <= 0) p.jumpFrom = p.jumpUntil = -1;
-  }
-  return p;
-}
-
-Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
-                 int horizon) {
+/// Looks at `plan` for `horizon` frames; with `beat`, gives up (cutShort) as
+/// soon as even running flat out for the frames left, taking every stomp and
+/// the flag, could not score above it. The bound is generous, so a plan cut
+/// short could never have won: the choice is the same as without cutting.
+Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world, int horizon,
+             const float* beat) {
   HeroState s = start;
   Outcome o;
   // Foes met so far: a stomped one is out of the way, or leaves its shell.
   std::vector<bool> gone(world.foes.size(), false);
   std::vector<Hazard> shells;
+  // The hero's speed never grows past the larger of the cap and where it starts.
+  const float vcap = std::max(tuning.maxVelocityX, std::abs(start.velocity.x));
+  const float speedUp = std::max(tuning.runUp, tuning.brake);
+  const float jumpScore = plan.jumps() && start.grounded ? -kJumpCost : 0.f;
+  // Where each foe can be while it is followed, widened by the touch margin.
+  std::vector<eng::Aabb> reachable;
+  if (beat)
+    for (const Foe& foe : world.foes) {
+      const eng::Aabb a = FoeBox(foe, 0, kHazardMarginX, kHazardMarginY);
+      const eng::Aabb b = FoeBox(foe, kHazardPredictSeconds, kHazardMarginX, kHazardMarginY);
+      reachable.push_back({{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+                           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}});
+    }
   for (int f = 0; f < horizon; ++f) {
     StepHero(s, plan.At(f), tuning, world.solids);
     const float t = (f + 1) * tuning.frameSeconds;
@@ -128,13 +131,57 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
       o.reachesGoal = true;
       break;
     }
+    if (beat) {
+      const float reach = RightReach(s.velocity.x, horizon - f - 1, vcap, speedUp, tuning.frameSeconds);
+      const bool goalInReach = world.goal.min.x <= s.box.max.x + reach;
+      // Only foes the hero could still get to may add a stomp.
+      float stomps = static_cast<float>(o.stomps);
+      for (size_t k = 0; k < world.foes.size(); ++k)
+        if (!gone[k] && reachable[k].min.x <= s.box.max.x + reach && reachable[k].max.x >= s.box.min.x - reach) ++stomps;
+      const float bound =
+          s.box.center().x + reach + jumpScore + kStompBonus * stomps + (goalInReach ? kGoalBonus : 0.f);
+      if (bound <= *beat) {
+        o.cutShort = true;
+        return o;
+      }
+    }
   }
   o.endX = s.box.center().x;
   o.safe = o.reachesGoal || s.grounded;
   return o;
 }
 
-Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world) {
+}  // namespace
+
+FrameKeys Plan::At(int frame) const {
+  FrameKeys k;
+  k.right = frame >= rightFrom && frame < rightUntil;
+  k.left = frame >= rightUntil && frame < leftUntil;
+  k.jump = jumpFrom >= 0 && frame >= jumpFrom && frame < jumpUntil;
+  return k;
+}
+
+Plan Plan::Shifted(int frames) const {
+  Plan p = *this;
+  p.rightUntil = std::max(0, rightUntil - frames);
+  p.rightFrom = std::max(0, rightFrom - frames);
+  p.leftUntil = std::max(0, leftUntil - frames);
+  if (jumpFrom >= 0) {
+    // A hold that began earlier goes on from frame 0.
+    p.jumpFrom = std::max(0, jumpFrom - frames);
+    p.jumpUntil = jumpUntil - frames;
+    if (p.jumpUntil <= 0) p.jumpFrom = p.jumpUntil = -1;
+  }
+  return p;
+}
+
+Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
+                 int horizon) {
+  return Play(start, plan, tuning, world, horizon, nullptr);
+}
+
+Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world,
+                const Outcome* currentOutcome) {
   std::vector<Plan> plans = Candidates(start);
   if (current) plans.insert(plans.begin(), *current);
   const Plan* best = nullptr;
@@ -142,7 +189,13 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
   const Plan* longest = &plans.front();
   int longestFrames = -1;
   for (const Plan& p : plans) {
-    const Outcome o = Evaluate(start, p, tuning, world);
+    // Once a safe plan is found the rest only need to beat it; a plan cut
+    // short could not have, and the longest survivor only counts without one.
+    const float beat = bestScore + 1e-3f;
+    const Outcome o = current && currentOutcome && &p == &plans.front()
+                          ? *currentOutcome
+                          : Play(start, p, tuning, world, kHorizonFrames, best ? &beat : nullptr);
+    if (o.cutShort) continue;
     if (o.safe && Score(start, p, o) > bestScore + 1e-3f) {
       best = &p;
       bestScore = Score(start, p, o);

@@ -63,6 +63,8 @@ struct Outcome {
   float endX = 0;        ///< the hero's centre x at the end
   int framesSurvived = 0;
   int stomps = 0;        ///< enemies stomped on the way
+  /// Given up early: it could no longer beat the score it was asked to beat.
+  bool cutShort = false;
 };
 
 /// Frames every plan is looked at (about 1.7 s, longer than the highest jump).
@@ -71,7 +73,9 @@ constexpr int kHorizonFrames = 100;
 Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
                  int horizon = kHorizonFrames);
 
-/// The best plan from `start`; `current` (already shifted to now) is weighed too.
-Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world);
+/// The best plan from `start`; `current` (already shifted to now) is weighed
+/// too, and `currentOutcome`, when given, is its Evaluate from `start`.
+Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world,
+                const Outcome* currentOutcome = nullptr);
 
 }  // namespace autopilot
