@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "foundation/handler_list.h"
+#include "game/controls/desktop_placement.h"
 #include "foundation/player_settings.h"
 #include "ui/widgets/base_button.h"
 
@@ -19,12 +20,16 @@ constexpr eng::Key kSteeringKeys[] = {eng::Key::Left, eng::Key::Right, eng::Key:
 
 void ControlsPanel::DescribeFields(eng::FieldList<ControlsPanel>& f) {
   f.add("touchButtons", &ControlsPanel::touchButtons).add("hideWithKeys", &ControlsPanel::hideWithKeys);
+  f.add("placedButtons", &ControlsPanel::placedButtons);
 }
 
 void ControlsPanel::SetTouchMode(bool touch) {
   touchMode_ = touch;
   for (eng::ObjectRef& ref : touchButtons)
     if (eng::GameObject* o = ref.get()) o->SetActive(touch);
+  for (eng::ObjectRef& ref : placedButtons)
+    if (eng::GameObject* o = ref.get())
+      if (auto* placement = o->GetBehaviour<DesktopPlacement>()) placement->Apply(touch);
 }
 
 void ControlsPanel::ApplyLook(float scale, float opacity) {

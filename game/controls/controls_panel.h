@@ -19,6 +19,9 @@ class ControlsPanel : public BaseBehaviour {
  public:
   /// The buttons that keys replace (move, jump, fire); pause stays.
   std::vector<eng::ObjectRef> touchButtons;
+  /// Buttons that stay for keyboard players but move out of the play area
+  /// (each with a DesktopPlacement).
+  std::vector<eng::ObjectRef> placedButtons;
   /// Hide touchButtons when keys are in use.
   bool hideWithKeys = true;
 
