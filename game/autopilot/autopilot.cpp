@@ -18,6 +18,7 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "game/skills/help_game.h"
+#include "level/collectibles/star.h"
 #include "level/milestone.h"
 #include "level/water/water_column.h"
 #include "progress/game_manager.h"
@@ -114,7 +115,7 @@ bool Autopilot::IsHazard(const eng::GameObject& o) {
 void Autopilot::DescribeFields(eng::FieldList<Autopilot>& f) {
   f.add("replanEvery", &Autopilot::replanEvery).add("lookBehind", &Autopilot::lookBehind);
   f.add("lookAhead", &Autopilot::lookAhead).add("lookBelow", &Autopilot::lookBelow);
-  f.add("lookAbove", &Autopilot::lookAbove);
+  f.add("lookAbove", &Autopilot::lookAbove).add("giveUpStarAfter", &Autopilot::giveUpStarAfter);
 }
 
 void Autopilot::OnDisable() {
@@ -160,7 +161,9 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
   eng::PhysicsWorld& physics = engine().physics();
   const eng::CharacterController& cc = *hero.controller();
   const eng::Vec3 p = hero.gameObject().position();
-  const eng::Vec2 lo{p.x - lookBehind, p.y - lookBelow}, hi{p.x + lookAhead, p.y + lookAbove};
+  // Going back for a star needs the level behind as well.
+  const float behind = goal == Goal::Stars ? lookAhead : lookBehind;
+  const eng::Vec2 lo{p.x - behind, p.y - lookBelow}, hi{p.x + lookAhead, p.y + lookAbove};
   const uint32_t solidMask = cc.platformMask | cc.oneWayPlatformMask;
   hazardCentre_.clear();
   for (eng::Collider* c : physics.OverlapBox((lo + hi) * 0.5f, hi - lo, 0, eng::kAllLayers, true)) {
@@ -206,7 +209,8 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
 }
 
 void Autopilot::Drive(GameScene& game, Player& hero) {
-  const WorldView world = ReadWorld(game, hero);
+  WorldView world = ReadWorld(game, hero);
+  if (goal == Goal::Stars) world.target = NextStar(game, hero);
   const HeroTuning tuning = TuningOf(game, hero);
   HeroState s;
   s.box = hero.box()->bounds();
@@ -265,9 +269,53 @@ void Autopilot::ListTutorials() {
   tutorialsScene_ = scene;
   tutorialsLevel_ = level;
   tutorials_.clear();
+  stars_.clear();
+  givenUp_.clear();
+  targetStar_ = nullptr;
   engine().activeScene().ForEach([&](eng::GameObject& o) {
     if (o.GetBehaviour<TutMileStone>() || o.GetBehaviour<HelpGame>()) tutorials_.emplace_back(&o);
+    if (o.GetBehaviour<Star>()) stars_.emplace_back(&o);
   });
+}
+
+std::optional<eng::Aabb> Autopilot::NextStar(const GameScene& game, const Player& hero) {
+  ListTutorials();
+  const eng::Vec3 p = hero.gameObject().position();
+  const double now = engine().clock().time();
+  const eng::GameObject* nearest = nullptr;
+  eng::Aabb box;
+  float nearestDistance = 1e30f;
+  for (const eng::ObjectHandle& h : stars_) {
+    const eng::GameObject* o = h.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    const Star* star = o->GetBehaviour<Star>();
+    const auto* collider = o->GetBehaviour<eng::Collider>();
+    if (!star || !collider || !star->CanCollect()) continue;
+    const std::vector<int>& taken = game.GetListStarCollectedId();
+    if (std::find(taken.begin(), taken.end(), star->id) != taken.end()) continue;
+    if (std::find(givenUp_.begin(), givenUp_.end(), o) != givenUp_.end()) continue;
+    const eng::Aabb b = collider->bounds();
+    // Within what it reads of the level around the hero (and a screen back).
+    const float dx = b.center().x - p.x;
+    if (dx > lookAhead || dx < -2 * lookAhead) continue;
+    const float d = std::abs(dx) + 0.5f * std::abs(b.center().y - p.y);
+    if (d < nearestDistance) {
+      nearestDistance = d;
+      nearest = o;
+      box = b;
+    }
+  }
+  if (nearest != targetStar_) {
+    targetStar_ = nearest;
+    targetSince_ = now;
+  }
+  if (!nearest) return std::nullopt;
+  if (now - targetSince_ > giveUpStarAfter) {
+    givenUp_.push_back(nearest);
+    targetStar_ = nullptr;
+    return std::nullopt;
+  }
+  return box;
 }
 
 bool Autopilot::CloseTutorial() {

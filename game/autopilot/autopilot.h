@@ -17,6 +17,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 #include "game/autopilot/planner.h"
 
 class Enemy;
@@ -30,6 +31,12 @@ namespace autopilot {
 class Autopilot : public eng::Behaviour {
   ENGINE_BEHAVIOUR(Autopilot, eng::Behaviour)
  public:
+  /// What it plays for: the flag by the quickest way, or first every star
+  /// of the level it can reach.
+  enum class Goal { Finish, Stars };
+  Goal goal = Goal::Finish;
+  /// A star it has gone for this long (s) without getting it is given up.
+  float giveUpStarAfter = 12;
   /// Frames between two full re-plans while the current plan stays safe.
   int replanEvery = 8;
   /// How far around the hero the level is read (world units).
@@ -47,8 +54,11 @@ class Autopilot : public eng::Behaviour {
   void Swim(GameScene& game, Player& hero);
   /// Taps Enter while a tutorial panel is up; true while one is.
   bool CloseTutorial();
-  /// Finds the tutorial objects of the scene again when the level changed.
+  /// Finds the tutorial objects and the stars of the scene again when the
+  /// level changed.
   void ListTutorials();
+  /// The box of the star to fetch next, if any.
+  std::optional<eng::Aabb> NextStar(const GameScene& game, const Player& hero);
   WorldView ReadWorld(GameScene& game, Player& hero);
   void Press(const FrameKeys& keys);
 
@@ -78,6 +88,11 @@ class Autopilot : public eng::Behaviour {
   std::vector<eng::ObjectHandle> tutorials_;
   const void* tutorialsScene_ = nullptr;
   const void* tutorialsLevel_ = nullptr;
+  std::vector<eng::ObjectHandle> stars_;
+  /// The star gone for, since when (game clock, s), and those given up.
+  const void* targetStar_ = nullptr;
+  double targetSince_ = 0;
+  std::vector<const void*> givenUp_;
 };
 
 }  // namespace autopilot

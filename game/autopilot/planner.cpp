@@ -22,6 +22,12 @@ constexpr float kGoalBonus = 1000;
 /// A stomp is worth this much distance (units): enough to prefer landing on
 /// an enemy to jumping over it, never a reason to hang back.
 constexpr float kStompBonus = 0.5f;
+/// Touching the target outweighs any distance; short of it each unit of
+/// distance left counts this much.
+constexpr float kTargetBonus = 2000;
+constexpr float kTargetWeight = 10;
+/// A target fetched only by a second plan scores this much less.
+constexpr float kPairCost = 1;
 /// Trigger boxes closer than this touch (world units), as the engine counts them.
 constexpr float kContactMargin = 0.01f;
 
@@ -44,13 +50,32 @@ bool Overlap(const eng::Aabb& a, const eng::Aabb& b) {
 
 /// A jump costs a little only when it would start one: in the air the
 /// plans differ only in how long the keys stay down.
-float Score(const HeroState& start, const Plan& plan, const Outcome& o) {
+float Score(const HeroState& start, const Plan& plan, const Outcome& o, const WorldView& world) {
+  if (world.target) {
+    // Sooner is better; short of it, nearer at the end.
+    return o.touchesTarget ? kTargetBonus - static_cast<float>(o.targetFrame) * 0.01f
+                           : -kTargetWeight * o.targetGap + 0.01f * o.endX;
+  }
   return o.endX + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0) +
          kStompBonus * static_cast<float>(o.stomps);
 }
 
-std::vector<Plan> Candidates(const HeroState& start) {
+/// Gap between two boxes (0 when they touch).
+float Gap(const eng::Aabb& a, const eng::Aabb& b) {
+  const float dx = std::max({0.f, b.min.x - a.max.x, a.min.x - b.max.x});
+  const float dy = std::max({0.f, b.min.y - a.max.y, a.min.y - b.max.y});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+std::vector<Plan> Candidates(const HeroState& start, bool fetching) {
   std::vector<Plan> plans;
+  if (fetching) {
+    // Something to fetch may lie behind or above: jumps to the left too.
+    const int press = start.jumpHeldBefore ? 1 : 0;
+    for (int hold : {8, 16, 40})
+      for (int left : {15, 30, kHorizonFrames}) plans.push_back({.leftUntil = left, .jumpFrom = press, .jumpUntil = press + hold});
+    for (int k : {50, kHorizonFrames}) plans.push_back({.leftUntil = k});
+  }
   for (int k : {0, 6, 15, 30, 50, kHorizonFrames}) plans.push_back({.rightUntil = k});
   for (int k : {10, 25}) plans.push_back({.leftUntil = k});
   if (!start.grounded) {
@@ -127,6 +152,16 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
       ++o.stomps;
     }
     o.framesSurvived = f + 1;
+    if (world.target) {
+      // The flag would end the level before the target is fetched.
+      if (s.box.Overlaps(world.goal)) return o;
+      // Touched on the way counts only if the hero also ends up safe.
+      if (!o.touchesTarget && s.box.Overlaps(*world.target)) {
+        o.touchesTarget = true;
+        o.targetFrame = f + 1;
+      }
+      continue;
+    }
     if (s.box.Overlaps(world.goal)) {
       o.reachesGoal = true;
       break;
@@ -148,6 +183,8 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
   }
   o.endX = s.box.center().x;
   o.safe = o.reachesGoal || s.grounded;
+  if (world.target) o.targetGap = Gap(s.box, *world.target);
+  o.end = s;
   return o;
 }
 
@@ -182,7 +219,7 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
 
 Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world,
                 const Outcome* currentOutcome) {
-  std::vector<Plan> plans = Candidates(start);
+  std::vector<Plan> plans = Candidates(start, world.target.has_value());
   if (current) plans.insert(plans.begin(), *current);
   const Plan* best = nullptr;
   float bestScore = -1e30f;
@@ -196,14 +233,36 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
                           ? *currentOutcome
                           : Play(start, p, tuning, world, kHorizonFrames, best ? &beat : nullptr);
     if (o.cutShort) continue;
-    if (o.safe && Score(start, p, o) > bestScore + 1e-3f) {
+    if (o.safe && Score(start, p, o, world) > bestScore + 1e-3f) {
       best = &p;
-      bestScore = Score(start, p, o);
+      bestScore = Score(start, p, o, world);
     }
     if (o.framesSurvived > longestFrames) {
       longest = &p;
       longestFrames = o.framesSurvived;
     }
+  }
+  if (world.target && best && bestScore < kTargetBonus - 1000) {
+    // No plan fetches the target: look one plan further from where each
+    // safe one ends (onto a ledge, then up to the star), and take the first
+    // step of the best pair.
+    float bestPair = bestScore;
+    const Plan* first = best;
+    for (const Plan& p : plans) {
+      const Outcome o = Play(start, p, tuning, world, kHorizonFrames, nullptr);
+      if (!o.safe || !o.end.grounded) continue;
+      for (const Plan& q : Candidates(o.end, true)) {
+        const Outcome o2 = Play(o.end, q, tuning, world, kHorizonFrames, nullptr);
+        if (!o2.safe) continue;
+        // A pair is worth a little less than the same in one plan.
+        const float pair = Score(o.end, q, o2, world) - kPairCost;
+        if (pair > bestPair + 1e-3f) {
+          bestPair = pair;
+          first = &p;
+        }
+      }
+    }
+    return *first;
   }
   return best ? *best : *longest;
 }

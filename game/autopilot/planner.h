@@ -9,6 +9,7 @@
 // a jump that gets no further.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/autopilot/hero_model.h"
@@ -42,6 +43,10 @@ struct WorldView {
   float killY = -8;       ///< the hero is lost below this (world y)
   /// The flag's trigger; touching it ends the level.
   eng::Aabb goal{{1e9f, -1e9f}, {2e9f, 1e9f}};
+  /// Something to fetch before the flag (a star): plans that touch it win,
+  /// the others are weighed by how close they bring the hero, and the flag
+  /// is kept clear of meanwhile.
+  std::optional<eng::Aabb> target;
 };
 
 /// A key sequence, frame 0 being the next frame.
@@ -63,6 +68,10 @@ struct Outcome {
   float endX = 0;        ///< the hero's centre x at the end
   int framesSurvived = 0;
   int stomps = 0;        ///< enemies stomped on the way
+  bool touchesTarget = false;
+  int targetFrame = 0;   ///< frames until it is touched
+  float targetGap = 0;   ///< distance left to the target at the end
+  HeroState end;         ///< where the plan leaves the hero
   /// Given up early: it could no longer beat the score it was asked to beat.
   bool cutShort = false;
 };
