@@ -27,9 +27,19 @@ void ControlsPanel::SetTouchMode(bool touch) {
   touchMode_ = touch;
   for (eng::ObjectRef& ref : touchButtons)
     if (eng::GameObject* o = ref.get()) o->SetActive(touch);
+  PlaceButtons();
+}
+
+void ControlsPanel::PlaceButtons() {
+  // Not under a finger or a mouse button that is down: the press that
+  // switched the mode may be on one of these buttons, and its release
+  // must find it where it was pressed.
+  for (const eng::PointerState& p : engine().input().pointers())
+    if (p.down || p.released) return;
+  placedTouch_ = touchMode_;
   for (eng::ObjectRef& ref : placedButtons)
     if (eng::GameObject* o = ref.get())
-      if (auto* placement = o->GetBehaviour<DesktopPlacement>()) placement->Apply(touch);
+      if (auto* placement = o->GetBehaviour<DesktopPlacement>()) placement->Apply(touchMode_);
 }
 
 void ControlsPanel::ApplyLook(float scale, float opacity) {
@@ -61,6 +71,7 @@ void ControlsPanel::Start() {
 }
 
 void ControlsPanel::Update() {
+  if (placedTouch_ != touchMode_) PlaceButtons();
   if (!hideWithKeys) return;
   const eng::Input& input = engine().input();
   bool touched = false;
