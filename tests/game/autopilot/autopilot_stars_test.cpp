@@ -32,9 +32,9 @@ TEST_P(AutopilotStars, FetchesEveryStarThenTheFlag) {
   run.Open(TEST_DATA_DIR, level, true);
   run.pilot->goal = autopilot::Autopilot::Goal::Stars;
   std::vector<PlacedStar> stars;
-  // The stars are placed with the level, in its first frames.
+  // The stars are placed with the level, once it is generated.
   const app::RunResult result = run.Play(kMaxFrames, [&](uint64_t frame) {
-    if (frame != 5) return;
+    if (!stars.empty() || frame % 10 != 0) return;
     run.engine->activeScene().ForEach([&](eng::GameObject& o) {
       if (const Star* s = o.GetBehaviour<Star>(); s && o.activeInHierarchy())
         stars.push_back({s->id, {o.position().x, o.position().y}});
