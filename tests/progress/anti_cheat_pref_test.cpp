@@ -14,7 +14,9 @@ namespace {
 using progress_test::ProgressTest;
 
 std::string ReadFixture(const std::string& name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+  // From the source tree's test folder: __FILE__ may be relative to the
+  // build folder (a compiler cache rewrites it), which CTest does not run in.
+  const auto path = std::filesystem::path(TEST_FIXTURE_DIR).parent_path() / "progress" / "fixtures" / name;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
