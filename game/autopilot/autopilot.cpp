@@ -39,6 +39,8 @@ namespace {
 constexpr float kLevelBottomY = -7.5f;
 /// Frames of the current plan checked again between two re-plans.
 constexpr int kCheckFrames = 30;
+/// Frames between two re-plans while moving platforms are in view.
+constexpr int kReplanOnMovers = 4;
 /// In water: keep the hero's centre this far under the surface (units).
 constexpr float kSwimDepth = 0.8f;
 
@@ -253,7 +255,12 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
 
   std::optional<Plan> current;
   if (plan_) current = plan_->Shifted(planAge_);
-  bool replan = !current || planAge_ >= replanEvery;
+  // Riding platforms, a plan ages faster: where they will be is only guessed
+  // from their last frame's speed.
+  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
+    return b.velocity.x != 0 || b.velocity.y != 0;
+  });
+  bool replan = !current || planAge_ >= (platformsMove ? kReplanOnMovers : replanEvery);
   if (!replan) {
     // Between re-plans only the near future is checked again: what lies
     // further was safe when the plan was made and is looked at afresh at

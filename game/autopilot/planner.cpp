@@ -135,14 +135,15 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
   std::vector<bool> gone(world.foes.size(), false);
   std::vector<int> armedFrom(world.foes.size(), 0);
   std::vector<Hazard> shells;
-  // A fight scores by place and height, which the cut-off's bound does not
-  // cover: every plan is played out then.
-  if (world.fight) beat = nullptr;
   // Moving platforms travel on in a copy of the solids, as far as hazards
   // are carried along; a hero standing on one goes with it.
   const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& box) {
     return box.velocity.x != 0 || box.velocity.y != 0;
   });
+  // A fight scores by place and height, and a platform carries the hero
+  // further than his own run: the cut-off's bound covers neither, so every
+  // plan is played out then.
+  if (world.fight || platformsMove) beat = nullptr;
   std::vector<SolidBox> moved;
   if (platformsMove) moved = world.solids;
   const std::vector<SolidBox>& solids = platformsMove ? moved : world.solids;
