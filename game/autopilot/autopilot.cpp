@@ -261,7 +261,11 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
     return b.velocity.x != 0 || b.velocity.y != 0;
   });
   bool replan = !current || planAge_ >= (platformsMove ? kReplanOnMovers : replanEvery);
-  if (!replan) {
+  if (!replan && platformsMove) {
+    // A platform's path is only guessed from its last frame: the whole plan
+    // is checked again, since where it lands may have moved away.
+    replan = !Evaluate(s, *current, tuning, world).safe;
+  } else if (!replan) {
     // Between re-plans only the near future is checked again: what lies
     // further was safe when the plan was made and is looked at afresh at
     // the next re-plan, long before the hero gets there.
