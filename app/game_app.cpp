@@ -292,7 +292,10 @@ int RunGame(const Options& given) {
       if (!o.record.empty()) engine.input().SetRecordingMetadata("level", std::to_string(o.level));
     }
     OpenFirstScene(engine, o);
-    if (o.autoplay) engine.persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
+    if (o.autoplay) {
+      auto* pilot = engine.persistentScene().CreateObject("Autopilot")->AddBehaviour<autopilot::Autopilot>();
+      if (o.autoplayStars) pilot->goal = autopilot::Autopilot::Goal::Stars;
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     RunTrace trace;
     FrameTiming timing;

@@ -56,7 +56,8 @@ std::string UsageText() {
          "  --prefs FILE        preferences file (default: the user's data folder)\n"
          "  --scene NAME        scene to open (Sandbox: the developer sandbox)\n"
          "  --level N           play level N (default: the last unlocked level)\n"
-         "  --autoplay          the built-in autopilot plays the level\n"
+         "  --autoplay [stars]  the built-in autopilot plays the level (stars: it fetches\n"
+         "                      the level's three stars before the flag)\n"
          "  --report FILE       write a JSON summary of the run to FILE (- for standard output)\n"
          "  --trace FILE        write the hero's path, every object's end and their hash to FILE\n"
          "  --size WxH          window or offscreen size in pixels\n"
@@ -89,7 +90,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     std::string v;
     if (a == "--headless") o.headless = true;
     else if (a == "--no-render") o.render = false;
-    else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--autoplay") {
+      o.autoplay = true;
+      if (i + 1 < args.size() && args[i + 1] == "stars") {
+        o.autoplayStars = true;
+        ++i;
+      }
+    }
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--debug-overlay") o.debugOverlay = true;
     else if (a == "--report") { if (!value(o.report)) return std::nullopt; }

@@ -26,6 +26,7 @@ struct Options {
   std::string scene;
   int level = 0;               ///< --level N: open the game scene on level N (0: not given)
   bool autoplay = false;       ///< --autoplay: the built-in bot plays
+  bool autoplayStars = false;  ///< --autoplay stars: it fetches the level's stars before the flag
   std::string report;          ///< --report FILE: JSON summary at the end ("-": standard output)
   std::string trace;           ///< --trace FILE: the run's fingerprint at the end (see run_trace.h)
   int width = 1280, height = 720;

@@ -22,6 +22,7 @@ GAME_DEFINE_BEHAVIOUR(PoolResetOnSceneEnd)
 
 void PoolBase::DescribeFields(eng::FieldList<PoolBase>& f) {
   f.add("_prefab", &PoolBase::_prefab).add("_startingPoolSize", &PoolBase::_startingPoolSize);
+  f.add("_growthShare", &PoolBase::_growthShare);
 }
 
 bool PoolBase::CheckReferences() {
@@ -73,7 +74,13 @@ eng::Behaviour* PoolBase::ActivateFromPool(eng::Vec3 position) {
   EnsureStarted();
   // Copies destroyed behind the pool's back are dropped.
   while (!_objectPool.empty() && !_objectPool.front()) _objectPool.pop_front();
-  if (_objectPool.empty() && !CreateNewPoolObject()) return nullptr;
+  if (_objectPool.empty()) {
+    if (!CreateNewPoolObject()) return nullptr;
+    const size_t held = activeCount_ + _objectPool.size();
+    const float share = std::clamp(_growthShare, 0.f, 4.f);
+    const auto extra = static_cast<size_t>(share * static_cast<float>(held));
+    for (size_t n = 1; n < extra && usable_; ++n) CreateNewPoolObject();
+  }
   eng::Behaviour* item = _objectPool.front().get();
   _objectPool.pop_front();
   item->gameObject().SetPosition(position);

@@ -37,6 +37,11 @@ class PoolBase : public BaseBehaviour {
  public:
   std::string _prefab;        ///< template path copied to fill the pool
   int _startingPoolSize = 5;  ///< copies made when the pool starts
+  /// When the pool runs dry it makes this share of what it holds at once
+  /// (at least one copy): 0 grows one copy at a time, 1 doubles. Pools
+  /// asked for bursts of a varying size (brick debris) double, so that a
+  /// burst a little bigger than the last one still finds its copies.
+  float _growthShare = 0;
   static void DescribeFields(eng::FieldList<PoolBase>& f);
 
   void Start() override { EnsureStarted(); }

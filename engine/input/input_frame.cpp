@@ -8,7 +8,7 @@ namespace eng {
 namespace {
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"Left",  "Right", "Up",    "Down",       "B",
                                                                "Escape", "Menu", "Space", "Enter",      "Debug",
-                                                               "Fullscreen", "Screenshot"};
+                                                               "Fullscreen", "Screenshot", "Digit1", "Digit2"};
 }  // namespace
 
 std::string_view KeyName(Key key) {

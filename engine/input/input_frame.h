@@ -18,7 +18,9 @@ namespace eng {
 /// The game's logical buttons; every device is mapped onto these. `Debug`
 /// (F3) is the developer's: it switches the debug overlay. `Fullscreen` (F11,
 /// Alt+Return) and `Screenshot` (F12) are the desktop window's.
-enum class Key { Left, Right, Up, Down, B, Escape, Menu, Space, Enter, Debug, Fullscreen, Screenshot, Count };
+/// Digit1 and Digit2 are the keyboard's 1 and 2 (the row above the letters
+/// and the keypad), for actions a keyboard player takes now and then.
+enum class Key { Left, Right, Up, Down, B, Escape, Menu, Space, Enter, Debug, Fullscreen, Screenshot, Digit1, Digit2, Count };
 constexpr int kKeyCount = static_cast<int>(Key::Count);
 
 /// The name of a key in replay files and logs ("Left", "Escape", ...).

@@ -31,6 +31,10 @@ std::optional<Key> OwnKeyOfScancode(int sc, bool alt) {
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return alt ? Key::Fullscreen : Key::Enter;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1: return Key::Digit1;
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2: return Key::Digit2;
     default: return SystemKeyOfScancode(sc);
   }
 }

@@ -17,6 +17,7 @@ void TextRenderer::DescribeFields(FieldList<TextRenderer>& f) {
   f.add("alignment", &TextRenderer::alignment).add("bold", &TextRenderer::bold);
   f.add("sortingLayer", &TextRenderer::sortingLayer).add("sortingOrder", &TextRenderer::sortingOrder);
   f.add("visible", &TextRenderer::visible);
+  f.add("outlineColor", &TextRenderer::outlineColor).add("outlineWidth", &TextRenderer::outlineWidth);
 }
 
 void TextRenderer::OnEnable() { engine().render().AddDrawable(this); }
@@ -39,6 +40,22 @@ void TextRenderer::Draw(DrawContext& ctx) {
   float left = alignment == TextAlign::Left ? 0.f : alignment == TextAlign::Center ? -w * 0.5f : -w;
   ScreenQuad quad = ProjectLocalRect(ctx.view, world, {left, -h * 0.5f}, {left + w, h * 0.5f});
   if (quad.OffScreen(ctx.view.screenWidth, ctx.view.screenHeight)) return;
+  const float outline = outlineWidth * emPixels;
+  if (outline > 0 && outlineColor.a > 0) {
+    // Eight copies shifted on screen around the glyphs; under a pixel wide
+    // the outline would only blur the text.
+    constexpr float kDiagonal = 0.7071f;
+    const Vec2 ring[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                          {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+    Color c = outlineColor;
+    c.a *= color.a;
+    if (outline >= 1)
+      for (const Vec2& d : ring) {
+        ScreenQuad shifted = quad;
+        for (Vec2& p : shifted.p) p = p + d * outline;
+        DrawQuad(ctx.renderer, r.texture, shifted, {}, c);
+      }
+  }
   DrawQuad(ctx.renderer, r.texture, quad, {}, color);
 }
 

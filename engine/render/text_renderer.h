@@ -2,7 +2,8 @@
 // object's position is the anchor: the left end, centre or right end of the
 // text per `alignment`, vertically at the middle of the text block. The text
 // follows the object's rotation and scale; `fontSize` is the font's em
-// height in world units.
+// height in world units. An outline is the text drawn in the outline colour
+// in a ring of copies under it.
 #pragma once
 
 #include <string>
@@ -23,6 +24,10 @@ class TextRenderer : public Behaviour, public Colorable, public WorldDrawable {
   Color color{};
   TextAlign alignment = TextAlign::Center;  ///< 0 left, 1 centre, 2 right in data
   bool bold = false;
+  /// Outline around the glyphs, as wide as this share of the em (0: none),
+  /// so the text reads on any background; it fades with the text.
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
   int sortingLayer = 0, sortingOrder = 0;
   bool visible = true;
   static void DescribeFields(FieldList<TextRenderer>& f);

@@ -22,6 +22,7 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "game/skills/help_game.h"
+#include "level/collectibles/star.h"
 #include "level/milestone.h"
 #include "level/platforms/ladder_ob.h"
 #include "level/platforms/stone.h"
@@ -36,6 +37,12 @@ namespace {
 
 /// Below the lowest row of a level the hero is lost (world y; row 0 spans -7..-6).
 constexpr float kLevelBottomY = -7.5f;
+/// Frames of the current plan checked again between two re-plans.
+constexpr int kCheckFrames = 30;
+/// Frames between two re-plans while moving platforms are in view.
+constexpr int kReplanOnMovers = 4;
+/// In water: keep the hero's centre this far under the surface (units).
+constexpr float kSwimDepth = 0.8f;
 
 /// Tags of objects that hurt on touch.
 bool HurtingTag(const std::string& tag) { return tag == Tag::ENEMY || tag == Tag::BOSS || tag == Tag::WATER; }
@@ -52,6 +59,9 @@ bool HurtingBehaviour(const eng::GameObject& o) {
   return false;
 }
 
+/// Past this many remembered objects the forgotten ones are dropped.
+constexpr size_t kKindsKept = 4096;
+
 /// A spout counts as standing unless it has just sunk: it rises after its
 /// bottom wait, and the hero needs this long (s) to get past it.
 constexpr float kSpoutCrossingTime = 1.5f;
@@ -67,14 +77,6 @@ bool SpoutMayRise(const WaterColumn& spout) {
 eng::Aabb SpoutReach(const WaterColumn& spout, const eng::Aabb& now) {
   const float up = spout.posUp.y - spout.gameObject().position().y;
   return {{now.min.x, now.min.y + up}, {now.max.x, now.max.y + up}};
-}
-
-bool IsHazard(const eng::GameObject& o) {
-  for (const eng::GameObject* p = &o; p; p = p->parent()) {
-    if (HurtingTag(p->tag()) || HurtingBehaviour(*p)) return true;
-    if (p->CompareTag(Tag::PLAYER)) return false;
-  }
-  return false;
 }
 
 HeroTuning TuningOf(const GameScene& game, const Player& hero) {
@@ -95,10 +97,34 @@ HeroTuning TuningOf(const GameScene& game, const Player& hero) {
 
 }  // namespace
 
+const Autopilot::Kind& Autopilot::KindOf(const eng::GameObject& o) {
+  Kind& k = kinds_[&o];
+  if (!k.life.expired() && k.behaviours == o.behaviours().size()) return k;
+  if (kinds_.size() > kKindsKept) {
+    std::erase_if(kinds_, [&](const auto& e) { return e.first != &o && e.second.life.expired(); });
+  }
+  Kind& fresh = kinds_[&o];
+  fresh.life = o.lifeToken().Watch();
+  fresh.behaviours = o.behaviours().size();
+  fresh.spout = o.GetBehaviour<WaterColumn>();
+  fresh.enemy = o.GetBehaviour<Enemy>();
+  fresh.turtle = dynamic_cast<const EnemyRua*>(fresh.enemy);
+  fresh.hurting = HurtingBehaviour(o);
+  return fresh;
+}
+
+bool Autopilot::IsHazard(const eng::GameObject& o) {
+  for (const eng::GameObject* p = &o; p; p = p->parent()) {
+    if (HurtingTag(p->tag()) || KindOf(*p).hurting) return true;
+    if (p->CompareTag(Tag::PLAYER)) return false;
+  }
+  return false;
+}
+
 void Autopilot::DescribeFields(eng::FieldList<Autopilot>& f) {
   f.add("replanEvery", &Autopilot::replanEvery).add("lookBehind", &Autopilot::lookBehind);
   f.add("lookAhead", &Autopilot::lookAhead).add("lookBelow", &Autopilot::lookBelow);
-  f.add("lookAbove", &Autopilot::lookAbove);
+  f.add("lookAbove", &Autopilot::lookAbove).add("giveUpStarAfter", &Autopilot::giveUpStarAfter);
 }
 
 void Autopilot::OnDisable() {
@@ -149,14 +175,16 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
   eng::PhysicsWorld& physics = engine().physics();
   const eng::CharacterController& cc = *hero.controller();
   const eng::Vec3 p = hero.gameObject().position();
-  const float behind = fighting_ ? kFightLookBehind : lookBehind;
+  // A boss fight, or going back for a star, needs the level behind as well.
+  const float behind = fighting_ ? kFightLookBehind : goal == Goal::Stars ? lookAhead : lookBehind;
   const eng::Vec2 lo{p.x - behind, p.y - lookBelow}, hi{p.x + lookAhead, p.y + lookAbove};
   const uint32_t solidMask = cc.platformMask | cc.oneWayPlatformMask;
   hazardCentre_.clear();
   for (eng::Collider* c : physics.OverlapBox((lo + hi) * 0.5f, hi - lo, 0, eng::kAllLayers, true)) {
     eng::GameObject& o = c->gameObject();
     if (&o == &hero.gameObject()) continue;
-    if (const auto* spout = o.GetBehaviour<WaterColumn>()) {
+    const Kind& kind = KindOf(o);
+    if (const WaterColumn* spout = kind.spout) {
       if (SpoutMayRise(*spout)) w.hazards.push_back({SpoutReach(*spout, c->bounds()), {}});
       continue;
     }
@@ -166,23 +194,29 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
       // A platform on the move: its speed from where it was a frame ago.
       if (o.GetBehaviour<LadderOb>() || o.GetBehaviour<Stone>()) {
         const eng::Vec2 centre = solid.box.center();
-        if (auto it = lastHazardCentre_.find(c); it != lastHazardCentre_.end())
-          solid.velocity = (centre - it->second) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
-        hazardCentre_[c] = centre;
+        for (const auto& [seen, last] : lastHazardCentre_)
+          if (seen == c) {
+            solid.velocity = (centre - last) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+            break;
+          }
+        hazardCentre_.emplace_back(c, centre);
       }
       w.solids.push_back(solid);
     } else if (c->isTrigger() && IsHazard(o)) {
       const eng::Vec2 centre = c->bounds().center();
       eng::Vec2 v{};
-      if (auto it = lastHazardCentre_.find(c); it != lastHazardCentre_.end())
-        v = (centre - it->second) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
-      hazardCentre_[c] = centre;
+      for (const auto& [seen, last] : lastHazardCentre_)
+        if (seen == c) {
+          v = (centre - last) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+          break;
+        }
+      hazardCentre_.emplace_back(c, centre);
       // A live enemy says what meeting it does; anything else only hurts.
-      const Enemy* enemy = o.GetBehaviour<Enemy>();
+      const Enemy* enemy = kind.enemy;
       if (enemy && !enemy->died && !enemy->inert()) {
         // A shell, resting or spinning, is only jumped over: kicked or
         // stopped under the hero's feet it is soon back at his side.
-        const auto* turtle = dynamic_cast<const EnemyRua*>(enemy);
+        const EnemyRua* turtle = kind.turtle;
         const bool shell = turtle && turtle->inShell;
         Foe foe{c->bounds(), v, !enemy->StompHurts() && !shell, !enemy->SideTouchHurts() && !shell, turtle && !shell};
         ReadBoss(*enemy, foe, w);
@@ -203,7 +237,8 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
 }
 
 void Autopilot::Drive(GameScene& game, Player& hero) {
-  const WorldView world = ReadWorld(game, hero);
+  WorldView world = ReadWorld(game, hero);
+  if (goal == Goal::Stars) world.target = NextStar(game, hero);
   const HeroTuning tuning = TuningOf(game, hero);
   HeroState s;
   s.box = hero.box()->bounds();
@@ -220,8 +255,23 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
 
   std::optional<Plan> current;
   if (plan_) current = plan_->Shifted(planAge_);
-  bool replan = !current || planAge_ >= replanEvery;
-  if (!replan && !Evaluate(s, *current, tuning, world).safe) replan = true;
+  // Riding platforms, a plan ages faster: where they will be is only guessed
+  // from their last frame's speed.
+  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
+    return b.velocity.x != 0 || b.velocity.y != 0;
+  });
+  bool replan = !current || planAge_ >= (platformsMove ? kReplanOnMovers : replanEvery);
+  if (!replan && platformsMove) {
+    // A platform's path is only guessed from its last frame: the whole plan
+    // is checked again, since where it lands may have moved away.
+    replan = !Evaluate(s, *current, tuning, world).safe;
+  } else if (!replan) {
+    // Between re-plans only the near future is checked again: what lies
+    // further was safe when the plan was made and is looked at afresh at
+    // the next re-plan, long before the hero gets there.
+    const Outcome o = Evaluate(s, *current, tuning, world, kCheckFrames);
+    replan = !o.reachesGoal && o.framesSurvived < kCheckFrames;
+  }
   if (replan) {
     plan_ = ChoosePlan(s, current ? &*current : nullptr, tuning, world);
     planAge_ = 0;
@@ -249,14 +299,74 @@ void Autopilot::Swim(GameScene& game, Player& hero) {
   Press(SwimKeys(s));
 }
 
-bool Autopilot::CloseTutorial() {
-  bool shown = false;
+void Autopilot::ListTutorials() {
+  GameScene* game = GameManager::game;
+  const void* scene = &engine().activeScene();
+  const void* level = game ? static_cast<const void*>(game->obLevel.get()) : nullptr;
+  if (scene == tutorialsScene_ && level == tutorialsLevel_) return;
+  tutorialsScene_ = scene;
+  tutorialsLevel_ = level;
+  tutorials_.clear();
+  stars_.clear();
+  givenUp_.clear();
+  targetStar_ = nullptr;
   engine().activeScene().ForEach([&](eng::GameObject& o) {
-    if (shown || !o.activeInHierarchy()) return;
-    if (const auto* tut = o.GetBehaviour<TutMileStone>()) shown = tut->panelShown();
-    // The first-time help pages turn the same way.
-    if (o.GetBehaviour<HelpGame>()) shown = true;
+    if (o.GetBehaviour<TutMileStone>() || o.GetBehaviour<HelpGame>()) tutorials_.emplace_back(&o);
+    if (o.GetBehaviour<Star>()) stars_.emplace_back(&o);
   });
+}
+
+std::optional<eng::Aabb> Autopilot::NextStar(const GameScene& game, const Player& hero) {
+  ListTutorials();
+  const eng::Vec3 p = hero.gameObject().position();
+  const double now = engine().clock().time();
+  const eng::GameObject* nearest = nullptr;
+  eng::Aabb box;
+  float nearestDistance = 1e30f;
+  for (const eng::ObjectHandle& h : stars_) {
+    const eng::GameObject* o = h.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    const Star* star = o->GetBehaviour<Star>();
+    const auto* collider = o->GetBehaviour<eng::Collider>();
+    if (!star || !collider || !star->CanCollect()) continue;
+    const std::vector<int>& taken = game.GetListStarCollectedId();
+    if (std::find(taken.begin(), taken.end(), star->id) != taken.end()) continue;
+    if (std::find(givenUp_.begin(), givenUp_.end(), o) != givenUp_.end()) continue;
+    const eng::Aabb b = collider->bounds();
+    // Within what it reads of the level around the hero (and a screen back).
+    const float dx = b.center().x - p.x;
+    if (dx > lookAhead || dx < -2 * lookAhead) continue;
+    const float d = std::abs(dx) + 0.5f * std::abs(b.center().y - p.y);
+    if (d < nearestDistance) {
+      nearestDistance = d;
+      nearest = o;
+      box = b;
+    }
+  }
+  if (nearest != targetStar_) {
+    targetStar_ = nearest;
+    targetSince_ = now;
+  }
+  if (!nearest) return std::nullopt;
+  if (now - targetSince_ > giveUpStarAfter) {
+    givenUp_.push_back(nearest);
+    targetStar_ = nullptr;
+    return std::nullopt;
+  }
+  return box;
+}
+
+bool Autopilot::CloseTutorial() {
+  ListTutorials();
+  bool shown = false;
+  for (const eng::ObjectHandle& h : tutorials_) {
+    const eng::GameObject* o = h.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    if (const auto* tut = o->GetBehaviour<TutMileStone>()) shown = tut->panelShown();
+    // The first-time help pages turn the same way.
+    if (o->GetBehaviour<HelpGame>()) shown = true;
+    if (shown) break;
+  }
   // Down in one frame, up in the next, as a keyboard player taps it: the
   // panel closes on the release.
   eng::Input& in = engine().input();

@@ -24,6 +24,12 @@ constexpr float kGoalBonus = 1000;
 constexpr float kStompBonus = 0.5f;
 /// A hero's feet this close to a moving platform's top ride on it (world units).
 constexpr float kCarryTouch = 0.05f;
+/// Touching the target outweighs any distance; short of it each unit of
+/// distance left counts this much.
+constexpr float kTargetBonus = 2000;
+constexpr float kTargetWeight = 10;
+/// A target fetched only by a second plan scores this much less.
+constexpr float kPairCost = 1;
 /// Trigger boxes closer than this touch (world units), as the engine counts them.
 constexpr float kContactMargin = 0.01f;
 /// In a boss fight a stomp outweighs any placing (units), and every unit of
@@ -54,13 +60,33 @@ bool Overlap(const eng::Aabb& a, const eng::Aabb& b) {
 /// A jump costs a little only when it would start one: in the air the
 /// plans differ only in how long the keys stay down.
 float Score(const HeroState& start, const Plan& plan, const Outcome& o, const WorldView& world) {
+  if (world.target) {
+    // Sooner is better; short of it, nearer at the end.
+    return o.touchesTarget ? kTargetBonus - static_cast<float>(o.targetFrame) * 0.01f
+                           : -kTargetWeight * o.targetGap + 0.01f * o.endX;
+  }
   const float placing = world.fight ? o.endY * kFightHeightWorth - std::fabs(o.endX - world.fightX) : o.endX;
   return placing + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0) +
          (world.fight ? kFightStompBonus : kStompBonus) * static_cast<float>(o.stomps);
 }
 
+/// Gap between two boxes (0 when they touch).
+float Gap(const eng::Aabb& a, const eng::Aabb& b) {
+  const float dx = std::max({0.f, b.min.x - a.max.x, a.min.x - b.max.x});
+  const float dy = std::max({0.f, b.min.y - a.max.y, a.min.y - b.max.y});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
+  const bool fetching = world.target.has_value();
   std::vector<Plan> plans;
+  if (fetching) {
+    // Something to fetch may lie behind or above: jumps to the left too.
+    const int press = start.jumpHeldBefore ? 1 : 0;
+    for (int hold : {8, 16, 40})
+      for (int left : {15, 30, kHorizonFrames}) plans.push_back({.leftUntil = left, .jumpFrom = press, .jumpUntil = press + hold});
+    for (int k : {50, kHorizonFrames}) plans.push_back({.leftUntil = k});
+  }
   for (int k : {0, 6, 15, 30, 50, kHorizonFrames}) plans.push_back({.rightUntil = k});
   for (int k : {10, 25}) plans.push_back({.leftUntil = k});
   // A boss turns on its way back: a long run away is sometimes the only way out.
@@ -88,32 +114,21 @@ std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
   return plans;
 }
 
-}  // namespace
-
-FrameKeys Plan::At(int frame) const {
-  FrameKeys k;
-  k.right = frame >= rightFrom && frame < rightUntil;
-  k.left = frame >= rightUntil && frame < leftUntil;
-  k.jump = jumpFrom >= 0 && frame >= jumpFrom && frame < jumpUntil;
-  return k;
+/// How far right the hero can get in `frames` frames from speed `v`: the
+/// speed grows by at most `speedUp` a frame up to `vcap`.
+float RightReach(float v, int frames, float vcap, float speedUp, float dt) {
+  const float r = static_cast<float>(frames);
+  if (v >= vcap || speedUp <= 0) return r * vcap * dt;
+  const float n = std::min(r, std::floor((vcap - v) / speedUp));
+  return (n * v + speedUp * n * (n + 1) * 0.5f + (r - n) * vcap) * dt;
 }
 
-Plan Plan::Shifted(int frames) const {
-  Plan p = *this;
-  p.rightUntil = std::max(0, rightUntil - frames);
-  p.rightFrom = std::max(0, rightFrom - frames);
-  p.leftUntil = std::max(0, leftUntil - frames);
-  if (jumpFrom >= 0) {
-    // A hold that began earlier goes on from frame 0.
-    p.jumpFrom = std::max(0, jumpFrom - frames);
-    p.jumpUntil = jumpUntil - frames;
-    if (p.jumpUntil <= 0) p.jumpFrom = p.jumpUntil = -1;
-  }
-  return p;
-}
-
-Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
-                 int horizon) {
+/// Looks at `plan` for `horizon` frames; with `beat`, gives up (cutShort) as
+/// soon as even running flat out for the frames left, taking every stomp and
+/// the flag, could not score above it. The bound is generous, so a plan cut
+/// short could never have won: the choice is the same as without cutting.
+Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world, int horizon,
+             const float* beat) {
   HeroState s = start;
   Outcome o;
   // Foes met so far: a stomped one is out of the way, or leaves its shell.
@@ -122,21 +137,38 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
   std::vector<Hazard> shells;
   // Moving platforms travel on in a copy of the solids, as far as hazards
   // are carried along; a hero standing on one goes with it.
-  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
-    return b.velocity.x != 0 || b.velocity.y != 0;
+  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& box) {
+    return box.velocity.x != 0 || box.velocity.y != 0;
   });
+  // A fight scores by place and height, and a platform carries the hero
+  // further than his own run: the cut-off's bound covers neither, so every
+  // plan is played out then.
+  if (world.fight || platformsMove) beat = nullptr;
   std::vector<SolidBox> moved;
   if (platformsMove) moved = world.solids;
   const std::vector<SolidBox>& solids = platformsMove ? moved : world.solids;
+  // The hero's speed never grows past the larger of the cap and where it starts.
+  const float vcap = std::max(tuning.maxVelocityX, std::abs(start.velocity.x));
+  const float speedUp = std::max(tuning.runUp, tuning.brake);
+  const float jumpScore = plan.jumps() && start.grounded ? -kJumpCost : 0.f;
+  // Where each foe can be while it is followed, widened by the touch margin.
+  std::vector<eng::Aabb> reachable;
+  if (beat)
+    for (const Foe& foe : world.foes) {
+      const eng::Aabb a = FoeBox(foe, 0, kHazardMarginX, kHazardMarginY);
+      const eng::Aabb b = FoeBox(foe, kHazardPredictSeconds, kHazardMarginX, kHazardMarginY);
+      reachable.push_back({{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+                           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}});
+    }
   for (int f = 0; f < horizon; ++f) {
     if (platformsMove && f * tuning.frameSeconds < kHazardPredictSeconds) {
-      for (SolidBox& b : moved) {
-        if (b.velocity.x == 0 && b.velocity.y == 0) continue;
-        const eng::Vec2 d = b.velocity * tuning.frameSeconds;
-        const bool onIt = s.grounded && std::abs(s.box.min.y - b.box.max.y) < kCarryTouch &&
-                          s.box.min.x < b.box.max.x && s.box.max.x > b.box.min.x;
-        b.box.min += d;
-        b.box.max += d;
+      for (SolidBox& box : moved) {
+        if (box.velocity.x == 0 && box.velocity.y == 0) continue;
+        const eng::Vec2 d = box.velocity * tuning.frameSeconds;
+        const bool onIt = s.grounded && std::abs(s.box.min.y - box.box.max.y) < kCarryTouch &&
+                          s.box.min.x < box.box.max.x && s.box.max.x > box.box.min.x;
+        box.box.min += d;
+        box.box.max += d;
         if (onIt) {
           s.box.min += d;
           s.box.max += d;
@@ -166,18 +198,74 @@ Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tun
       ++o.stomps;
     }
     o.framesSurvived = f + 1;
+    if (world.target) {
+      // The flag would end the level before the target is fetched.
+      if (s.box.Overlaps(world.goal)) return o;
+      // Touched on the way counts only if the hero also ends up safe.
+      if (!o.touchesTarget && s.box.Overlaps(*world.target)) {
+        o.touchesTarget = true;
+        o.targetFrame = f + 1;
+      }
+      continue;
+    }
     if (s.box.Overlaps(world.goal)) {
       o.reachesGoal = true;
       break;
+    }
+    if (beat) {
+      const float reach = RightReach(s.velocity.x, horizon - f - 1, vcap, speedUp, tuning.frameSeconds);
+      const bool goalInReach = world.goal.min.x <= s.box.max.x + reach;
+      // Only foes the hero could still get to may add a stomp.
+      float stomps = static_cast<float>(o.stomps);
+      for (size_t k = 0; k < world.foes.size(); ++k)
+        if (!gone[k] && reachable[k].min.x <= s.box.max.x + reach && reachable[k].max.x >= s.box.min.x - reach) ++stomps;
+      const float bound =
+          s.box.center().x + reach + jumpScore + kStompBonus * stomps + (goalInReach ? kGoalBonus : 0.f);
+      if (bound <= *beat) {
+        o.cutShort = true;
+        return o;
+      }
     }
   }
   o.endX = s.box.center().x;
   o.endY = s.box.min.y;
   o.safe = o.reachesGoal || s.grounded;
+  if (world.target) o.targetGap = Gap(s.box, *world.target);
+  o.end = s;
   return o;
 }
 
-Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world) {
+}  // namespace
+
+FrameKeys Plan::At(int frame) const {
+  FrameKeys k;
+  k.right = frame >= rightFrom && frame < rightUntil;
+  k.left = frame >= rightUntil && frame < leftUntil;
+  k.jump = jumpFrom >= 0 && frame >= jumpFrom && frame < jumpUntil;
+  return k;
+}
+
+Plan Plan::Shifted(int frames) const {
+  Plan p = *this;
+  p.rightUntil = std::max(0, rightUntil - frames);
+  p.rightFrom = std::max(0, rightFrom - frames);
+  p.leftUntil = std::max(0, leftUntil - frames);
+  if (jumpFrom >= 0) {
+    // A hold that began earlier goes on from frame 0.
+    p.jumpFrom = std::max(0, jumpFrom - frames);
+    p.jumpUntil = jumpUntil - frames;
+    if (p.jumpUntil <= 0) p.jumpFrom = p.jumpUntil = -1;
+  }
+  return p;
+}
+
+Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
+                 int horizon) {
+  return Play(start, plan, tuning, world, horizon, nullptr);
+}
+
+Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world,
+                const Outcome* currentOutcome) {
   std::vector<Plan> plans = Candidates(start, world);
   if (current) plans.insert(plans.begin(), *current);
   const Plan* best = nullptr;
@@ -185,7 +273,13 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
   const Plan* longest = &plans.front();
   int longestFrames = -1;
   for (const Plan& p : plans) {
-    const Outcome o = Evaluate(start, p, tuning, world);
+    // Once a safe plan is found the rest only need to beat it; a plan cut
+    // short could not have, and the longest survivor only counts without one.
+    const float beat = bestScore + 1e-3f;
+    const Outcome o = current && currentOutcome && &p == &plans.front()
+                          ? *currentOutcome
+                          : Play(start, p, tuning, world, kHorizonFrames, best ? &beat : nullptr);
+    if (o.cutShort) continue;
     if (o.safe && Score(start, p, o, world) > bestScore + 1e-3f) {
       best = &p;
       bestScore = Score(start, p, o, world);
@@ -194,6 +288,28 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
       longest = &p;
       longestFrames = o.framesSurvived;
     }
+  }
+  if (world.target && best && bestScore < kTargetBonus - 1000) {
+    // No plan fetches the target: look one plan further from where each
+    // safe one ends (onto a ledge, then up to the star), and take the first
+    // step of the best pair.
+    float bestPair = bestScore;
+    const Plan* first = best;
+    for (const Plan& p : plans) {
+      const Outcome o = Play(start, p, tuning, world, kHorizonFrames, nullptr);
+      if (!o.safe || !o.end.grounded) continue;
+      for (const Plan& q : Candidates(o.end, world)) {
+        const Outcome o2 = Play(o.end, q, tuning, world, kHorizonFrames, nullptr);
+        if (!o2.safe) continue;
+        // A pair is worth a little less than the same in one plan.
+        const float pair = Score(o.end, q, o2, world) - kPairCost;
+        if (pair > bestPair + 1e-3f) {
+          bestPair = pair;
+          first = &p;
+        }
+      }
+    }
+    return *first;
   }
   return best ? *best : *longest;
 }

@@ -9,6 +9,7 @@
 // a jump that gets no further.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/autopilot/hero_model.h"
@@ -51,6 +52,10 @@ struct WorldView {
   /// to the left are tried as well.
   bool fight = false;
   float fightX = 0;
+  /// Something to fetch before the flag (a star): plans that touch it win,
+  /// the others are weighed by how close they bring the hero, and the flag
+  /// is kept clear of meanwhile.
+  std::optional<eng::Aabb> target;
 };
 
 /// A key sequence, frame 0 being the next frame.
@@ -73,6 +78,12 @@ struct Outcome {
   float endY = 0;        ///< the hero's feet at the end (world y)
   int framesSurvived = 0;
   int stomps = 0;        ///< enemies stomped on the way
+  bool touchesTarget = false;
+  int targetFrame = 0;   ///< frames until it is touched
+  float targetGap = 0;   ///< distance left to the target at the end
+  HeroState end;         ///< where the plan leaves the hero
+  /// Given up early: it could no longer beat the score it was asked to beat.
+  bool cutShort = false;
 };
 
 /// Frames every plan is looked at (about 1.7 s, longer than the highest jump).
@@ -81,7 +92,9 @@ constexpr int kHorizonFrames = 100;
 Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
                  int horizon = kHorizonFrames);
 
-/// The best plan from `start`; `current` (already shifted to now) is weighed too.
-Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world);
+/// The best plan from `start`; `current` (already shifted to now) is weighed
+/// too, and `currentOutcome`, when given, is its Evaluate from `start`.
+Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world,
+                const Outcome* currentOutcome = nullptr);
 
 }  // namespace autopilot

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "foundation/handler_list.h"
+#include "game/controls/desktop_placement.h"
 #include "foundation/player_settings.h"
 #include "ui/widgets/base_button.h"
 
@@ -19,12 +20,26 @@ constexpr eng::Key kSteeringKeys[] = {eng::Key::Left, eng::Key::Right, eng::Key:
 
 void ControlsPanel::DescribeFields(eng::FieldList<ControlsPanel>& f) {
   f.add("touchButtons", &ControlsPanel::touchButtons).add("hideWithKeys", &ControlsPanel::hideWithKeys);
+  f.add("placedButtons", &ControlsPanel::placedButtons);
 }
 
 void ControlsPanel::SetTouchMode(bool touch) {
   touchMode_ = touch;
   for (eng::ObjectRef& ref : touchButtons)
     if (eng::GameObject* o = ref.get()) o->SetActive(touch);
+  PlaceButtons();
+}
+
+void ControlsPanel::PlaceButtons() {
+  // Not under a finger or a mouse button that is down: the press that
+  // switched the mode may be on one of these buttons, and its release
+  // must find it where it was pressed.
+  for (const eng::PointerState& p : engine().input().pointers())
+    if (p.down || p.released) return;
+  placedTouch_ = touchMode_;
+  for (eng::ObjectRef& ref : placedButtons)
+    if (eng::GameObject* o = ref.get())
+      if (auto* placement = o->GetBehaviour<DesktopPlacement>()) placement->Apply(touchMode_);
 }
 
 void ControlsPanel::ApplyLook(float scale, float opacity) {
@@ -56,6 +71,7 @@ void ControlsPanel::Start() {
 }
 
 void ControlsPanel::Update() {
+  if (placedTouch_ != touchMode_) PlaceButtons();
   if (!hideWithKeys) return;
   const eng::Input& input = engine().input();
   bool touched = false;

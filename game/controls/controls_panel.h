@@ -8,6 +8,7 @@
 // the next touch.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -19,6 +20,9 @@ class ControlsPanel : public BaseBehaviour {
  public:
   /// The buttons that keys replace (move, jump, fire); pause stays.
   std::vector<eng::ObjectRef> touchButtons;
+  /// Buttons that stay for keyboard players but move out of the play area
+  /// (each with a DesktopPlacement).
+  std::vector<eng::ObjectRef> placedButtons;
   /// Hide touchButtons when keys are in use.
   bool hideWithKeys = true;
 
@@ -35,6 +39,10 @@ class ControlsPanel : public BaseBehaviour {
   void Update() override;
 
  private:
+  /// Moves the placed buttons to the places of the current mode, once no
+  /// pointer is down.
+  void PlaceButtons();
   bool touchMode_ = true;
+  std::optional<bool> placedTouch_;  ///< the mode the placed buttons sit for
   std::vector<eng::Vec3> dataScales_;  // each touch button's scale as the data gives it
 };

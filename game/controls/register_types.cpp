@@ -3,6 +3,7 @@
 
 #include "engine/core/type_registry.h"
 #include "game/controls/controls_panel.h"
+#include "game/controls/desktop_placement.h"
 #include "game/controls/move_control.h"
 #include "game/controls/player_action.h"
 #include "ui/widgets/register_types.h"
@@ -13,4 +14,5 @@ void RegisterControlsTypes(eng::TypeRegistry& registry) {
   registry.Register<MoveControl>();
   registry.Register<ControlsPanel>();
   registry.Register<PlayerAction>();
+  registry.Register<DesktopPlacement>();
 }

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_text.h"
 #include "foundation/app_utils.h"
 #include "foundation/events.h"
@@ -22,7 +25,8 @@ void UseSkillItem::DescribeFields(eng::FieldList<UseSkillItem>& f) {
       .add("obNum", &UseSkillItem::obNum)
       .add("obAdd", &UseSkillItem::obAdd)
       .add("btnClick", &UseSkillItem::btnClick)
-      .add("itemType", &UseSkillItem::itemType);
+      .add("itemType", &UseSkillItem::itemType)
+      .add("key", &UseSkillItem::key);
 }
 
 void UseSkillItem::DescribeHandlers(HandlerList<UseSkillItem>& h) {
@@ -38,6 +42,13 @@ void UseSkillItem::OnEnable() {
     }
   }
   ShowNum();
+}
+
+void UseSkillItem::Update() {
+  if (key.empty()) return;
+  // A name that is no key is a data slip: the button still takes taps.
+  const std::optional<eng::Key> k = eng::KeyFromName(key);
+  if (k && engine().input().Pressed(*k)) Click();
 }
 
 void UseSkillItem::OnUpdateBuy(const UpdateBuyEvent&) { ShowNum(); }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/object_ref.h"
 #include "foundation/base_behaviour.h"
@@ -30,6 +31,8 @@ class UseSkillItem : public BaseBehaviour {
   eng::ObjectRef btnClick;  ///< with the BaseButton tapped ("" is this object)
   /// Which item (its `type`; every behaviour's type() is its class).
   UseSkillItemType itemType = UseSkillItemType::POWER;
+  /// The key that taps the button, by its name ("Digit1"); "" for none.
+  std::string key;
   /// What using the item does (the session sets it).
   std::function<void()> usedAction;
 
@@ -44,6 +47,7 @@ class UseSkillItem : public BaseBehaviour {
   void Click();
 
   void OnEnable() override;
+  void Update() override;
 
  private:
   /// One pack bought with coins; false when none is offered or coins are short.

@@ -44,6 +44,7 @@ TEST_F(ObjectPools, ReturnedCopiesAreReusedAndReset) {
 
 TEST_F(ObjectPools, AGrownPoolMakesNothingMoreForTheNextAttempt) {
   auto* pieces = ObjectPool::PoolOf(pools->poolBreakPath);
+  int afterFirst = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::vector<BreakPath*> out;
     for (int k = 0; k < 250; ++k) out.push_back(pools->GetBreakPath({}));
@@ -51,8 +52,10 @@ TEST_F(ObjectPools, AGrownPoolMakesNothingMoreForTheNextAttempt) {
     pools->ResetAllPool();
     EXPECT_EQ(pieces->activeCount(), 0u);
     EXPECT_EQ(pieces->freeCount(), static_cast<size_t>(pieces->copiesMade()));
+    if (attempt == 0) afterFirst = pieces->copiesMade();
   }
-  EXPECT_EQ(pieces->copiesMade(), 250);
+  EXPECT_GE(afterFirst, 250);
+  EXPECT_EQ(pieces->copiesMade(), afterFirst);
 }
 
 TEST_F(ObjectPools, ResetAllPoolTakesEveryCopyBack) {

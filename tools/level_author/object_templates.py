@@ -422,7 +422,7 @@ def pooled():
     # Points float over everything in the level but the screen's own layers.
     write("ScoreUp", {"name": "ScoreUp", "components": [
         {"type": "TextRenderer", "text": "0", "fontSize": 0.5, "color": "#fff6d5", "bold": True,
-         "sortingLayer": COVERS + 1}, {"type": "ScoreUp"}]})
+         "outlineColor": "#2b1d0e", "outlineWidth": 0.07, "sortingLayer": COVERS + 1}, {"type": "ScoreUp"}]})
     write("Bullet", {"name": "Bullet", "components": [
         sprite(art("bullet"), (0.5, 0.5), layer=ENEMIES), box((0.4, 0.4), trigger=True), {"type": "Bullet"}]})
     write("BrickCoin", brick("BrickCoin", "brick_coin", "BrickCoin", {
@@ -444,9 +444,16 @@ def pooled():
     holder = {"type": "ObjectPool"}
     for field, (child, _, _, _) in zip(fields, pools):
         holder[field] = child
+    # Brick debris comes in bursts of a varying size: that pool doubles when it runs dry.
+    growth = {"BreakPaths": 1}
+
+    def pool(child, kind, t, n):
+        fields = {"type": kind, "_prefab": "Prefabs/Level/" + t, "_startingPoolSize": n}
+        if child in growth:
+            fields["_growthShare"] = growth[child]
+        return {"name": child, "components": [fields]}
     write("ObjectPool", {"name": "ObjectPool", "components": [holder], "children": [
-        {"name": child, "components": [{"type": kind, "_prefab": "Prefabs/Level/" + t, "_startingPoolSize": n}]}
-        for child, kind, t, n in pools]})
+        pool(*p) for p in pools]})
 
 
 def trail(colour, rate=30, life=0.3, size=0.22):

@@ -102,5 +102,37 @@ TEST(AutopilotPlanner, JumpsAGapOnlyWhenRunningOnWouldFallIn) {
   EXPECT_LT(autopilot::Evaluate(heroAt(9.5f), blocked, tuning, world).endX, 10.5f);
 }
 
+TEST(AutopilotPlanner, GoesForATargetAboveOrBehindAndKeepsOffTheFlagUntilThen) {
+  autopilot::WorldView world;
+  world.solids = {{{{-20, -7}, {40, -6}}, false}};
+  world.goal = {{6, -6}, {7, 0}};
+  const autopilot::HeroTuning tuning;
+  HeroState s;
+  s.box = {{0.6f, -6}, {1.4f, -5.1f}};
+  s.grounded = true;
+  struct Case {
+    const char* what;
+    eng::Aabb star;
+  } cases[] = {
+      {"over the head", {{0.6f, -3.5f}, {1.4f, -2.7f}}},
+      {"ahead, a hop up", {{4, -4.5f}, {4.8f, -3.7f}}},
+      {"behind", {{-6, -5.5f}, {-5.2f, -4.7f}}},
+  };
+  for (const Case& c : cases) {
+    world.target = c.star;
+    const autopilot::Plan plan = autopilot::ChoosePlan(s, nullptr, tuning, world);
+    const autopilot::Outcome o = autopilot::Evaluate(s, plan, tuning, world);
+    EXPECT_TRUE(o.touchesTarget) << c.what;
+    EXPECT_TRUE(o.safe) << c.what;
+  }
+  // Out of reach up high: it stays near the star rather than running into the flag.
+  world.target = eng::Aabb{{2, 4}, {2.8f, 4.8f}};
+  const autopilot::Plan wait = autopilot::ChoosePlan(s, nullptr, tuning, world);
+  autopilot::WorldView finishing = world;
+  finishing.target.reset();
+  EXPECT_FALSE(autopilot::Evaluate(s, wait, tuning, finishing).reachesGoal);
+  EXPECT_TRUE(autopilot::ChoosePlan(s, nullptr, tuning, finishing).rightUntil > 0) << "without a star it runs for the flag";
+}
+
 }  // namespace
 }  // namespace game_test

@@ -109,6 +109,35 @@ TEST(ControlsPanelTest, OnADesktopTheTouchButtonsWaitForAFingerNotAMouseClick) {
   EXPECT_TRUE(p.Object("ButtonJump")->activeInHierarchy());
 }
 
+TEST(ControlsPanelTest, OnADesktopTheItemButtonsSitInACornerWithTheirKeys) {
+  Panel p(1920, 1080);
+  ASSERT_FALSE(p.panel->touchMode());
+  const eng::PixelRect screen{0, 0, 1920, 1080};
+  for (const char* name : {"ButtonUseBullet", "ButtonUsePower"}) {
+    const eng::PixelRect r = p.Rect(name);
+    EXPECT_TRUE(Overlap(r, screen)) << name << " on screen";
+    EXPECT_LT(r.x + r.w, 1920 / 4) << name << " at the left edge, out of the way ahead of the hero";
+    EXPECT_GT(r.y + r.h, 1080 * 0.85f) << name << " at the bottom edge";
+  }
+  EXPECT_TRUE(p.Object("ButtonUseBullet")->activeInHierarchy());
+  auto hintShown = [&](const char* name) {
+    eng::GameObject* key = p.engine.activeScene().Find(std::string("ViewButton/") + name + "/Key");
+    return key && key->activeInHierarchy();
+  };
+  EXPECT_TRUE(hintShown("ButtonUseBullet"));
+  EXPECT_TRUE(hintShown("ButtonUsePower"));
+  const eng::PixelRect desk = p.Rect("ButtonUsePower");
+  p.panel->SetTouchMode(true);
+  p.engine.Step();
+  const eng::PixelRect touch = p.Rect("ButtonUsePower");
+  EXPECT_GT(touch.x, 1920 / 2) << "back at the thumb's place on the right";
+  EXPECT_FALSE(Overlap(desk, touch));
+  EXPECT_FALSE(hintShown("ButtonUsePower"));
+  p.panel->SetTouchMode(false);
+  p.engine.Step();
+  EXPECT_EQ(p.Rect("ButtonUsePower").x, desk.x) << "and to the corner again with keys";
+}
+
 TEST(ControlsPanelTest, TouchButtonsHideWhileKeysAreUsedAndReturnWithATouch) {
   Panel p(1920, 1080);
   p.engine.input().InjectPointer(1, {960, 300}, true);  // a touch player

@@ -77,6 +77,20 @@ TEST_F(UseSkillItemTest, APowerItemMakesTheHeroBigAndSpendsOne) {
   }
 }
 
+TEST_F(UseSkillItemTest, ItsKeyUsesTheItemAsATapWould) {
+  GameManager::me.power = 0;
+  game->RestartGame();
+  PlayUntilReady();
+  GameManager::me.power = 2;
+  Frame({eng::Key::Digit2});
+  Frames(3);
+  EXPECT_TRUE(player()->powerUps.isBig);
+  EXPECT_EQ(GameManager::me.power, 1);
+  Frame({eng::Key::Digit1});  // the bullet item's key spends no power item
+  Frames(3);
+  EXPECT_EQ(GameManager::me.power, 1);
+}
+
 TEST_F(UseSkillItemTest, TheBulletItemNeedsBulletsInTheAttemptAndSpendsNone) {
   GameManager::me.bullet = 4;
   game->numBullet = 0;
