@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <list>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +19,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct _TTF_Font;
 
 namespace eng {
@@ -38,6 +41,12 @@ class TextCache {
   };
   /// White text at an integral pixel size; lines split at '\n' and aligned.
   Rendered Get(const std::string& utf8, int pixelSize, bool bold, TextAlign align);
+  /// Text in `fill`'s colour inside an outline `outlinePx` wide in
+  /// `outline`'s, composed once into one texture (drawn untinted, faded by
+  /// alpha): one copy a frame instead of a ring of copies. The texture is
+  /// `outlinePx` larger than the plain text on every side.
+  Rendered GetOutlined(const std::string& utf8, int pixelSize, bool bold, TextAlign align, int outlinePx,
+                       const uint8_t (&fill)[4], const uint8_t (&outline)[4]);
   /// Width and height in pixels the text takes at `pixelSize`.
   Vec2 Measure(const std::string& utf8, float pixelSize, bool bold);
   /// A font-free guess at the size: average glyph widths by code point.
@@ -52,14 +61,17 @@ class TextCache {
     std::string key;
     Rendered rendered;
   };
-  _TTF_Font* Font(int pixelSize, bool bold);
+  _TTF_Font* Font(int pixelSize, bool bold, int outlinePx = 0);
+  /// The cached texture under `key`, most recently used now; null if none.
+  const Rendered* Find(const std::string& key);
+  Rendered Keep(std::string key, SDL_Surface* surface);
   void CloseFonts();
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
   bool fontsUsable_ = false;
   bool fontErrorLogged_ = false;
-  std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+  std::map<std::tuple<int, bool, int>, _TTF_Font*> fonts_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };
