@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/blend_fill.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite_cache.h"
 
@@ -147,6 +148,8 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPo
   const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (!texture) {
+    const uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
+    if (c.a < 255 && BlendFillInFramebuffer(renderer, dst.x, dst.y, dst.w, dst.h, rgba)) return true;
     // An opaque fill is a plain fill for the software renderer, not a blend.
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/blend_fill.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/text_cache.h"
@@ -130,6 +131,8 @@ void SdlCanvas::DrawLine(Vec2 a, Vec2 b, float width, Color color) {
 void SdlCanvas::FillRect(const PixelRect& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0) return;
   SDL_Color c = ToSdl(color);
+  const uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
+  if (c.a > 0 && c.a < 255 && BlendFillInFramebuffer(renderer_, rect.x, rect.y, rect.w, rect.h, rgba)) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
