@@ -26,16 +26,25 @@ void BlendFillSurface(SDL_Surface* s, int x, int y, int w, int h, const uint8_t 
   const Uint32 premultiplied = SDL_MapRGBA(s->format, static_cast<Uint8>(Mul255(rgba[0], a)),
                                            static_cast<Uint8>(Mul255(rgba[1], a)),
                                            static_cast<Uint8>(Mul255(rgba[2], a)), static_cast<Uint8>(a));
+  // A byte no channel uses (the X of XRGB) is left 0, as SDL writes it.
+  const Uint32 used = s->format->Rmask | s->format->Gmask | s->format->Bmask | s->format->Amask;
   uint8_t add[16];
-  for (int i = 0; i < 16; ++i) add[i] = reinterpret_cast<const uint8_t*>(&premultiplied)[i % 4];
+  uint16_t keep[16];
+  for (int i = 0; i < 16; ++i) {
+    const Uint32 byteMask = Uint32{0xFF} << (8 * (i % 4));  // little-endian bytes of a pixel
+    const Uint32 value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? premultiplied : SDL_Swap32(premultiplied);
+    const bool unused = SDL_BYTEORDER == SDL_LIL_ENDIAN ? !(used & byteMask) : !(SDL_Swap32(used) & byteMask);
+    add[i] = unused ? 0 : static_cast<uint8_t>((value & byteMask) >> (8 * (i % 4)));
+    keep[i] = unused ? 0 : inverse;
+  }
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   for (int row = inside.y; row < inside.y + inside.h; ++row) {
     uint8_t* p = static_cast<uint8_t*>(s->pixels) + row * s->pitch + inside.x * 4;
     const int bytes = inside.w * 4;
     int i = 0;
     for (; i + 16 <= bytes; i += 16)
-      for (int j = 0; j < 16; ++j) p[i + j] = static_cast<uint8_t>(Mul255(p[i + j], inverse) + add[j]);
-    for (; i < bytes; ++i) p[i] = static_cast<uint8_t>(Mul255(p[i], inverse) + add[i % 16]);
+      for (int j = 0; j < 16; ++j) p[i + j] = static_cast<uint8_t>(Mul255(p[i + j], keep[j]) + add[j]);
+    for (; i < bytes; ++i) p[i] = static_cast<uint8_t>(Mul255(p[i], keep[i % 16]) + add[i % 16]);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }

@@ -1,7 +1,8 @@
 // TextCache: the DejaVu Sans fonts (regular and bold, covering Vietnamese
 // diacritics) opened per pixel size, and rendered text textures kept in a
-// bounded least-recently-used cache. Text is rendered white and tinted when
-// drawn, so one texture serves every colour and fade of the same string.
+// bounded least-recently-used cache. Plain text is rendered white and tinted
+// when drawn, so one texture serves every colour and fade of the same
+// string; outlined text keeps its two colours and only fades.
 // Without a renderer (or without the font files) sizes are estimated.
 #pragma once
 
