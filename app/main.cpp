@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
   // raises this bound as large blocks are freed, and then keeps what the
   // raster workers freed in their own arenas: 7 MB of a level's peak.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  // Each raster worker would otherwise get an arena of its own, each keeping
+  // the small blocks its jobs freed: one arena shared by all is 2 to 3 MB
+  // less at a level's peak, and the workers allocate too seldom to queue.
+  mallopt(M_ARENA_MAX, 1);
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;

@@ -80,7 +80,7 @@ eng::ScreenQuad PixelBox(float x0, float y0, float x1, float y1) {
 // pixels, the copy drawn at its raster's own size: a tile's cells (clear
 // ones skipped, those off the screen too), or a texture (a stand-in, scaled).
 void DrawPiece(eng::DrawContext& ctx, const eng::SpriteCache::TileDraw& piece, float left, float top, float screenW,
-               float screenH) {
+               float screenH, float hiddenFrom) {
   const float x = left + piece.area.x, y = top + piece.area.y;
   if (!piece.cells) {
     if (piece.texture)
@@ -93,7 +93,7 @@ void DrawPiece(eng::DrawContext& ctx, const eng::SpriteCache::TileDraw& piece, f
   for (int j = 0; j < cells.rows; ++j) {
     const float y0 = y + static_cast<float>(j * cells.cellHeight) * ky;
     const float y1 = y + static_cast<float>(std::min((j + 1) * cells.cellHeight, cells.height)) * ky;
-    if (y1 <= 0 || y0 >= screenH) continue;
+    if (y1 <= 0 || y0 >= std::min(screenH, hiddenFrom)) continue;
     for (int i = 0; i < cells.columns; ++i) {
       SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)].get();
       const float x0 = x + static_cast<float>(i * cells.cellWidth) * kx;
@@ -201,7 +201,47 @@ void LevelBackdrop::Draw(eng::DrawContext& ctx) {
     if (skyBottom < screenH)
       eng::DrawQuad(ctx.renderer, nullptr, PixelBox(0, skyBottom, screenW, screenH), {}, set_->backgroundColor);
   }
-  for (size_t k = 0; k < count; ++k)
+  // Cells wholly under a nearer layer's covered rows are not drawn: on the
+  // software renderer a hidden blend costs as much as a shown one.
+  for (size_t k = 0; k < count; ++k) layers_[k].coveredFrom = CoveredFrom(layers_[k], std::min(screenH, bottom), screenW);
+  for (size_t k = 0; k < count; ++k) {
+    float hiddenFrom = screenH;
+    for (size_t m = k + 1; m < count; ++m) hiddenFrom = std::min(hiddenFrom, layers_[m].coveredFrom);
     for (const Copy& copy : layers_[k].copies)
-      for (const auto& piece : copy.pieces) DrawPiece(ctx, piece, copy.left, layers_[k].top, screenW, screenH);
+      for (const auto& piece : copy.pieces) DrawPiece(ctx, piece, copy.left, layers_[k].top, screenW, screenH, hiddenFrom);
+  }
+}
+
+float LevelBackdrop::CoveredFrom(const Layer& layer, float bottom, float screenW) {
+  // The opaque cells on the screen, in screen pixels, lowest first; then per
+  // screen column the top of the unbroken opaque run that reaches `bottom`.
+  opaqueCells_.clear();
+  for (const Copy& copy : layer.copies)
+    for (const auto& piece : copy.pieces) {
+      if (!piece.cells) continue;
+      const eng::SpriteCache::Cells& cells = *piece.cells;
+      const float x = copy.left + piece.area.x, y = layer.top + piece.area.y;
+      const float kx = piece.area.w / static_cast<float>(cells.width), ky = piece.area.h / static_cast<float>(cells.height);
+      for (int j = 0; j < cells.rows; ++j)
+        for (int i = 0; i < cells.columns; ++i) {
+          SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)];
+          if (!tex || !eng::SpriteCache::IsOpaque(tex)) continue;
+          opaqueCells_.push_back({x + static_cast<float>(i * cells.cellWidth) * kx, y + static_cast<float>(j * cells.cellHeight) * ky,
+                                  x + static_cast<float>(std::min((i + 1) * cells.cellWidth, cells.width)) * kx,
+                                  y + static_cast<float>(std::min((j + 1) * cells.cellHeight, cells.height)) * ky});
+        }
+    }
+  if (opaqueCells_.empty()) return bottom;
+  std::sort(opaqueCells_.begin(), opaqueCells_.end(), [](const auto& a, const auto& b) { return a[3] > b[3]; });
+  const int width = std::max(0, static_cast<int>(std::ceil(screenW)));
+  columnTop_.assign(static_cast<size_t>(width), bottom);
+  for (const auto& c : opaqueCells_) {
+    // Whole columns inside the cell only: a partly covered column is not covered.
+    const int from = std::max(0, static_cast<int>(std::ceil(c[0]))), to = std::min(width, static_cast<int>(std::floor(c[2])));
+    for (int x = from; x < to; ++x) {
+      float& top = columnTop_[static_cast<size_t>(x)];
+      if (top <= c[3] + 0.5f && c[1] < top) top = c[1];
+    }
+  }
+  return *std::max_element(columnTop_.begin(), columnTop_.end());
 }

@@ -9,6 +9,7 @@
 // camera's own parallax layers.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,15 @@ class LevelBackdrop : public BaseBehaviour, public eng::WorldDrawable {
   struct Layer {
     float width = 0, top = 0, factor = 0;
     std::vector<Copy> copies;
+    /// Screen rows from here down to the layer's bottom are covered, edge
+    /// to edge, by its opaque cells: what lies behind them is not drawn.
+    float coveredFrom = 0;
   };
+  /// Where `layer`'s opaque cells cover the screen's whole width down to
+  /// the layer's bottom row `bottom` (`bottom` itself when nowhere).
+  float CoveredFrom(const Layer& layer, float bottom, float screenW);
+  std::vector<float> columnTop_;                    // scratch of CoveredFrom
+  std::vector<std::array<float, 4>> opaqueCells_;  // likewise
   LayerSize SizeOf(const std::string& picture, const eng::CameraView& view) const;
   void LoadSet();
   Layer layers_[8];  // this frame's, reused

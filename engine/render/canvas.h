@@ -48,6 +48,12 @@ class Canvas {
   /// UTF-8 text; `pos` is the top of the line at the left, centre or right per `align`.
   virtual void DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align,
                         bool bold = false) = 0;
+  /// Text with an outline `outlinePx` wide around its glyphs, in `outline`'s
+  /// colour; both fade with `fill`'s alpha. The default draws the text in a
+  /// ring of copies around the fill: canvases that cannot compose pictures
+  /// (recorders, the null renderer) keep it.
+  virtual void DrawOutlinedText(const std::string& utf8, Vec2 pos, float pixelSize, Color fill, Color outline,
+                                float outlinePx, TextAlign align, bool bold = false);
   /// Width and height in pixels the text would take.
   virtual Vec2 MeasureText(const std::string& utf8, float pixelSize, bool bold = false) = 0;
   /// Clip drawing to a rectangle (scroll views); an empty rect clears the clip.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/blend_fill.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite_cache.h"
 
@@ -111,6 +112,32 @@ void CutToScreen(SDL_Renderer* renderer, SDL_FRect& dst, SDL_Rect& src, bool fli
   cut(dst.y, dst.h, src.y, src.h, static_cast<float>(vp.h), flipY);
 }
 
+// An unscaled copy of a translucent picture with a solid middle: the middle
+// is copied without blending, only the strips around it are blended.
+bool CopySolidApart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+  const SpriteCache::TextureLook* look = SpriteCache::LookOf(texture);
+  if (!look || look->solid[2] <= 0 || static_cast<float>(src.w) != dst.w || static_cast<float>(src.h) != dst.h)
+    return false;
+  const SDL_Rect solid{look->solid[0], look->solid[1], look->solid[2], look->solid[3]};
+  SDL_Rect middle{};
+  if (!SDL_IntersectRect(&solid, &src, &middle)) return false;
+  auto copy = [&](const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return;
+    const SDL_FRect to{dst.x + static_cast<float>(part.x - src.x), dst.y + static_cast<float>(part.y - src.y),
+                       static_cast<float>(part.w), static_cast<float>(part.h)};
+    SDL_RenderCopyF(renderer, texture, &part, &to);
+  };
+  // Above and below the middle across the whole width, then left and right of it.
+  copy({src.x, src.y, src.w, middle.y - src.y});
+  copy({src.x, middle.y + middle.h, src.w, src.y + src.h - middle.y - middle.h});
+  copy({src.x, middle.y, middle.x - src.x, middle.h});
+  copy({middle.x + middle.w, middle.y, src.x + src.w - middle.x - middle.w, middle.h});
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  copy(middle);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 // Most quads are upright rectangles (tiles, backgrounds, unrotated sprites).
 // Those go through the renderer's blit path, which the software renderer does
 // many times faster than triangles; the result covers the same whole pixels.
@@ -121,6 +148,8 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPo
   const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (!texture) {
+    const uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
+    if (c.a < 255 && BlendFillInFramebuffer(renderer, dst.x, dst.y, dst.w, dst.h, rgba)) return true;
     // An opaque fill is a plain fill for the software renderer, not a blend.
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -142,6 +171,7 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPo
   const uint8_t mod[4] = {c.r, c.g, c.b, c.a};
   UseTexture(texture, mod, false);
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0 && c.a == 255 && CopySolidApart(renderer, texture, src, dst)) return true;
   SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   return true;
 }

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/raster_disk_cache.h"
+#include "engine/render/solid_area.h"
 
 namespace eng {
 namespace {
@@ -191,6 +193,10 @@ RasterResult RunRasterJob(const RasterJob& job, RasterDiskCache* disk) {
   // In the renderer's own format, making a texture of it is a copy: no
   // conversion of every pixel on the drawing thread.
   out.surface = ShrinkIfUniform(ToScreenFormat(std::move(s), opaque ? job.opaqueFormat : job.alphaFormat), &out.uniform);
+  if (!opaque && !out.uniform) {
+    const SolidRect solid = SolidAreaWorthSplitting(out.surface.get());
+    out.solid[0] = solid.x, out.solid[1] = solid.y, out.solid[2] = solid.w, out.solid[3] = solid.h;
+  }
   return out;
 }
 

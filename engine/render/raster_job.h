@@ -59,6 +59,9 @@ struct RasterResult {
   bool opaque = false;         ///< no transparent pixel anywhere
   /// One colour all over: `surface` is then that one pixel, drawn as a fill.
   bool uniform = false;
+  /// A large rectangle of `surface` without a transparent pixel (x, y, w,
+  /// h in its pixels; empty when there is none worth drawing apart).
+  int solid[4] = {0, 0, 0, 0};
   bool rasterised = false;     ///< made from the SVG (not read from the disk cache)
   bool fromDisk = false;
   bool stored = false;         ///< a store-only job: the disk cache has it now

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/blend_fill.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/text_cache.h"
@@ -130,6 +131,8 @@ void SdlCanvas::DrawLine(Vec2 a, Vec2 b, float width, Color color) {
 void SdlCanvas::FillRect(const PixelRect& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0) return;
   SDL_Color c = ToSdl(color);
+  const uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
+  if (c.a > 0 && c.a < 255 && BlendFillInFramebuffer(renderer_, rect.x, rect.y, rect.w, rect.h, rgba)) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
@@ -144,15 +147,54 @@ void SdlCanvas::DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, co
   DrawQuad(renderer_, tex, RectQuad(rect.x, rect.y, rect.w, rect.h), {region.u0, region.v0, region.u1, region.v1}, tint);
 }
 
+namespace {
+// Text is rendered at whole pixel sizes. Drawn at the size asked for it
+// would be scaled by up to 2 %, and a scaled, blended copy costs the
+// software renderer a scratch picture each time: within a few percent the
+// raster's own size is drawn instead.
+constexpr float kUnscaledTextWithin = 0.04f;
+
+float TextScale(float pixelSize, int size) {
+  const float k = pixelSize / static_cast<float>(size);
+  return std::fabs(k - 1) <= kUnscaledTextWithin ? 1.f : k;
+}
+
+PixelRect TextRect(Vec2 pos, float w, float h, TextAlign align) {
+  const float x = align == TextAlign::Left ? pos.x : align == TextAlign::Center ? pos.x - w * 0.5f : pos.x - w;
+  return {x, pos.y, w, h};
+}
+}  // namespace
+
 void SdlCanvas::DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align, bool bold) {
   if (utf8.empty() || pixelSize <= 0) return;
   int size = TextCache::QuantiseSize(pixelSize);
   TextCache::Rendered r = texts_.Get(utf8, size, bold, align);
   if (!r.texture) return;
-  float k = pixelSize / static_cast<float>(size);
-  float w = static_cast<float>(r.width) * k, h = static_cast<float>(r.height) * k;
-  float x = align == TextAlign::Left ? pos.x : align == TextAlign::Center ? pos.x - w * 0.5f : pos.x - w;
-  DrawQuad(renderer_, r.texture, RectQuad(x, pos.y, w, h), {}, color);
+  const float k = TextScale(pixelSize, size);
+  const PixelRect at = TextRect(pos, static_cast<float>(r.width) * k, static_cast<float>(r.height) * k, align);
+  DrawQuad(renderer_, r.texture, RectQuad(at.x, at.y, at.w, at.h), {}, color);
+}
+
+void SdlCanvas::DrawOutlinedText(const std::string& utf8, Vec2 pos, float pixelSize, Color fill, Color outline,
+                                 float outlinePx, TextAlign align, bool bold) {
+  if (utf8.empty() || pixelSize <= 0) return;
+  const int size = TextCache::QuantiseSize(pixelSize);
+  const float k = TextScale(pixelSize, size);
+  const int stroke = std::max(1, static_cast<int>(std::lround(outlinePx / k)));
+  const SDL_Color f = ToSdl(fill), o = ToSdl(outline);
+  const uint8_t fillRgba[4] = {f.r, f.g, f.b, 255}, outlineRgba[4] = {o.r, o.g, o.b, o.a};
+  TextCache::Rendered r = texts_.GetOutlined(utf8, size, bold, align, stroke, fillRgba, outlineRgba);
+  if (!r.texture) {
+    Canvas::DrawOutlinedText(utf8, pos, pixelSize, fill, outline, outlinePx, align, bold);
+    return;
+  }
+  // The texture reaches `stroke` past the text on every side; the text
+  // itself sits where DrawText would put it.
+  const float margin = static_cast<float>(stroke) * k;
+  PixelRect at = TextRect(pos, static_cast<float>(r.width) * k - 2 * margin, static_cast<float>(r.height) * k - 2 * margin,
+                          align);
+  at = {at.x - margin, at.y - margin, at.w + 2 * margin, at.h + 2 * margin};
+  DrawQuad(renderer_, r.texture, RectQuad(at.x, at.y, at.w, at.h), {}, Color{1, 1, 1, fill.a});
 }
 
 Vec2 SdlCanvas::MeasureText(const std::string& utf8, float pixelSize, bool bold) {

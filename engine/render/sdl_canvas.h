@@ -33,6 +33,9 @@ class SdlCanvas final : public Canvas {
   void DrawLine(Vec2 a, Vec2 b, float width, Color color) override;
   void DrawText(const std::string& utf8, Vec2 pos, float pixelSize, Color color, TextAlign align,
                 bool bold = false) override;
+  /// Composed once per string, size and colours, then one copy a frame.
+  void DrawOutlinedText(const std::string& utf8, Vec2 pos, float pixelSize, Color fill, Color outline, float outlinePx,
+                        TextAlign align, bool bold = false) override;
   Vec2 MeasureText(const std::string& utf8, float pixelSize, bool bold = false) override;
   void SetClip(const PixelRect& rect) override;
 

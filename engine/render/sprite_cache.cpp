@@ -33,7 +33,8 @@ constexpr double kTakeInBudgetMs = 3;
 constexpr uint64_t kForgetFrames = 120;
 constexpr uint64_t kForgetEvery = 60;
 // The look of every opaque texture that is not of one colour.
-const SpriteCache::TextureLook kOpaqueLook{true, false, {255, 255, 255, 255}};
+const SpriteCache::TextureLook kOpaqueLook{true, false, {255, 255, 255, 255}, {0, 0, 0, 0}};
+constexpr int kNoSolid[4] = {0, 0, 0, 0};
 
 bool EndsWith(const std::string& path, const char* ext) {
   const size_t n = std::char_traits<char>::length(ext);
@@ -282,7 +283,7 @@ bool SpriteCache::Ensure(Raster& r) {
   return r.ready;
 }
 
-sdl::Texture SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, bool uniform) {
+sdl::Texture SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, bool uniform, const int (&solid)[4]) {
   sdl::Texture owned(SDL_CreateTextureFromSurface(renderer_, surface));
   SDL_Texture* tex = owned.get();
   if (!tex) return nullptr;
@@ -298,6 +299,11 @@ sdl::Texture SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, bool un
     looks_[tex] = std::move(look);
   } else if (opaque) {
     SDL_SetTextureUserData(tex, const_cast<TextureLook*>(&kOpaqueLook));
+  } else if (solid[2] > 0 && solid[3] > 0) {
+    auto look = std::make_unique<TextureLook>();
+    std::copy(std::begin(solid), std::end(solid), std::begin(look->solid));
+    SDL_SetTextureUserData(tex, look.get());
+    looks_[tex] = std::move(look);
   }
   return owned;
 }
@@ -336,10 +342,11 @@ void SpriteCache::Store(RasterResult& result) {
     cells->columns = c.columns;
     cells->rows = c.rows;
     for (size_t i = 0; i < c.surfaces.size(); ++i)
-      cells->textures.push_back(c.surfaces[i] ? MakeTexture(c.surfaces[i].get(), c.opaque[i], c.uniform[i]) : nullptr);
+      cells->textures.push_back(c.surfaces[i] ? MakeTexture(c.surfaces[i].get(), c.opaque[i], c.uniform[i], kNoSolid)
+                                              : nullptr);
     r.cellTextures = std::move(cells);
   } else if (result.surface) {
-    sdl::Texture tex = MakeTexture(result.surface.get(), result.opaque, result.uniform);
+    sdl::Texture tex = MakeTexture(result.surface.get(), result.opaque, result.uniform, result.solid);
     if (!tex) {
       r.failed = true;
       MarkBroken(*r.pic, r.pic->path, SDL_GetError());

@@ -173,6 +173,9 @@ class SpriteCache {
     bool opaque = false;   ///< no transparent pixel: may be drawn without blending
     bool uniform = false;  ///< one colour all over, kept as one pixel: drawn as a fill of `rgba`
     uint8_t rgba[4] = {0, 0, 0, 0};
+    /// A rectangle without a transparent pixel (x, y, w, h in texels) in a
+    /// translucent picture, copied without blending; w 0 when none.
+    int solid[4] = {0, 0, 0, 0};
   };
   /// The look of a texture this cache made; null for any other texture.
   static const TextureLook* LookOf(SDL_Texture* texture);
@@ -222,7 +225,7 @@ class SpriteCache {
   void Request(Raster& r, bool now, bool storeOnly = false);
   bool Ensure(Raster& r);
   void Store(RasterResult& result);
-  sdl::Texture MakeTexture(SDL_Surface* surface, bool opaque, bool uniform);
+  sdl::Texture MakeTexture(SDL_Surface* surface, bool opaque, bool uniform, const int (&solid)[4]);
   void DestroyTexture(sdl::Texture& texture);
   void FreeTextures(Raster& r);
   void Forget(Raster& r);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/log.h"
 
@@ -59,9 +60,9 @@ int TextCache::QuantiseSize(float pixelSize) {
   return std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kMaxPixelSize);
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+TTF_Font* TextCache::Font(int pixelSize, bool bold, int outlinePx) {
   if (!fontsUsable_) return nullptr;
-  auto key = std::make_pair(pixelSize, bold);
+  auto key = std::make_tuple(pixelSize, bold, outlinePx);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   if (fonts_.size() >= kMaxFonts) CloseFonts();  // rendered textures do not need them
   sdl::Font font(TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize));
@@ -71,6 +72,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     fontErrorLogged_ = true;
     return nullptr;
   }
+  if (outlinePx > 0) TTF_SetFontOutline(font.get(), outlinePx);
   return (fonts_[key] = std::move(font)).get();
 }
 
@@ -103,21 +105,14 @@ Vec2 TextCache::Measure(const std::string& utf8, float pixelSize, bool bold) {
   return {static_cast<float>(widest) * k, height * k};
 }
 
-TextCache::Rendered TextCache::Get(const std::string& utf8, int pixelSize, bool bold, TextAlign align) {
-  if (utf8.empty() || !renderer_) return {};
-  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-  std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "|" + utf8;
-  if (auto it = index_.find(key); it != index_.end()) {
-    entries_.splice(entries_.begin(), entries_, it->second);
-    return it->second->rendered;
-  }
-  TTF_Font* font = Font(pixelSize, bold);
-  if (!font) return {};
-  TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
-                                                             : TTF_WRAPPED_ALIGN_RIGHT);
-  const sdl::Surface s(TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0));
-  if (!s) return {};
+const TextCache::Rendered* TextCache::Find(const std::string& key) {
+  auto it = index_.find(key);
+  if (it == index_.end()) return nullptr;
+  entries_.splice(entries_.begin(), entries_, it->second);
+  return &it->second->rendered;
+}
+
+TextCache::Rendered TextCache::Keep(std::string key, sdl::Surface s) {
   sdl::Texture texture(SDL_CreateTextureFromSurface(renderer_, s.get()));
   if (!texture) return {};
   const Rendered r{texture.get(), s->w, s->h};
@@ -128,8 +123,58 @@ TextCache::Rendered TextCache::Get(const std::string& utf8, int pixelSize, bool 
     entries_.pop_back();
   }
   entries_.push_front(Entry{key, std::move(texture), r});
-  index_[key] = entries_.begin();
+  index_[std::move(key)] = entries_.begin();
   return r;
+}
+
+namespace {
+void AlignWrapped(TTF_Font* font, TextAlign align) {
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                             : TTF_WRAPPED_ALIGN_RIGHT);
+}
+}  // namespace
+
+TextCache::Rendered TextCache::Get(const std::string& utf8, int pixelSize, bool bold, TextAlign align) {
+  if (utf8.empty() || !renderer_) return {};
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "|" + utf8;
+  if (const Rendered* r = Find(key)) return *r;
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return {};
+  AlignWrapped(font, align);
+  sdl::Surface s(TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+  if (!s) return {};
+  return Keep(std::move(key), std::move(s));
+}
+
+TextCache::Rendered TextCache::GetOutlined(const std::string& utf8, int pixelSize, bool bold, TextAlign align,
+                                           int outlinePx, const uint8_t (&fill)[4], const uint8_t (&outline)[4]) {
+  if (utf8.empty() || !renderer_) return {};
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  outlinePx = std::clamp(outlinePx, 1, pixelSize);
+  char colours[24];
+  std::snprintf(colours, sizeof colours, "%02x%02x%02x%02x%02x%02x%02x", fill[0], fill[1], fill[2], outline[0],
+                outline[1], outline[2], outline[3]);
+  std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "o" +
+                    std::to_string(outlinePx) + colours + "|" + utf8;
+  if (const Rendered* r = Find(key)) return *r;
+  TTF_Font* font = Font(pixelSize, bold);
+  TTF_Font* stroke = font ? Font(pixelSize, bold, outlinePx) : nullptr;
+  // Opening the stroke's font may have closed the others: open the fill's again.
+  if (stroke) font = Font(pixelSize, bold);
+  if (!font || !stroke) return {};
+  AlignWrapped(font, align);
+  AlignWrapped(stroke, align);
+  sdl::Surface under(TTF_RenderUTF8_Blended_Wrapped(stroke, utf8.c_str(),
+                                                   SDL_Color{outline[0], outline[1], outline[2], outline[3]}, 0));
+  const sdl::Surface over(
+      TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{fill[0], fill[1], fill[2], 255}, 0));
+  if (!under || !over) return {};
+  SDL_SetSurfaceBlendMode(over.get(), SDL_BLENDMODE_BLEND);
+  SDL_Rect at{outlinePx, outlinePx, over->w, over->h};
+  SDL_BlitSurface(over.get(), nullptr, under.get(), &at);
+  return Keep(std::move(key), std::move(under));
 }
 
 }  // namespace eng

@@ -106,30 +106,22 @@ void UiText::Draw(Canvas& canvas, const UiDrawArgs& args) {
   const Color fade{1, 1, 1, c.a};
   Vec2 shadow{shadowOffset.x * args.scale.x, -shadowOffset.y * args.scale.y};
   if ((shadow.x != 0 || shadow.y != 0) && shadowColor.a > 0)
-    DrawLines(canvas, origin + shadow, advance, shadowColor * fade, px);
-  float outline = outlineWidth * args.scale.y;
-  if (outline > 0 && outlineColor.a > 0) {
-    // Eight copies around the glyphs; a wide outline gets a second, inner
-    // ring so its diagonals have no gaps.
-    constexpr float kDiagonal = 0.7071f;
-    constexpr float kInnerRingFrom = 3;  // pixels
-    const Vec2 ring[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
-                          {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
-    for (float radius : {outline, outline * 0.5f}) {
-      for (const Vec2& d : ring) DrawLines(canvas, origin + d * radius, advance, outlineColor * fade, px);
-      if (outline < kInnerRingFrom) break;
-    }
-  }
-  DrawLines(canvas, origin, advance, c, px);
+    DrawLines(canvas, origin + shadow, advance, shadowColor * fade, px, 0);
+  const float outline = outlineColor.a > 0 ? outlineWidth * args.scale.y : 0;
+  DrawLines(canvas, origin, advance, c, px, outline);
 }
 
-void UiText::DrawLines(Canvas& canvas, Vec2 origin, float advance, Color c, float px) {
+void UiText::DrawLines(Canvas& canvas, Vec2 origin, float advance, Color c, float px, float outlinePx) {
   float y = origin.y;
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    if (end > start) canvas.DrawText(text.substr(start, end - start), {origin.x, y}, px, c, alignment, bold);
+    if (end > start) {
+      const std::string line = text.substr(start, end - start);
+      if (outlinePx > 0) canvas.DrawOutlinedText(line, {origin.x, y}, px, c, outlineColor, outlinePx, alignment, bold);
+      else canvas.DrawText(line, {origin.x, y}, px, c, alignment, bold);
+    }
     y += advance;
     start = end + 1;
   }

@@ -33,7 +33,7 @@ class UiText : public UiGraphic {
  private:
   /// Draws every line once, the first line's anchor at `origin` (pixels),
   /// each next one `advance` pixels lower.
-  void DrawLines(Canvas& canvas, Vec2 origin, float advance, Color c, float px);
+  void DrawLines(Canvas& canvas, Vec2 origin, float advance, Color c, float px, float outlinePx);
 };
 
 }  // namespace eng
