@@ -224,7 +224,7 @@ float LevelBackdrop::CoveredFrom(const Layer& layer, float bottom, float screenW
       const float kx = piece.area.w / static_cast<float>(cells.width), ky = piece.area.h / static_cast<float>(cells.height);
       for (int j = 0; j < cells.rows; ++j)
         for (int i = 0; i < cells.columns; ++i) {
-          SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)];
+          SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)].get();
           if (!tex || !eng::SpriteCache::IsOpaque(tex)) continue;
           opaqueCells_.push_back({x + static_cast<float>(i * cells.cellWidth) * kx, y + static_cast<float>(j * cells.cellHeight) * ky,
                                   x + static_cast<float>(std::min((i + 1) * cells.cellWidth, cells.width)) * kx,

@@ -10,14 +10,15 @@
 
 #include "engine/render/blend_fill.h"
 #include "engine/render/solid_area.h"
+#include "engine/sdl/sdl_handles.h"
 
 namespace eng {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SurfacePtr = eng::sdl::Surface;
 
 SurfacePtr Gradient(uint32_t format) {
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 67, 5, 32, format), &SDL_FreeSurface);
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 67, 5, 32, format));
   auto* bytes = static_cast<uint8_t*>(s->pixels);
   for (int i = 0; i < s->pitch * s->h; ++i) bytes[i] = static_cast<uint8_t>(i * 37 + i / 7);
   return s;
@@ -36,21 +37,21 @@ TEST(BlendFill, MatchesSdlsOwnBlendedFillToTheByte) {
   for (const Case& c : cases) {
     SurfacePtr ours = Gradient(c.format), sdls = Gradient(c.format);
     BlendFillSurface(ours.get(), 3, 1, 61, 3, c.rgba);  // 61 px: the tail past the 16-byte steps too
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(sdls.get());
+    const eng::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+    SDL_Renderer* r = renderer.get();
     ASSERT_NE(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]);
     const SDL_Rect box{3, 1, 61, 3};
     SDL_RenderFillRect(r, &box);
     SDL_RenderPresent(r);
-    SDL_DestroyRenderer(r);
     EXPECT_EQ(std::memcmp(ours->pixels, sdls->pixels, static_cast<size_t>(ours->pitch * ours->h)), 0)
         << SDL_GetPixelFormatName(c.format) << " alpha " << int{c.rgba[3]};
   }
 }
 
 SurfacePtr Clear(int w, int h) {
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(s.get(), nullptr, 0);
   return s;
 }
