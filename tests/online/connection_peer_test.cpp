@@ -48,6 +48,9 @@ TEST_F(PeerConnection, SessionStartSendsTheProfileThenTheLoginThenTheFollowUps) 
   StartPeer(peer);
   StartSession(peer);
 
+  // The peer may answer a request before it has written it down: wait for
+  // its record of all four.
+  ASSERT_TRUE(RunUntil([&] { return peer.ReceivedNames().size() >= 4; }, std::chrono::seconds(5)));
   const std::vector<nlohmann::json> received = peer.Received();
   ASSERT_EQ(peer.ReceivedNames(),
             (std::vector<std::string>{"CS_INIT_SESSION", "CS_LOG_EVENT", "CS_GET_CHALLENGE_INFO_2", "CS_GET_RANK"}));
