@@ -16,30 +16,16 @@
 #include "game/game_scene.h"
 #include "level/enemy_change_direct.h"
 #include "level/level.h"
+#include "bench/enemy_shelves.h"
 #include "tests/game/autopilot/autopilot_env.h"
 
 namespace {
 
 /// Frames of the ready sequence skipped before placing the enemies (about 3 s).
 constexpr int kWarmupFrames = 200;
-/// Room each enemy gets on the shelf, units.
-constexpr float kSpacing = 1.5f;
-/// The lowest shelf's top, world y: above everything level 1 builds; the
-/// others stack above it, each holding this many enemies.
-constexpr float kShelfTop = 12;
-constexpr float kShelfGap = 4;
-constexpr int kPerShelf = 40;
-
 constexpr std::array kFamilies = {"EnemyNam",  "EnemyNhim",  "EnemyRuaGai",   "EnemySau",       "EnemyCua",
                                   "EnemyWolf", "EnemyZombie", "EnemyReindeed", "EnemyMa",        "EnemyRua",
                                   "EnemyEch",  "EnemyBom",   "EnemySauDat",   "EnemyRuaAoGiap"};
-
-eng::GameObject* Box(eng::Scene& scene, eng::GameObject* parent, const char* name, eng::Vec2 centre, eng::Vec2 size) {
-  eng::GameObject* o = scene.CreateObject(name, parent);
-  o->SetPosition({centre.x, centre.y, 0});
-  o->AddBehaviour<eng::BoxCollider>()->SetSize(size);
-  return o;
-}
 
 std::unique_ptr<autopilot_test::LevelRun> OpenWithEnemies(int count) {
   auto run = std::make_unique<autopilot_test::LevelRun>();
@@ -50,23 +36,7 @@ std::unique_ptr<autopilot_test::LevelRun> OpenWithEnemies(int count) {
   eng::Scene& scene = *root->scene();
   const Level* level = root->GetBehaviour<Level>();
   const float x0 = level->cameraXMin + 2;
-  for (int row = 0; row * kPerShelf < count; ++row) {
-    const int n = std::min(kPerShelf, count - row * kPerShelf);
-    const float top = kShelfTop + row * kShelfGap, length = n * kSpacing + 2;
-    eng::GameObject* shelf = Box(scene, root, "BenchShelf", {x0 + length / 2, top - 0.5f}, {length, 1});
-    shelf->SetLayer(Constant::Layer::PLATFORM);
-    for (float x : {x0 + 0.3f, x0 + length - 0.3f}) {
-      eng::GameObject* m = Box(scene, root, "ChangeDirect", {x, top + 0.5f}, {0.2f, 1});
-      m->SetTag("ChangeDirect");
-      m->GetBehaviour<eng::BoxCollider>()->SetTrigger(true);
-      m->AddBehaviour<EnemyChangeDirect>();
-    }
-    for (int i = 0; i < n; ++i) {
-      const int k = row * kPerShelf + i;
-      eng::GameObject* o = scene.Instantiate(std::string("Prefabs/Level/") + kFamilies[k % kFamilies.size()], root);
-      o->SetPosition({x0 + 1 + i * kSpacing, top + 0.5f, 0});
-    }
-  }
+  bench_support::PlaceOnShelves(root, x0, count, kFamilies);
   run->engine->Step();  // their first frame
   scene.ForEach([](eng::GameObject& o) {
     if (Enemy* e = o.GetBehaviour<Enemy>()) e->Run();

@@ -22,6 +22,7 @@
 #include "level/bullets/dart_bullet.h"
 #include "level/enemy_change_direct.h"
 #include "level/level.h"
+#include "bench/enemy_shelves.h"
 #include "tests/game/autopilot/autopilot_env.h"
 
 namespace {
@@ -29,7 +30,6 @@ namespace {
 constexpr int kWarmupFrames = 200;
 constexpr int kEnemies = 100;
 constexpr int kPerShelf = 50;
-constexpr float kSpacing = 1.5f, kShelfTop = 12, kShelfGap = 4;
 /// Projectiles of each kind, and the slow speed that keeps them in the air.
 constexpr int kDarts = 50, kThrown = 25, kBalls = 25;
 constexpr float kSlowSpeed = 1;
@@ -37,13 +37,6 @@ constexpr float kSlowSpeed = 1;
 constexpr int kReseedFrames = 600;
 
 constexpr std::array kFamilies = {"EnemyNam", "EnemyNhim", "EnemySau", "EnemyWolf", "EnemyRua", "EnemyNguoiDat"};
-
-eng::GameObject* Box(eng::Scene& scene, eng::GameObject* parent, const char* name, eng::Vec2 centre, eng::Vec2 size) {
-  eng::GameObject* o = scene.CreateObject(name, parent);
-  o->SetPosition({centre.x, centre.y, 0});
-  o->AddBehaviour<eng::BoxCollider>()->SetSize(size);
-  return o;
-}
 
 struct Firefight {
   std::unique_ptr<autopilot_test::LevelRun> run;
@@ -72,22 +65,7 @@ std::unique_ptr<Firefight> Open(bool withPieces) {
   eng::Scene& scene = *root->scene();
   const Level* level = root->GetBehaviour<Level>();
   const float x0 = level->cameraXMin + 2;
-  for (int row = 0; row * kPerShelf < kEnemies; ++row) {
-    const int n = std::min(kPerShelf, kEnemies - row * kPerShelf);
-    const float top = kShelfTop + row * kShelfGap, length = n * kSpacing + 2;
-    Box(scene, root, "BenchShelf", {x0 + length / 2, top - 0.5f}, {length, 1})->SetLayer(Constant::Layer::PLATFORM);
-    for (float x : {x0 + 0.3f, x0 + length - 0.3f}) {
-      eng::GameObject* m = Box(scene, root, "ChangeDirect", {x, top + 0.5f}, {0.2f, 1});
-      m->SetTag("ChangeDirect");
-      m->GetBehaviour<eng::BoxCollider>()->SetTrigger(true);
-      m->AddBehaviour<EnemyChangeDirect>();
-    }
-    for (int i = 0; i < n; ++i) {
-      const int k = row * kPerShelf + i;
-      eng::GameObject* o = scene.Instantiate(std::string("Prefabs/Level/") + kFamilies[k % kFamilies.size()], root);
-      o->SetPosition({x0 + 1 + i * kSpacing, top + 0.5f, 0});
-    }
-  }
+  bench_support::PlaceOnShelves(root, x0, kEnemies, kFamilies, {.perShelf = kPerShelf});
   // The pieces fly in a band over the hero, clear of the shelves.
   const eng::Vec3 hero = game->player->gameObject().position();
   auto place = [&](const char* name, int i) {
