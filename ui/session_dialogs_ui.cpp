@@ -3,6 +3,7 @@
 #include "ui/session_dialogs_ui.h"
 
 #include "ui/dialog/dialog_manager.h"
+#include "ui/dialog/dialog_view_common.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialog_services.h"
 #include "ui/localization/localization.h"
@@ -67,7 +68,7 @@ void SessionDialogsUi::ForceCloseSessionDialogs() {
   DialogGameOver::ForceClose();
 }
 
-bool SessionDialogsUi::Showing() const { return DialogManager::showingDialog; }
+bool SessionDialogsUi::Showing() const { return DialogManager::showingDialog || DialogViewCommon::AnyOpenView(); }
 
 bool SessionDialogsUi::CanShowRewardedVideo() const { return DialogServices::Ads().CanShowRewardedVideo(); }
 

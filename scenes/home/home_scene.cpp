@@ -28,6 +28,7 @@
 #include "scenes/scene_widgets.h"
 #include "scenes/splash/splash_scene.h"
 #include "ui/dialog/dialog_manager.h"
+#include "ui/dialog/dialog_view_common.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_confirm.h"
 #include "ui/dialogs/dialog_setting.h"
@@ -102,6 +103,7 @@ void HomeScene::ResetForTests() {
 void HomeScene::OnCreate() {
   MyBaseScene::OnCreate();
   GameManager::home = this;
+  focus_.SetStyle(DialogViewCommon::FocusStyle());
 }
 
 void HomeScene::OnDestroying() {
@@ -328,8 +330,13 @@ void HomeScene::AskQuit() {
 
 void HomeScene::Update() {
   const eng::Input& in = engine().input();
-  if ((in.Pressed(eng::Key::Escape) || in.Held(eng::Key::Menu)) && !isShowDialog && !DialogManager::showingDialog)
-    AskQuit();
+  const bool dialogOpen = isShowDialog || DialogManager::showingDialog || DialogViewCommon::AnyOpenView();
+  if ((in.Pressed(eng::Key::Escape) || in.Held(eng::Key::Menu)) && !dialogOpen) AskQuit();
+  // The home's buttons answer the keys only while no dialog is over them.
+  if (dialogOpen)
+    focus_.Clear();
+  else
+    focus_.Update(engine(), gameObject());
 }
 
 // --- routines ------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/object_ref.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/routines/routine.h"
 #include "foundation/my_base_scene.h"
 
@@ -113,6 +114,11 @@ class HomeScene : public MyBaseScene {
 
  private:
   void WireButtons();
+ public:
+  /// The button the keyboard focus is on, or nullptr while it is hidden.
+  eng::Button* focusedButton() const { return focus_.focused(); }
+
+ private:
   /// Greys out the buttons whose feature is not installed and wires the rest.
   void WireFeature(eng::GameObject* button, const std::function<void()>& open, const char* clickName);
   void OnCoin(const UpdateCoinEvent&) { ShowCoin(); }
@@ -125,4 +131,6 @@ class HomeScene : public MyBaseScene {
   void LogClick(const std::string& button);
   eng::Routine HomeReward();
   eng::Routine DailyReward();
+
+  eng::FocusNavigator focus_;
 };

@@ -23,6 +23,7 @@
 #include "scenes/select_level/circle_zoom_view.h"
 #include "scenes/select_level/item_level.h"
 #include "ui/dialog/dialog_manager.h"
+#include "ui/dialog/dialog_view_common.h"
 #include "ui/dialog_services.h"
 #include "ui/localization/localization.h"
 #include "ui/localization/text_case.h"
@@ -224,7 +225,7 @@ eng::Routine SelectLevelScene::ZoomIntoLevel(ItemLevel* item) {
 
 void SelectLevelScene::Update() {
   const eng::Input& in = engine().input();
-  if (DialogManager::showingDialog || gotoGame) return;
+  if (DialogManager::showingDialog || DialogViewCommon::AnyOpenView() || gotoGame) return;
   if (in.Pressed(eng::Key::Escape) || in.Pressed(eng::Key::Menu)) {
     OnBackClick();
     return;

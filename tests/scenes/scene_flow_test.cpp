@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -31,6 +32,9 @@
 #include "tests/ui/dialog_test_env.h"
 #include "app/startup.h"
 #include "ui/dialog_services.h"
+#include "ui/dialog/dialog_view_common.h"
+#include "ui/dialogs/dialog_confirm.h"
+#include "ui/dialogs/dialog_game_pause.h"
 #include "ui/dialogs/dialog_setting.h"
 #include "ui/dialogs/get_reward.h"
 #include "ui/rewards/dialog_daily_reward.h"
@@ -102,6 +106,15 @@ class SceneFlow : public ::testing::Test {
     EXPECT_EQ(game()->level, level);
     ASSERT_TRUE(Until([&] { return game()->player->isGrounded(); }, 200));
   }
+  /// A key tapped: down for one frame, then up.
+  void Tap(eng::Key key) {
+    engine->input().InjectKey(key, true);
+    engine->Step();
+    engine->input().InjectKey(key, false);
+    engine->Step();
+  }
+  /// The object of the focused button, or nullptr.
+  static eng::GameObject* FocusedObject(eng::Button* focused) { return focused ? &focused->gameObject() : nullptr; }
   /// The whole button is inside the map's viewport.
   bool InView(ItemLevel& item) {
     const eng::PixelRect r = item.gameObject().GetBehaviour<eng::UiRect>()->screenRect();
@@ -237,6 +250,84 @@ TEST_F(SceneFlow, TheMetaButtonsOfHomeAndTheMapOpenTheirDialogsAndPages) {
   Frames(2);
   Click(map()->btnShopCharacter.get());
   EXPECT_TRUE(Until([] { return DialogShopView::IsAwake(); }, 30));
+}
+
+TEST_F(SceneFlow, TheKeyboardAloneGoesFromHomeIntoALevelAndThroughItsPauseDialog) {
+  app::InstallHomeDoors();
+  GameManager::SetLastLevelUnlock(Constant::Mode::NORMAL, 3);
+  Open(EScene::HOME);
+  HomeScene* home = GameManager::home;
+  ASSERT_NE(home, nullptr);
+  // Today's reward offers itself; Back takes it and its notice goes.
+  ASSERT_TRUE(Until([] { return DialogDailyRewardView::IsAwake(); }, 300));
+  Frames(30);
+  Tap(eng::Key::Escape);
+  ASSERT_TRUE(Until([] { return !DialogDailyRewardView::IsAwake() && !GetRewardView::IsAwake(); }, 400));
+  Frames(2);
+  // No focus until a key asks for it; the first shows it on Play, the
+  // largest button, and does nothing else.
+  EXPECT_EQ(home->focusedButton(), nullptr);
+  Tap(eng::Key::Down);
+  ASSERT_NE(home->focusedButton(), nullptr);
+  EXPECT_EQ(&home->focusedButton()->gameObject(), home->btnPlay.get());
+  EXPECT_FALSE(scenes().isChangeScene);
+  // Down reaches the bottom row and Up comes back to Play.
+  Tap(eng::Key::Down);
+  ASSERT_NE(home->focusedButton(), nullptr);
+  EXPECT_NE(&home->focusedButton()->gameObject(), home->btnPlay.get());
+  Tap(eng::Key::Up);
+  ASSERT_NE(home->focusedButton(), nullptr);
+  EXPECT_EQ(&home->focusedButton()->gameObject(), home->btnPlay.get());
+  Tap(eng::Key::Enter);
+  ASSERT_TRUE(Until([&] { return map() != nullptr && !scenes().isChangeScene; }, 120));
+  Frames(40);
+  ASSERT_NE(map()->focused(), nullptr);
+  const int level = map()->focused()->level;
+  Tap(eng::Key::Enter);
+  ExpectPlaying(level);
+
+  Tap(eng::Key::Escape);
+  ASSERT_TRUE(Until([] { return DialogGamePauseView::IsAwake() && DialogGamePauseView::Instance()->IsOpen(); }, 60));
+  Frames(30);
+  DialogGamePauseView* pause = DialogGamePauseView::Instance();
+  Tap(eng::Key::Down);
+  EXPECT_EQ(FocusedObject(pause->focusedButton()), pause->btnResume.get());
+  Tap(eng::Key::Right);
+  EXPECT_EQ(FocusedObject(pause->focusedButton()), pause->btnSelectLevel.get());
+  Tap(eng::Key::Right);  // nothing further right on that row
+  EXPECT_EQ(FocusedObject(pause->focusedButton()), pause->btnSelectLevel.get());
+  Tap(eng::Key::Left);
+  Tap(eng::Key::Left);
+  EXPECT_EQ(FocusedObject(pause->focusedButton()), pause->btnRestart.get());
+  Tap(eng::Key::Right);
+  EXPECT_EQ(FocusedObject(pause->focusedButton()), pause->btnResume.get());
+  Tap(eng::Key::Space);
+  ASSERT_TRUE(Until([&] { return game()->state == GameState::PLAY; }, 120));
+  EXPECT_FALSE(pause->IsOpen());
+}
+
+TEST_F(SceneFlow, BackAfterTheWheelsPrizeNoticeClosesTheWheelNotTheGame) {
+  GameManager::me.freeSpin = 1;
+  Open(EScene::HOME);
+  HomeScene* home = GameManager::home;
+  ASSERT_NE(home, nullptr);
+  DialogWheel::Create({})->Show();
+  ASSERT_TRUE(Until([] { return DialogWheelView::IsAwake() && DialogWheelView::Instance()->IsOpen(); }, 60));
+  Frames(30);
+  Click(DialogWheelView::Instance()->btnFreeSpin.get());
+  // The prize's notice opens over the wheel once it stops.
+  ASSERT_TRUE(Until([] { return GetRewardView::IsAwake() && GetRewardView::Instance()->IsOpen(); }, 900));
+  Frames(30);
+  Tap(eng::Key::Escape);
+  ASSERT_TRUE(Until([] { return !GetRewardView::IsAwake(); }, 120));
+  // The notice's close cleared the one-flag record of dialogs, the wheel is
+  // still open: Back is the wheel's.
+  ASSERT_TRUE(DialogWheelView::Instance()->IsOpen());
+  EXPECT_TRUE(DialogViewCommon::AnyOpenView());
+  Tap(eng::Key::Escape);
+  Frames(30);
+  EXPECT_FALSE(DialogWheelView::IsAwake() && DialogWheelView::Instance()->IsOpen());
+  EXPECT_FALSE(DialogConfirmView::IsAwake()) << "Back opened the quit question over the wheel";
 }
 
 TEST_F(SceneFlow, TheLanguageChosenInTheSettingsChangesEveryVisibleTextAtOnce) {

@@ -59,6 +59,8 @@ class BaseDialog : public SingletonTemplate<View>,
   bool IsOpen() const override {
     return data && !closing && this->gameObject().activeInHierarchy() && !this->gameObject().destroyPending();
   }
+  /// The button the keyboard focus is on, or nullptr while it is hidden.
+  eng::Button* focusedButton() const { return focus_.focused(); }
   /// The running close effect (empty when none).
   const eng::Tween& closeEffect() const { return closeTween_; }
 
@@ -83,6 +85,7 @@ class BaseDialog : public SingletonTemplate<View>,
   void DestroyView() { this->gameObject().scene()->Destroy(&this->gameObject()); }
 
   eng::Tween openTween_, closeTween_;
+  eng::FocusNavigator focus_{FocusStyle()};
   uint64_t shownFrame_ = 0;
   bool viewCreated_ = false;
 };
@@ -158,5 +161,7 @@ void BaseDialog<Request, View>::Update() {
   if (IsOpen() && TakesBackKey() && engine.clock().frameCount() > shownFrame_ && BackKeyPressed(engine) &&
       IsTopView(this->gameObject()))
     OnBackKey();
+  if (IsOpen() && UsesKeyboardFocus() && engine.clock().frameCount() > shownFrame_ && IsTopView(this->gameObject()))
+    focus_.Update(engine, this->gameObject(), ButtonOf(DefaultFocus()));
   if (!closing) OnFrame();
 }

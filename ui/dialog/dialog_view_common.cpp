@@ -1,6 +1,8 @@
 // DialogViewCommon: Back key, top view and missing-widget report.
 #include "ui/dialog/dialog_view_common.h"
 
+#include <algorithm>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -9,9 +11,39 @@
 #include "ui/dialog/widget_ref.h"
 #include "ui/widgets/base_button.h"
 
+namespace {
+// Every view alive, in no particular order.
+std::vector<DialogViewCommon*>& LiveViews() {
+  static std::vector<DialogViewCommon*> views;
+  return views;
+}
+}  // namespace
+
+DialogViewCommon::DialogViewCommon() { LiveViews().push_back(this); }
+
+DialogViewCommon::~DialogViewCommon() {
+  auto& views = LiveViews();
+  views.erase(std::remove(views.begin(), views.end(), this), views.end());
+}
+
+bool DialogViewCommon::AnyOpenView() {
+  for (const DialogViewCommon* view : LiveViews())
+    if (view->TakesBackKey() && view->IsOpen()) return true;
+  return false;
+}
+
 bool DialogViewCommon::BackKeyPressed(eng::Engine& engine) {
   const eng::Input& in = engine.input();
   return in.Pressed(eng::Key::Escape) || in.Pressed(eng::Key::Menu);
+}
+
+eng::FocusNavigator::Style DialogViewCommon::FocusStyle() {
+  eng::FocusNavigator::Style style;
+  style.framePicture = "art/ui/dialog/focus_frame.svg";
+  style.frameBorder = 64;
+  style.ringPicture = "art/ui/dialog/focus_ring.svg";
+  style.padding = 16;
+  return style;
 }
 
 bool DialogViewCommon::IsTopView(const eng::GameObject& view) {
@@ -45,10 +77,16 @@ bool DialogViewCommon::IsButtonEnabled(const WidgetRef& widget) {
   return b && b->isEnable;
 }
 
-void DialogViewCommon::WireClick(const WidgetRef& widget, std::function<void()> onClick) {
+eng::Button* DialogViewCommon::ButtonOf(const WidgetRef* widget) {
+  if (!widget) return nullptr;
   eng::Button* button = nullptr;
-  if (auto* game = widget.As<BaseButton>()) button = game->button();
-  if (!button) button = widget.As<eng::Button>();
+  if (auto* game = widget->As<BaseButton>()) button = game->button();
+  if (!button) button = widget->As<eng::Button>();
+  return button;
+}
+
+void DialogViewCommon::WireClick(const WidgetRef& widget, std::function<void()> onClick) {
+  eng::Button* button = ButtonOf(&widget);
   if (!button) return;
   button->onClick.push_back([call = std::move(onClick)](const eng::PointerEvent&) { call(); });
 }

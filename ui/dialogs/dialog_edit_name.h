@@ -56,6 +56,8 @@ class DialogEditNameView : public DialogEditNameViewBase {
  protected:
   void OnViewCreate() override;
   void OnBackKey() override { OnCloseClick(); }
+  /// The field takes every typed key (Space included); Enter confirms.
+  bool UsesKeyboardFocus() const override { return false; }
   void OnFrame() override;
   void OnDisable() override;
 

@@ -84,6 +84,7 @@ class DialogGameOverView : public DialogGameOverViewBase {
  protected:
   void OnViewCreate() override;
   void OnBackKey() override;
+  const WidgetRef* DefaultFocus() const override { return &btnRevive; }
 
  private:
   void OnUpdateReward(const UpdateRewardEvent& e);

@@ -91,6 +91,7 @@ class DialogGamePauseView : public DialogGamePauseViewBase, public eng::PictureA
  protected:
   void OnViewCreate() override;
   void OnBackKey() override { OnResumeClick(); }
+  const WidgetRef* DefaultFocus() const override { return &btnResume; }
 
  private:
   void ShowSwitches();

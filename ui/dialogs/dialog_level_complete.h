@@ -149,6 +149,7 @@ class DialogLevelCompleteView : public DialogLevelCompleteViewBase {
  protected:
   void OnViewCreate() override;
   void OnBackKey() override;
+  const WidgetRef* DefaultFocus() const override { return &btnNextLevel; }
 
  private:
   void OnUpdateReward(const UpdateRewardEvent& e);

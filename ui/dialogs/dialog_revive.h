@@ -90,6 +90,7 @@ class DialogReviveView : public DialogReviveViewBase {
   void OnViewCreate() override;
   /// Back cancels even while the Cancel button is still disabled.
   void OnBackKey() override { OnCancelClick(); }
+  const WidgetRef* DefaultFocus() const override { return &btnRevive; }
   void OnFrame() override;
 
  private:

@@ -121,6 +121,8 @@ class DialogSettingView : public DialogSettingViewBase {
   /// Waits for the next key (keyboard) or button (gamepad) for the row's action.
   void StartCapture(KeyBindingRow& row, bool gamepad);
   bool capturing() const { return captureRow_ != nullptr; }
+  /// While a key is being captured every key goes to the binding.
+  bool UsesKeyboardFocus() const override { return !capturing(); }
   void OnResetKeysClick();
   void OnCloseClick();
 

@@ -127,6 +127,28 @@ def button_round(pal):
     ])
 
 
+def focus_frame():
+    """Gold frame drawn round the button the keyboard has focused: a bright
+    band between two dark lines, so it reads on cream boards and on the
+    game's backdrops alike. Nine-sliced with a 64-unit border."""
+    s, r = 200, 60
+    return svg(s, s, [
+        rect(6, 6, s - 12, s - 12, r).el(fill="none", stroke=INK, stroke_width=20),
+        rect(6, 6, s - 12, s - 12, r).el(fill="none", stroke=GOLD.base, stroke_width=11),
+        rect(6, 6, s - 12, s - 12, r).el(fill="none", stroke=WHITE, stroke_opacity=0.7, stroke_width=3),
+    ])
+
+
+def focus_ring():
+    """The same mark for round buttons."""
+    c = 100
+    return svg(200, 200, [
+        circle(c, c, 90).el(fill="none", stroke=INK, stroke_width=20),
+        circle(c, c, 90).el(fill="none", stroke=GOLD.base, stroke_width=11),
+        circle(c, c, 90).el(fill="none", stroke=WHITE, stroke_opacity=0.7, stroke_width=3),
+    ])
+
+
 def star(full):
     return svg(256, 256, star_parts(128, 134, 108, full, 10))
 
@@ -277,6 +299,8 @@ def files():
         "star_empty": star(False),
         "star_full": star(True),
         "close_x": close_x(),
+        "focus_frame": focus_frame(),
+        "focus_ring": focus_ring(),
         "toast_bg": toast_bg(),
         "timer_ring": timer_ring(),
         "timer_fill": timer_fill(),
