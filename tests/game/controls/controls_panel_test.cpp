@@ -109,7 +109,7 @@ TEST(ControlsPanelTest, OnADesktopTheTouchButtonsWaitForAFingerNotAMouseClick) {
   EXPECT_TRUE(p.Object("ButtonJump")->activeInHierarchy());
 }
 
-TEST(ControlsPanelTest, OnADesktopTheItemButtonsSitInACornerWithTheirKeys) {
+TEST(ControlsPanelTest, OnADesktopTheItemButtonsSitUnderTheCountersWithTheirKeys) {
   Panel p(1920, 1080);
   ASSERT_FALSE(p.panel->touchMode());
   const eng::PixelRect screen{0, 0, 1920, 1080};
@@ -117,7 +117,10 @@ TEST(ControlsPanelTest, OnADesktopTheItemButtonsSitInACornerWithTheirKeys) {
     const eng::PixelRect r = p.Rect(name);
     EXPECT_TRUE(Overlap(r, screen)) << name << " on screen";
     EXPECT_LT(r.x + r.w, 1920 / 4) << name << " at the left edge, out of the way ahead of the hero";
-    EXPECT_GT(r.y + r.h, 1080 * 0.85f) << name << " at the bottom edge";
+    // Under the counters of the top row, above the ground a level starts the
+    // hero on (in the bottom corner they stood over the hero's feet).
+    EXPECT_GT(r.y, 1080 * 0.15f) << name << " below the counters";
+    EXPECT_LT(r.y + r.h, 1080 * 0.4f) << name << " high above the ground";
   }
   EXPECT_TRUE(p.Object("ButtonUseBullet")->activeInHierarchy());
   auto hintShown = [&](const char* name) {
