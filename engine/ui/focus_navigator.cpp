@@ -9,6 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -168,11 +170,25 @@ void FocusNavigator::Focus(Button* button) {
   rect->StretchToParent();
   const auto* ownerRect = owner.GetBehaviour<UiRect>();
   bool round = false;
+  Vec2 shrink{0, 0};  // reference pixels the button's face leaves empty of its rect
   if (ownerRect) {
-    const PixelRect r = owner.engine().ui().RectOf(*ownerRect);
+    const UiLayoutResult layout = owner.engine().ui().LayoutOf(*ownerRect);
+    PixelRect r = layout.pixels;
+    // A face drawn keeping its picture's shape fills only part of the rect:
+    // the mark goes round the face.
+    if (const auto* face = owner.GetBehaviour<UiImage>();
+        face && face->preserveAspect && !face->picture.empty() && layout.scale.x > 0 && layout.scale.y > 0) {
+      const Vec2 natural = owner.engine().render().sprites().NaturalSize(face->picture);
+      if (natural.x > 0 && natural.y > 0 && r.w > 0 && r.h > 0) {
+        const float fit = std::min(r.w / natural.x, r.h / natural.y);
+        shrink = {(r.w - natural.x * fit) / layout.scale.x, (r.h - natural.y * fit) / layout.scale.y};
+        r.w = natural.x * fit;
+        r.h = natural.y * fit;
+      }
+    }
     round = r.w > 0 && r.h > 0 && std::fabs(r.w - r.h) < 0.15f * std::max(r.w, r.h);
   }
-  rect->sizeDelta = {style_.padding * 2, style_.padding * 2};
+  rect->sizeDelta = {style_.padding * 2 - shrink.x, style_.padding * 2 - shrink.y};
   auto* image = mark->AddBehaviour<UiImage>();
   image->raycastTarget = false;
   image->color = style_.color;
