@@ -24,7 +24,9 @@
 #include "game/skills/help_game.h"
 #include "level/collectibles/star.h"
 #include "level/milestone.h"
+#include "level/platforms/ladder.h"
 #include "level/platforms/ladder_ob.h"
+#include "level/platforms/special_ground.h"
 #include "level/platforms/stone.h"
 #include "level/water/water_column.h"
 #include "progress/game_manager.h"
@@ -41,6 +43,10 @@ constexpr float kLevelBottomY = -7.5f;
 constexpr int kCheckFrames = 30;
 /// Frames between two re-plans while moving platforms are in view.
 constexpr int kReplanOnMovers = 4;
+/// A moving piece is stood on this far in from its ends (units).
+constexpr float kMovingEdgeInset = 0.1f;
+/// Stars are looked for this many times `lookAhead` ahead of the hero.
+constexpr float kStarSight = 1.6f;
 /// In water: keep the hero's centre this far under the surface (units).
 constexpr float kSwimDepth = 0.8f;
 
@@ -79,6 +85,30 @@ eng::Aabb SpoutReach(const WaterColumn& spout, const eng::Aabb& now) {
   return {{now.min.x, now.min.y + up}, {now.max.x, now.max.y + up}};
 }
 
+/// The route of a ladder's piece that travels one, for the look-ahead to
+/// follow; nullopt for a piece standing, falling or tilting.
+std::optional<Route> RouteOf(const LadderOb* piece, size_t solid) {
+  Ladder* ladder = piece ? piece->GetLadder() : nullptr;
+  if (!ladder || !ladder->running || ladder->targetStep() < 0 || ladder->moveStepPos.size() < 2) return std::nullopt;
+  using T = Ladder::LadderType;
+  Route r;
+  switch (ladder->ladderType) {
+    case T::MOVE_STEP: r.kind = Route::Kind::BackAndForth; break;
+    case T::MOVE_STEP_LOOP: r.kind = Route::Kind::Loop; break;
+    case T::MOVE_FORWARD: r.kind = Route::Kind::Once; break;
+    default: return std::nullopt;
+  }
+  if (static_cast<size_t>(ladder->targetStep()) >= ladder->moveStepPos.size()) return std::nullopt;
+  r.solid = solid;
+  r.points = ladder->moveStepPos;
+  const eng::Vec3 at = ladder->Piece()->position();
+  r.at = {at.x, at.y};
+  r.target = ladder->targetStep();
+  r.direct = ladder->moveStepDirect;
+  r.speed = ladder->velocity.Length();
+  return r;
+}
+
 HeroTuning TuningOf(const GameScene& game, const Player& hero) {
   HeroTuning t;
   t.maxVelocityX = hero.maxVelocityX;
@@ -109,6 +139,8 @@ const Autopilot::Kind& Autopilot::KindOf(const eng::GameObject& o) {
   fresh.spout = o.GetBehaviour<WaterColumn>();
   fresh.enemy = o.GetBehaviour<Enemy>();
   fresh.turtle = dynamic_cast<const EnemyRua*>(fresh.enemy);
+  fresh.piece = o.GetBehaviour<LadderOb>();
+  fresh.spring = o.GetBehaviour<Trampoline>();
   fresh.hurting = HurtingBehaviour(o);
   return fresh;
 }
@@ -191,8 +223,14 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
     const uint32_t bit = 1u << c->layer();
     if (!c->isTrigger() && (bit & solidMask)) {
       SolidBox solid{c->bounds(), (bit & cc.oneWayPlatformMask) != 0 && !(bit & cc.platformMask)};
-      // A platform on the move: its speed from where it was a frame ago.
-      if (o.GetBehaviour<LadderOb>() || o.GetBehaviour<Stone>()) {
+      if (std::optional<Route> route = RouteOf(kind.piece, w.solids.size())) {
+        // Narrower than it is: a landing planned on the very edge of a piece
+        // on the move is a landing missed.
+        solid.box.min.x += kMovingEdgeInset;
+        solid.box.max.x -= kMovingEdgeInset;
+        w.routes.push_back(std::move(*route));
+      } else if (kind.piece || o.GetBehaviour<Stone>()) {
+        // A platform on the move: its speed from where it was a frame ago.
         const eng::Vec2 centre = solid.box.center();
         for (const auto& [seen, last] : lastHazardCentre_)
           if (seen == c) {
@@ -202,6 +240,8 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
         hazardCentre_.emplace_back(c, centre);
       }
       w.solids.push_back(solid);
+    } else if (c->isTrigger() && kind.spring) {
+      w.springs.push_back({c->bounds(), kind.spring->forceVelocityY});
     } else if (c->isTrigger() && IsHazard(o)) {
       const eng::Vec2 centre = c->bounds().center();
       eng::Vec2 v{};
@@ -213,6 +253,7 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
       hazardCentre_.emplace_back(c, centre);
       // A live enemy says what meeting it does; anything else only hurts.
       const Enemy* enemy = kind.enemy;
+      if (enemy) AddCraterBurst(*enemy, w.hazards);
       if (enemy && !enemy->died && !enemy->inert()) {
         // A shell, resting or spinning, is only jumped over: kicked or
         // stopped under the hero's feet it is soon back at his side.
@@ -257,9 +298,10 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
   if (plan_) current = plan_->Shifted(planAge_);
   // Riding platforms, a plan ages faster: where they will be is only guessed
   // from their last frame's speed.
-  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
-    return b.velocity.x != 0 || b.velocity.y != 0;
-  });
+  const bool platformsMove =
+      !world.routes.empty() || std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
+        return b.velocity.x != 0 || b.velocity.y != 0;
+      });
   bool replan = !current || planAge_ >= (platformsMove ? kReplanOnMovers : replanEvery);
   if (!replan && platformsMove) {
     // A platform's path is only guessed from its last frame: the whole plan
@@ -333,9 +375,10 @@ std::optional<eng::Aabb> Autopilot::NextStar(const GameScene& game, const Player
     if (std::find(taken.begin(), taken.end(), star->id) != taken.end()) continue;
     if (std::find(givenUp_.begin(), givenUp_.end(), o) != givenUp_.end()) continue;
     const eng::Aabb b = collider->bounds();
-    // Within what it reads of the level around the hero (and a screen back).
+    // Within a screen and a half ahead (one seen early keeps the hero up on
+    // the ledges that lead to it) and a screen back.
     const float dx = b.center().x - p.x;
-    if (dx > lookAhead || dx < -2 * lookAhead) continue;
+    if (dx > kStarSight * lookAhead || dx < -2 * lookAhead) continue;
     const float d = std::abs(dx) + 0.5f * std::abs(b.center().y - p.y);
     if (d < nearestDistance) {
       nearestDistance = d;

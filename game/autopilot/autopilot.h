@@ -22,6 +22,8 @@
 
 class Enemy;
 class EnemyRua;
+class LadderOb;
+class Trampoline;
 class GameScene;
 class Player;
 class WaterColumn;
@@ -76,6 +78,8 @@ class Autopilot : public eng::Behaviour {
     const WaterColumn* spout = nullptr;
     const Enemy* enemy = nullptr;
     const EnemyRua* turtle = nullptr;
+    const LadderOb* piece = nullptr;
+    const Trampoline* spring = nullptr;
     bool hurting = false;  ///< carries a hazard behaviour without a hurting tag
   };
   const Kind& KindOf(const eng::GameObject& o);

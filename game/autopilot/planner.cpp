@@ -40,7 +40,54 @@ constexpr float kFightHeightWorth = 2;
 /// carries the hero off its back first.
 constexpr int kRearmFrames = 20;
 
+/// A route followed in the look-ahead: where its piece is and where it heads.
+struct RouteState {
+  eng::Vec2 at;
+  int target;
+  int direct;
+  bool stopped = false;
+};
+
+/// Moves `r` on by `seconds` along `route`, turning at its stops as the
+/// ladder does; returns how far the piece went.
+eng::Vec2 Advance(const Route& route, RouteState& r, float seconds) {
+  const eng::Vec2 from = r.at;
+  const int count = static_cast<int>(route.points.size());
+  float left = route.speed * seconds;
+  // A handful of stops at most in one frame; the cap guards a route of
+  // stops on top of each other.
+  for (int turns = 0; left > 0 && !r.stopped && turns < 8; ++turns) {
+    const eng::Vec2 to = route.points[static_cast<size_t>(r.target)];
+    const eng::Vec2 d = to - r.at;
+    const float dist = std::sqrt(d.x * d.x + d.y * d.y);
+    if (dist > left) {
+      r.at = r.at + d * (left / dist);
+      break;
+    }
+    r.at = to;
+    left -= dist;
+    int next = r.target + r.direct;
+    switch (route.kind) {
+      case Route::Kind::BackAndForth:
+        next = std::clamp(next, 0, count - 1);
+        if (next == count - 1) r.direct = -1;
+        if (next == 0) r.direct = 1;
+        break;
+      case Route::Kind::Loop:
+        if (next >= count) next = 0;
+        if (next < 0) next = count - 1;
+        break;
+      case Route::Kind::Once:
+        if (next >= count || next < 0) r.stopped = true;
+        break;
+    }
+    if (!r.stopped) r.target = next;
+  }
+  return r.at - from;
+}
+
 bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
+  if (t < h.from || t > h.until) return false;
   const float dt = std::min(t, kHazardPredictSeconds);
   const eng::Vec2 shift = h.velocity * dt;
   return hero.min.x < h.box.max.x + shift.x + kHazardMarginX && hero.max.x > h.box.min.x + shift.x - kHazardMarginX &&
@@ -111,6 +158,14 @@ std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
     for (int hold : {8, 16, 40})
       for (int left : {15, 30, kHorizonFrames})
         plans.push_back({.rightUntil = 0, .leftUntil = left, .jumpFrom = press, .jumpUntil = press + hold});
+  // Up first and across only near the top: onto a shelf over the hero's
+  // head, round its edge from either side.
+  if (fetching)
+    for (int late : {20, 30}) {
+      plans.push_back({.rightUntil = kHorizonFrames, .jumpFrom = press, .jumpUntil = press + 40, .rightFrom = late});
+      plans.push_back({.rightUntil = late, .leftUntil = kHorizonFrames, .jumpFrom = press, .jumpUntil = press + 40,
+                       .rightFrom = late});
+    }
   return plans;
 }
 
@@ -137,9 +192,16 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
   std::vector<Hazard> shells;
   // Moving platforms travel on in a copy of the solids, as far as hazards
   // are carried along; a hero standing on one goes with it.
-  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& box) {
-    return box.velocity.x != 0 || box.velocity.y != 0;
-  });
+  const bool platformsMove = !world.routes.empty() ||
+                             std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& box) {
+                               return box.velocity.x != 0 || box.velocity.y != 0;
+                             });
+  std::vector<RouteState> routes;
+  routes.reserve(world.routes.size());
+  for (const Route& r : world.routes) routes.push_back({r.at, r.target, r.direct});
+  std::vector<bool> inSpring;
+  inSpring.reserve(world.springs.size());
+  for (const Spring& sp : world.springs) inSpring.push_back(start.box.Overlaps(sp.box));
   // A fight scores by place and height, and a platform carries the hero
   // further than his own run: the cut-off's bound covers neither, so every
   // plan is played out then.
@@ -161,10 +223,10 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
                            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}});
     }
   for (int f = 0; f < horizon; ++f) {
-    if (platformsMove && f * tuning.frameSeconds < kHazardPredictSeconds) {
-      for (SolidBox& box : moved) {
-        if (box.velocity.x == 0 && box.velocity.y == 0) continue;
-        const eng::Vec2 d = box.velocity * tuning.frameSeconds;
+    if (platformsMove) {
+      // A platform whose route is known is followed all the way; one only
+      // seen moving is carried on in a straight line for a while.
+      const auto carry = [&](SolidBox& box, eng::Vec2 d) {
         const bool onIt = s.grounded && std::abs(s.box.min.y - box.box.max.y) < kCarryTouch &&
                           s.box.min.x < box.box.max.x && s.box.max.x > box.box.min.x;
         box.box.min += d;
@@ -173,9 +235,19 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
           s.box.min += d;
           s.box.max += d;
         }
-      }
+      };
+      for (size_t k = 0; k < world.routes.size(); ++k)
+        carry(moved[world.routes[k].solid], Advance(world.routes[k], routes[k], tuning.frameSeconds));
+      if (f * tuning.frameSeconds < kHazardPredictSeconds)
+        for (SolidBox& box : moved)
+          if (box.velocity.x != 0 || box.velocity.y != 0) carry(box, box.velocity * tuning.frameSeconds);
     }
     StepHero(s, plan.At(f), tuning, solids);
+    for (size_t k = 0; k < world.springs.size(); ++k) {
+      const bool in = s.box.Overlaps(world.springs[k].box);
+      if (in && !inSpring[k]) s.springPending = world.springs[k].throwSpeed;
+      inSpring[k] = in;
+    }
     const float t = (f + 1) * tuning.frameSeconds;
     if (s.box.max.y < world.killY) return o;
     for (const Hazard& h : world.hazards)

@@ -20,6 +20,8 @@ namespace autopilot {
 struct Hazard {
   eng::Aabb box;
   eng::Vec2 velocity;
+  /// Seconds from now during which it is there (a rock about to be thrown).
+  float from = 0, until = 1e9f;
 };
 
 /// An enemy: its box now, its speed, and what meeting it does.
@@ -38,9 +40,30 @@ struct Foe {
   bool staysAfterStomp = false;
 };
 
+/// A platform that travels a known route (a moving ladder): the look-ahead
+/// moves its box along the route, turns included, rather than straight on at
+/// its last frame's speed.
+struct Route {
+  size_t solid = 0;                ///< index of its box in `WorldView::solids`
+  std::vector<eng::Vec2> points;   ///< the stops of the piece's origin (world)
+  eng::Vec2 at;                    ///< where the piece's origin is now
+  int target = 0;                  ///< index of the stop it heads for
+  int direct = 1;                  ///< +1 or -1 along the points after that stop
+  enum class Kind { BackAndForth, Loop, Once } kind = Kind::BackAndForth;
+  float speed = 0;                 ///< units/s
+};
+
+/// A spring that throws the hero up when he comes into its box.
+struct Spring {
+  eng::Aabb box;
+  float throwSpeed = 30;  ///< units/s upward
+};
+
 /// What the planner sees of the level around the hero.
 struct WorldView {
   std::vector<SolidBox> solids;
+  std::vector<Route> routes;
+  std::vector<Spring> springs;
   std::vector<Hazard> hazards;
   std::vector<Foe> foes;
   float killY = -8;       ///< the hero is lost below this (world y)
