@@ -43,6 +43,9 @@ constexpr float kLevelBottomY = -7.5f;
 constexpr int kCheckFrames = 30;
 /// Frames between two re-plans while moving platforms are in view.
 constexpr int kReplanOnMovers = 4;
+/// The most a thrown piece is taken to speed up downwards (units/s^2): more
+/// is a bounce or a new throw, not its fall.
+constexpr float kMaxPieceFall = 120;
 /// A moving piece is stood on this far in from its ends (units).
 constexpr float kMovingEdgeInset = 0.1f;
 /// Stars are looked for this many times `lookAhead` ahead of the hero.
@@ -232,28 +235,36 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
       } else if (kind.piece || o.GetBehaviour<Stone>()) {
         // A platform on the move: its speed from where it was a frame ago.
         const eng::Vec2 centre = solid.box.center();
-        for (const auto& [seen, last] : lastHazardCentre_)
-          if (seen == c) {
-            solid.velocity = (centre - last) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+        for (const Seen& last : lastHazardCentre_)
+          if (last.what == c) {
+            solid.velocity = (centre - last.centre) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
             break;
           }
-        hazardCentre_.emplace_back(c, centre);
+        hazardCentre_.push_back({c, centre, solid.velocity});
       }
       w.solids.push_back(solid);
     } else if (c->isTrigger() && kind.spring) {
       w.springs.push_back({c->bounds(), kind.spring->forceVelocityY});
     } else if (c->isTrigger() && IsHazard(o)) {
       const eng::Vec2 centre = c->bounds().center();
+      const float perSecond = 1.f / std::max(engine().clock().deltaTime(), 1e-4f);
       eng::Vec2 v{};
-      for (const auto& [seen, last] : lastHazardCentre_)
-        if (seen == c) {
-          v = (centre - last) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+      // A thrown piece falls: how its speed changed since the frame before.
+      float fall = 0;
+      for (const Seen& last : lastHazardCentre_)
+        if (last.what == c) {
+          v = (centre - last.centre) * perSecond;
+          if (last.velocity.x != 0 || last.velocity.y != 0)
+            fall = std::clamp((v.y - last.velocity.y) * perSecond, -kMaxPieceFall, 0.f);
           break;
         }
-      hazardCentre_.emplace_back(c, centre);
+      hazardCentre_.push_back({c, centre, v});
       // A live enemy says what meeting it does; anything else only hurts.
       const Enemy* enemy = kind.enemy;
-      if (enemy) AddCraterBurst(*enemy, w.hazards);
+      if (enemy) {
+        AddCraterBurst(*enemy, w.hazards);
+        AddCrusherDrop(*enemy, c->bounds(), w.hazards);
+      }
       if (enemy && !enemy->died && !enemy->inert()) {
         // A shell, resting or spinning, is only jumped over: kicked or
         // stopped under the hero's feet it is soon back at his side.
@@ -262,8 +273,10 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
         Foe foe{c->bounds(), v, !enemy->StompHurts() && !shell, !enemy->SideTouchHurts() && !shell, turtle && !shell};
         ReadBoss(*enemy, foe, w);
         w.foes.push_back(foe);
-      } else
+      } else {
         w.hazards.push_back({c->bounds(), v});
+        w.hazards.back().fall = fall;
+      }
     }
   }
   lastHazardCentre_.swap(hazardCentre_);

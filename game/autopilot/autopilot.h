@@ -88,7 +88,11 @@ class Autopilot : public eng::Behaviour {
 
   /// Last seen centre of each hazard collider, to estimate its speed (a
   /// handful each frame: a flat list keeps its room from frame to frame).
-  std::vector<std::pair<const void*, eng::Vec2>> lastHazardCentre_, hazardCentre_;
+  struct Seen {
+    const void* what;
+    eng::Vec2 centre, velocity;
+  };
+  std::vector<Seen> lastHazardCentre_, hazardCentre_;
 
   /// The tutorial objects of the current level, and what they were found for.
   std::vector<eng::ObjectHandle> tutorials_;

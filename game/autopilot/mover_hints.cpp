@@ -53,6 +53,8 @@ constexpr float kBoardingReach = 4, kRidingReach = 6.5f;
 constexpr float kBoardAhead = 1.6f, kBoardBehind = 1.0f, kBoardLevel = 0.6f;
 /// A piece this far above his feet on its way down is hopped onto (units).
 constexpr float kHopReach = 1.2f;
+/// A route narrower than this (units) only goes up and down.
+constexpr float kLiftWidth = 0.5f;
 /// Walking up to a route, he stops this far before its first point (units).
 constexpr float kEdgeStop = 1.8f;
 
@@ -77,6 +79,9 @@ std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
       start = std::min(start, p.x);
       end = std::max(end, p.x);
     }
+    // A lift going only up and down is boarded by the planner, which
+    // follows its route.
+    if (end - start < kLiftWidth) return;
     const bool over = !riding && x >= start - 1 && x <= end + 1;
     const bool ahead = start >= x && start <= x + (riding ? kRidingReach : kBoardingReach);
     if ((!over && !ahead) || start > nearest) return;

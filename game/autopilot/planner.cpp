@@ -24,6 +24,9 @@ constexpr float kGoalBonus = 1000;
 constexpr float kStompBonus = 0.5f;
 /// A hero's feet this close to a moving platform's top ride on it (world units).
 constexpr float kCarryTouch = 0.05f;
+/// A piece takes a standing hero whose feet are this close above or below
+/// its top (world units), as its trigger does.
+constexpr float kBoardReach = 0.4f;
 /// Touching the target outweighs any distance; short of it each unit of
 /// distance left counts this much.
 constexpr float kTargetBonus = 2000;
@@ -89,7 +92,8 @@ eng::Vec2 Advance(const Route& route, RouteState& r, float seconds) {
 bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
   if (t < h.from || t > h.until) return false;
   const float dt = std::min(t, kHazardPredictSeconds);
-  const eng::Vec2 shift = h.velocity * dt;
+  eng::Vec2 shift = h.velocity * dt;
+  shift.y += 0.5f * h.fall * dt * dt;
   return hero.min.x < h.box.max.x + shift.x + kHazardMarginX && hero.max.x > h.box.min.x + shift.x - kHazardMarginX &&
          hero.min.y < h.box.max.y + shift.y + kHazardMarginY && hero.max.y > h.box.min.y + shift.y - kHazardMarginY;
 }
@@ -199,6 +203,19 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
   std::vector<RouteState> routes;
   routes.reserve(world.routes.size());
   for (const Route& r : world.routes) routes.push_back({r.at, r.target, r.direct});
+  std::vector<bool> isRoute(world.solids.size(), false);
+  std::vector<eng::Vec2> delta(platformsMove ? world.solids.size() : 0);
+  for (const Route& r : world.routes) isRoute[r.solid] = true;
+  // The moving piece the hero rides (the game makes him its child), -1 for none.
+  int riding = -1;
+  if (platformsMove && start.grounded)
+    for (size_t k = 0; k < world.solids.size() && riding < 0; ++k) {
+      const SolidBox& box = world.solids[k];
+      if ((box.velocity.x != 0 || box.velocity.y != 0 || isRoute[k]) &&
+          std::abs(start.box.min.y - box.box.max.y) < kCarryTouch && start.box.min.x < box.box.max.x &&
+          start.box.max.x > box.box.min.x)
+        riding = static_cast<int>(k);
+    }
   std::vector<bool> inSpring;
   inSpring.reserve(world.springs.size());
   for (const Spring& sp : world.springs) inSpring.push_back(start.box.Overlaps(sp.box));
@@ -223,26 +240,55 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
                            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}});
     }
   for (int f = 0; f < horizon; ++f) {
+    if (platformsMove && riding < 0 && s.grounded &&
+        s.fixedTime + tuning.fixedSeconds <= s.time + tuning.frameSeconds + 1e-6) {
+      // The physics step of this frame finds him standing on a piece near
+      // enough its top, lifts him onto it and from then on carries him.
+      for (size_t k = 0; k < moved.size() && riding < 0; ++k) {
+        const SolidBox& box = moved[k];
+        if (box.velocity.x == 0 && box.velocity.y == 0 && !isRoute[k]) continue;
+        const float below = box.box.max.y - s.box.min.y;
+        if (std::abs(below) >= kBoardReach || s.box.min.x >= box.box.max.x || s.box.max.x <= box.box.min.x) continue;
+        riding = static_cast<int>(k);
+        if (below > 0) {
+          s.box.min.y += below;
+          s.box.max.y += below;
+        }
+      }
+    }
+    const bool wasGrounded = s.grounded;
+    StepHero(s, plan.At(f), tuning, solids);
     if (platformsMove) {
-      // A platform whose route is known is followed all the way; one only
-      // seen moving is carried on in a straight line for a while.
-      const auto carry = [&](SolidBox& box, eng::Vec2 d) {
-        const bool onIt = s.grounded && std::abs(s.box.min.y - box.box.max.y) < kCarryTouch &&
-                          s.box.min.x < box.box.max.x && s.box.max.x > box.box.min.x;
-        box.box.min += d;
-        box.box.max += d;
-        if (onIt) {
+      // Pieces move after the hero, as their tweens run after the frame's
+      // ticks, and carry only the hero they have taken. A piece whose route
+      // is known is followed all the way; one only seen moving goes on in a
+      // straight line for a while.
+      if (riding >= 0 && !s.grounded) riding = -1;
+      // Close calls count as none.
+      const bool nextHasStep = s.fixedTime + tuning.fixedSeconds <= s.time + tuning.frameSeconds - 1e-3;
+      for (size_t k = 0; k < world.routes.size(); ++k)
+        delta[world.routes[k].solid] = Advance(world.routes[k], routes[k], tuning.frameSeconds);
+      const bool straight = f * tuning.frameSeconds < kHazardPredictSeconds;
+      for (size_t k = 0; k < moved.size(); ++k)
+        if (!isRoute[k]) delta[k] = straight ? moved[k].velocity * tuning.frameSeconds : eng::Vec2{};
+      for (size_t k = 0; k < moved.size(); ++k) {
+        const eng::Vec2 d = delta[k];
+        if (d.x == 0 && d.y == 0) continue;
+        // Come down on a piece that then rises: it passes up through his
+        // feet unless the next frame's physics step takes him first (one
+        // frame in six has none).
+        if (riding < 0 && d.y > 0 && s.grounded && !wasGrounded && !nextHasStep &&
+            std::abs(s.box.min.y - moved[k].box.max.y) < kCarryTouch && s.box.min.x < moved[k].box.max.x &&
+            s.box.max.x > moved[k].box.min.x)
+          return o;
+        moved[k].box.min += d;
+        moved[k].box.max += d;
+        if (static_cast<int>(k) == riding) {
           s.box.min += d;
           s.box.max += d;
         }
-      };
-      for (size_t k = 0; k < world.routes.size(); ++k)
-        carry(moved[world.routes[k].solid], Advance(world.routes[k], routes[k], tuning.frameSeconds));
-      if (f * tuning.frameSeconds < kHazardPredictSeconds)
-        for (SolidBox& box : moved)
-          if (box.velocity.x != 0 || box.velocity.y != 0) carry(box, box.velocity * tuning.frameSeconds);
+      }
     }
-    StepHero(s, plan.At(f), tuning, solids);
     for (size_t k = 0; k < world.springs.size(); ++k) {
       const bool in = s.box.Overlaps(world.springs[k].box);
       if (in && !inSpring[k]) s.springPending = world.springs[k].throwSpeed;

@@ -22,6 +22,8 @@ struct Hazard {
   eng::Vec2 velocity;
   /// Seconds from now during which it is there (a rock about to be thrown).
   float from = 0, until = 1e9f;
+  /// Its speed grows downwards by this much (units/s^2, <= 0): a thrown piece's fall.
+  float fall = 0;
 };
 
 /// An enemy: its box now, its speed, and what meeting it does.

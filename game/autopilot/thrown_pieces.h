@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "game/autopilot/planner.h"
 
 class Enemy;
@@ -22,5 +23,10 @@ bool IsThrownPiece(const eng::GameObject& o);
 /// is kept clear for a moment around the next throw instead. Adds that room
 /// to `hazards` when `enemy` is a volcano.
 void AddCraterBurst(const Enemy& enemy, std::vector<Hazard>& hazards);
+
+/// A crusher waiting up high drops all at once when its wait is over: the
+/// room under it is kept clear from just before then. Adds that room to
+/// `hazards` when `enemy` is a crusher that hangs up; `box` is its collider.
+void AddCrusherDrop(const Enemy& enemy, const eng::Aabb& box, std::vector<Hazard>& hazards);
 
 }  // namespace autopilot
