@@ -46,6 +46,10 @@ constexpr int kReplanOnMovers = 4;
 /// The most a thrown piece is taken to speed up downwards (units/s^2): more
 /// is a bounce or a new throw, not its fall.
 constexpr float kMaxPieceFall = 120;
+/// Riding a piece this long (s) without getting this much further (units),
+/// the hero takes a landing that only mostly holds.
+constexpr double kRidePatience = 4;
+constexpr float kProgressStep = 0.5f;
 /// A moving piece is stood on this far in from its ends (units).
 constexpr float kMovingEdgeInset = 0.1f;
 /// Stars are looked for this many times `lookAhead` ahead of the hero.
@@ -293,6 +297,15 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
 void Autopilot::Drive(GameScene& game, Player& hero) {
   WorldView world = ReadWorld(game, hero);
   if (goal == Goal::Stars) world.target = NextStar(game, hero);
+  // Waiting on a piece for a landing that is sure to hold: after a while,
+  // one that holds five times in six will do.
+  const double now = engine().clock().time();
+  const float x = hero.gameObject().position().x;
+  if (x > furthestX_ + kProgressStep || !hero.surroundings.inLadder) {
+    furthestX_ = std::max(furthestX_, x);
+    furthestSince_ = now;
+  }
+  if (now - furthestSince_ > kRidePatience) world.sureLandings = false;
   const HeroTuning tuning = TuningOf(game, hero);
   HeroState s;
   s.box = hero.box()->bounds();

@@ -103,6 +103,10 @@ class Autopilot : public eng::Behaviour {
   const void* targetStar_ = nullptr;
   double targetSince_ = 0;
   std::vector<const void*> givenUp_;
+  /// The furthest right the hero has come, and since when (game clock, s)
+  /// he has been riding pieces without getting further.
+  float furthestX_ = -1e9f;
+  double furthestSince_ = 0;
 };
 
 }  // namespace autopilot

@@ -51,24 +51,23 @@ struct RouteState {
   bool stopped = false;
 };
 
-/// Moves `r` on by `seconds` along `route`, turning at its stops as the
-/// ladder does; returns how far the piece went.
+/// Moves `r` on by one frame of `seconds` along `route`, turning at its
+/// stops as the ladder does; returns how far the piece went. The leg to the
+/// next stop starts only in the frame after the piece reaches one, as the
+/// ladder's next movement waits a frame.
 eng::Vec2 Advance(const Route& route, RouteState& r, float seconds) {
   const eng::Vec2 from = r.at;
   const int count = static_cast<int>(route.points.size());
-  float left = route.speed * seconds;
-  // A handful of stops at most in one frame; the cap guards a route of
-  // stops on top of each other.
-  for (int turns = 0; left > 0 && !r.stopped && turns < 8; ++turns) {
+  const float step = route.speed * seconds;
+  if (!r.stopped && step > 0) {
     const eng::Vec2 to = route.points[static_cast<size_t>(r.target)];
     const eng::Vec2 d = to - r.at;
     const float dist = std::sqrt(d.x * d.x + d.y * d.y);
-    if (dist > left) {
-      r.at = r.at + d * (left / dist);
-      break;
+    if (dist > step) {
+      r.at = r.at + d * (step / dist);
+      return r.at - from;
     }
     r.at = to;
-    left -= dist;
     int next = r.target + r.direct;
     switch (route.kind) {
       case Route::Kind::BackAndForth:
@@ -162,6 +161,14 @@ std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
     for (int hold : {8, 16, 40})
       for (int left : {15, 30, kHorizonFrames})
         plans.push_back({.rightUntil = 0, .leftUntil = left, .jumpFrom = press, .jumpUntil = press + hold});
+  // Among moving pieces: a step nearer the edge, or a run up to it and a
+  // jump from there when the next piece comes by.
+  if (!world.routes.empty()) {
+    for (int nudge : {2, 4}) plans.push_back({.rightUntil = nudge});
+    for (int late : {8, 16, 24})
+      for (int hold : {16, 40})
+        plans.push_back({.rightUntil = kHorizonFrames, .jumpFrom = late, .jumpUntil = late + hold});
+  }
   // Up first and across only near the top: onto a shelf over the hero's
   // head, round its edge from either side.
   if (fetching)
@@ -257,6 +264,7 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
       }
     }
     const bool wasGrounded = s.grounded;
+    const double fixedBefore = s.fixedTime;
     StepHero(s, plan.At(f), tuning, solids);
     if (platformsMove) {
       // Pieces move after the hero, as their tweens run after the frame's
@@ -264,8 +272,17 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
       // is known is followed all the way; one only seen moving goes on in a
       // straight line for a while.
       if (riding >= 0 && !s.grounded) riding = -1;
-      // Close calls count as none.
-      const bool nextHasStep = s.fixedTime + tuning.fixedSeconds <= s.time + tuning.frameSeconds - 1e-3;
+      // Whether the physics steps take him in time: the landing may come a
+      // frame sooner or later than foreseen, so this frame and the next two
+      // must all have a physics step (close calls count as none).
+      const bool stepNow = s.fixedTime > fixedBefore;
+      double fixedAt = s.fixedTime;
+      bool stepsAfter = true;
+      for (int n = 1; n <= 2; ++n) {
+        if (fixedAt + tuning.fixedSeconds > s.time + n * tuning.frameSeconds - 1e-3) stepsAfter = false;
+        while (fixedAt + tuning.fixedSeconds <= s.time + n * tuning.frameSeconds + 1e-6) fixedAt += tuning.fixedSeconds;
+      }
+      const bool nextHasStep = stepNow && stepsAfter;
       for (size_t k = 0; k < world.routes.size(); ++k)
         delta[world.routes[k].solid] = Advance(world.routes[k], routes[k], tuning.frameSeconds);
       const bool straight = f * tuning.frameSeconds < kHazardPredictSeconds;
@@ -277,7 +294,7 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
         // Come down on a piece that then rises: it passes up through his
         // feet unless the next frame's physics step takes him first (one
         // frame in six has none).
-        if (riding < 0 && d.y > 0 && s.grounded && !wasGrounded && !nextHasStep &&
+        if (world.sureLandings && riding < 0 && d.y > 0 && s.grounded && !wasGrounded && !nextHasStep &&
             std::abs(s.box.min.y - moved[k].box.max.y) < kCarryTouch && s.box.min.x < moved[k].box.max.x &&
             s.box.max.x > moved[k].box.min.x)
           return o;
@@ -428,6 +445,13 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
       }
     }
     return *first;
+  }
+  if (!best && world.sureLandings && !world.routes.empty()) {
+    // Nothing is safe for sure: a landing on a rising piece is five times in
+    // six as good as standing on it, far better than the longest fall.
+    WorldView bolder = world;
+    bolder.sureLandings = false;
+    return ChoosePlan(start, current, tuning, bolder, currentOutcome);
   }
   return best ? *best : *longest;
 }

@@ -81,6 +81,10 @@ struct WorldView {
   /// the others are weighed by how close they bring the hero, and the flag
   /// is kept clear of meanwhile.
   std::optional<eng::Aabb> target;
+  /// A landing on a piece that rises counts only when the physics steps are
+  /// sure to take the hero in time (ChoosePlan drops this when nothing else
+  /// is safe).
+  bool sureLandings = true;
 };
 
 /// A key sequence, frame 0 being the next frame.
