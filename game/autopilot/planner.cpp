@@ -88,6 +88,41 @@ eng::Vec2 Advance(const Route& route, RouteState& r, float seconds) {
   return r.at - from;
 }
 
+/// `world` as the look-ahead sees it `frames` frames on: pieces further
+/// along their routes, and what moves carried as far as it is followed.
+WorldView Later(const WorldView& world, int frames, const HeroTuning& tuning) {
+  WorldView later = world;
+  const float seconds = static_cast<float>(frames) * tuning.frameSeconds;
+  const float carried = std::min(seconds, kHazardPredictSeconds);
+  for (Route& r : later.routes) {
+    RouteState state{r.at, r.target, r.direct};
+    eng::Vec2 moved{};
+    for (int f = 0; f < frames; ++f) moved += Advance(r, state, tuning.frameSeconds);
+    r.at = state.at;
+    r.target = state.target;
+    r.direct = state.direct;
+    if (state.stopped) r.speed = 0;
+    later.solids[r.solid].box.min += moved;
+    later.solids[r.solid].box.max += moved;
+  }
+  const auto shift = [&](eng::Aabb& box, eng::Vec2& velocity, float fall) {
+    eng::Vec2 d = velocity * carried;
+    d.y += 0.5f * fall * carried * carried;
+    box.min += d;
+    box.max += d;
+    velocity = {};
+  };
+  for (SolidBox& b : later.solids) shift(b.box, b.velocity, 0);
+  for (Hazard& h : later.hazards) {
+    shift(h.box, h.velocity, h.fall);
+    h.fall = 0;
+    h.from -= seconds;
+    h.until -= seconds;
+  }
+  for (Foe& foe : later.foes) shift(foe.box, foe.velocity, 0);
+  return later;
+}
+
 bool Touches(const eng::Aabb& hero, const Hazard& h, float t) {
   if (t < h.from || t > h.until) return false;
   const float dt = std::min(t, kHazardPredictSeconds);
@@ -152,6 +187,13 @@ std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
   }
   // A jump needs the key up for a frame first when it is held now.
   const int press = start.jumpHeldBefore ? 1 : 0;
+  // Standing on a piece that travels a route.
+  bool onLift = false;
+  for (const Route& r : world.routes) {
+    const eng::Aabb& box = world.solids[r.solid].box;
+    onLift = onLift || (std::abs(start.box.min.y - box.max.y) < kCarryTouch && start.box.min.x < box.max.x &&
+                        start.box.max.x > box.min.x);
+  }
   for (int hold : {2, 8, 16, 40})
     for (int right : {0, 15, 30, 45, kHorizonFrames})
       plans.push_back({.rightUntil = right, .jumpFrom = press, .jumpUntil = press + hold});
@@ -163,12 +205,24 @@ std::vector<Plan> Candidates(const HeroState& start, const WorldView& world) {
         plans.push_back({.rightUntil = 0, .leftUntil = left, .jumpFrom = press, .jumpUntil = press + hold});
   // Among moving pieces: a step nearer the edge, or a run up to it and a
   // jump from there when the next piece comes by.
-  if (!world.routes.empty()) {
+  if (onLift) {
     for (int nudge : {2, 4}) plans.push_back({.rightUntil = nudge});
     for (int late : {8, 16, 24})
       for (int hold : {16, 40})
         plans.push_back({.rightUntil = kHorizonFrames, .jumpFrom = late, .jumpUntil = late + hold});
   }
+  // Riding a lift towards something to fetch: wait for it to carry the hero
+  // higher, then up and across.
+  if (fetching && onLift)
+    for (int wait : {10, 20, 30, 45, 60})
+      for (int late : {15, 25}) {
+        // Looked at long enough to come down and walk a little.
+        const int frames = wait + kHorizonFrames;
+        plans.push_back({.rightUntil = frames, .jumpFrom = wait, .jumpUntil = wait + 40, .rightFrom = wait + late,
+                         .horizon = frames, .tapLeftAt = wait});
+        plans.push_back({.rightUntil = wait + late, .leftUntil = frames, .jumpFrom = wait, .jumpUntil = wait + 40,
+                         .rightFrom = wait + late, .horizon = frames, .tapLeftAt = wait});
+      }
   // Up first and across only near the top: onto a shelf over the hero's
   // head, round its edge from either side.
   if (fetching)
@@ -377,6 +431,10 @@ FrameKeys Plan::At(int frame) const {
   k.right = frame >= rightFrom && frame < rightUntil;
   k.left = frame >= rightUntil && frame < leftUntil;
   k.jump = jumpFrom >= 0 && frame >= jumpFrom && frame < jumpUntil;
+  if (frame == tapLeftAt) {
+    k.left = true;
+    k.right = false;
+  }
   return k;
 }
 
@@ -385,6 +443,8 @@ Plan Plan::Shifted(int frames) const {
   p.rightUntil = std::max(0, rightUntil - frames);
   p.rightFrom = std::max(0, rightFrom - frames);
   p.leftUntil = std::max(0, leftUntil - frames);
+  p.horizon = std::max(kHorizonFrames, horizon - frames);
+  p.tapLeftAt = tapLeftAt >= frames ? tapLeftAt - frames : -1;
   if (jumpFrom >= 0) {
     // A hold that began earlier goes on from frame 0.
     p.jumpFrom = std::max(0, jumpFrom - frames);
@@ -396,7 +456,7 @@ Plan Plan::Shifted(int frames) const {
 
 Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
                  int horizon) {
-  return Play(start, plan, tuning, world, horizon, nullptr);
+  return Play(start, plan, tuning, world, horizon > 0 ? horizon : plan.horizon, nullptr);
 }
 
 Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& tuning, const WorldView& world,
@@ -413,7 +473,7 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
     const float beat = bestScore + 1e-3f;
     const Outcome o = current && currentOutcome && &p == &plans.front()
                           ? *currentOutcome
-                          : Play(start, p, tuning, world, kHorizonFrames, best ? &beat : nullptr);
+                          : Play(start, p, tuning, world, p.horizon, best ? &beat : nullptr);
     if (o.cutShort) continue;
     if (o.safe && Score(start, p, o, world) > bestScore + 1e-3f) {
       best = &p;
@@ -430,11 +490,13 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
     // step of the best pair.
     float bestPair = bestScore;
     const Plan* first = best;
+    // The second plan starts where the first ends, moving pieces included.
+    const WorldView later = Later(world, kHorizonFrames, tuning);
     for (const Plan& p : plans) {
       const Outcome o = Play(start, p, tuning, world, kHorizonFrames, nullptr);
       if (!o.safe || !o.end.grounded) continue;
-      for (const Plan& q : Candidates(o.end, world)) {
-        const Outcome o2 = Play(o.end, q, tuning, world, kHorizonFrames, nullptr);
+      for (const Plan& q : Candidates(o.end, later)) {
+        const Outcome o2 = Play(o.end, q, tuning, later, kHorizonFrames, nullptr);
         if (!o2.safe) continue;
         // A pair is worth a little less than the same in one plan.
         const float pair = Score(o.end, q, o2, world) - kPairCost;

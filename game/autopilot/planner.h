@@ -94,6 +94,11 @@ struct Plan {
   int jumpFrom = -1;      ///< Up held in frames [jumpFrom, jumpUntil); -1 no jump
   int jumpUntil = -1;
   int rightFrom = 0;      ///< a jump close to something rises first, then runs
+  /// Frames it is looked at: longer for a wait on a lift before a jump.
+  int horizon = 100;
+  /// Left alone is held in this frame (-1 never): a jump taken then, with
+  /// the hero barely moving, is a running jump and goes higher.
+  int tapLeftAt = -1;
   FrameKeys At(int frame) const;
   bool jumps() const { return jumpFrom >= 0; }
   /// The same plan seen `frames` later.
@@ -118,8 +123,9 @@ struct Outcome {
 /// Frames every plan is looked at (about 1.7 s, longer than the highest jump).
 constexpr int kHorizonFrames = 100;
 
+/// Plays `plan` for `horizon` frames (0: the plan's own).
 Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
-                 int horizon = kHorizonFrames);
+                 int horizon = 0);
 
 /// The best plan from `start`; `current` (already shifted to now) is weighed
 /// too, and `currentOutcome`, when given, is its Evaluate from `start`.
