@@ -24,6 +24,7 @@
 #include "game/skills/help_game.h"
 #include "level/collectibles/star.h"
 #include "level/milestone.h"
+#include "level/pipes/pipe.h"
 #include "level/platforms/ladder.h"
 #include "level/platforms/ladder_ob.h"
 #include "level/platforms/special_ground.h"
@@ -50,6 +51,8 @@ constexpr float kMaxPieceFall = 120;
 /// the hero takes a landing that only mostly holds.
 constexpr double kRidePatience = 4;
 constexpr float kProgressStep = 0.5f;
+/// A pipe's mouth is aimed at this far either side of its middle (units).
+constexpr float kMouthHalfWidth = 0.6f;
 /// A moving piece is stood on this far in from its ends (units).
 constexpr float kMovingEdgeInset = 0.1f;
 /// Stars are looked for this many times `lookAhead` ahead of the hero.
@@ -201,12 +204,22 @@ void Autopilot::LateUpdate() {
     Swim(*game, *hero);
     return;
   }
-  if (const std::optional<FrameKeys> hint = MoverHint(*hero)) {
+  // The star to fetch next, or the mouth of the pipe into its room.
+  std::optional<eng::Aabb> target;
+  const Pipe* way = nullptr;
+  if (goal == Goal::Stars) {
+    target = NextStar(*game, *hero);
+    if (target && (way = PipeTowards(*hero, *target))) {
+      const eng::Vec3 mouth = way->gameObject().position();
+      target = eng::Aabb{{mouth.x - kMouthHalfWidth, mouth.y}, {mouth.x + kMouthHalfWidth, mouth.y + 1}};
+    }
+  }
+  if (const std::optional<FrameKeys> hint = MoverHint(*hero, way)) {
     plan_.reset();
     Press(*hint);
     return;
   }
-  Drive(*game, *hero);
+  Drive(*game, *hero, target);
 }
 
 WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
@@ -294,9 +307,9 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
   return w;
 }
 
-void Autopilot::Drive(GameScene& game, Player& hero) {
+void Autopilot::Drive(GameScene& game, Player& hero, const std::optional<eng::Aabb>& target) {
   WorldView world = ReadWorld(game, hero);
-  if (goal == Goal::Stars) world.target = NextStar(game, hero);
+  world.target = target;
   // Waiting on a piece for a landing that is sure to hold: after a while,
   // one that holds five times in six will do.
   const double now = engine().clock().time();
@@ -364,6 +377,7 @@ void Autopilot::Swim(GameScene& game, Player& hero) {
   const WorldView world = ReadWorld(game, hero);
   s.threats = world.hazards;
   for (const Foe& f : world.foes) s.threats.push_back({f.box, f.velocity});
+  if (goal == Goal::Stars) s.target = NextStar(game, hero);
   Press(SwimKeys(s));
 }
 

@@ -52,7 +52,8 @@ class Autopilot : public eng::Behaviour {
   int replans() const { return replans_; }
 
  private:
-  void Drive(GameScene& game, Player& hero);
+  /// Plans and presses; `target` is what to fetch first, if anything.
+  void Drive(GameScene& game, Player& hero, const std::optional<eng::Aabb>& target);
   void Swim(GameScene& game, Player& hero);
   /// Taps Enter while a tutorial panel is up; true while one is.
   bool CloseTutorial();

@@ -23,10 +23,13 @@ constexpr float kMinShortcut = 3;
 constexpr float kReachBefore = 4.5f, kReachAfter = 1.2f;
 /// The mouth may be this far above or below the hero's feet (units).
 constexpr float kReachUp = 4.5f, kReachDown = 1.5f;
+/// A pipe whose exit is this close to a star leads into its room, and is
+/// looked for this far from the hero (units).
+constexpr float kRoomReach = 6, kPipeSight = 24;
 /// Close enough to the middle of the mouth to stop steering (units).
 constexpr float kCentreTolerance = 0.25f;
 
-const Pipe* ShortcutAhead(const Player& hero, float feet) {
+const Pipe* ShortcutAhead(const Player& hero, float feet, const Pipe* wanted) {
   const float x = hero.gameObject().position().x;
   const Pipe* best = nullptr;
   hero.engine().activeScene().ForEach([&](eng::GameObject& o) {
@@ -35,7 +38,7 @@ const Pipe* ShortcutAhead(const Player& hero, float feet) {
     if (!pipe || !pipe->Open()) return;
     const Pipe* exit = pipe->Exit();
     const eng::Vec3 mouth = o.position();
-    if (!exit || exit->gameObject().position().x < mouth.x + kMinShortcut) return;
+    if (!exit || (pipe != wanted && exit->gameObject().position().x < mouth.x + kMinShortcut)) return;
     if (x < mouth.x - kReachBefore || x > mouth.x + kReachAfter) return;
     if (mouth.y > feet + kReachUp || mouth.y < feet - kReachDown) return;
     if (!best || mouth.x < best->gameObject().position().x) best = pipe;
@@ -117,7 +120,30 @@ std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
 
 }  // namespace
 
-std::optional<FrameKeys> MoverHint(Player& hero) {
+const Pipe* PipeTowards(const Player& hero, const eng::Aabb& star) {
+  const eng::Vec2 at = hero.gameObject().position().xy();
+  const eng::Vec2 goal = star.center();
+  const auto distance = [](eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const Pipe* best = nullptr;
+  float nearest = kPipeSight;
+  hero.engine().activeScene().ForEach([&](eng::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    const auto* pipe = o.GetBehaviour<Pipe>();
+    if (!pipe || !pipe->Open()) return;
+    const Pipe* exit = pipe->Exit();
+    if (!exit) return;
+    const float fromExit = distance(exit->gameObject().position().xy(), goal);
+    if (fromExit > kRoomReach || distance(at, goal) < fromExit + 1) return;
+    const float away = distance(at, o.position().xy());
+    if (away < nearest) {
+      nearest = away;
+      best = pipe;
+    }
+  });
+  return best;
+}
+
+std::optional<FrameKeys> MoverHint(Player& hero, const Pipe* wanted) {
   eng::Input& in = hero.engine().input();
   if (hero.state == Player::PlayerState::JOIN_PIPE) {
     in.InjectKey(eng::Key::Down, false);
@@ -125,7 +151,7 @@ std::optional<FrameKeys> MoverHint(Player& hero) {
   }
   if (!hero.box()) return std::nullopt;
   const float feet = hero.box()->bounds().min.y;
-  const Pipe* pipe = ShortcutAhead(hero, feet);
+  const Pipe* pipe = ShortcutAhead(hero, feet, wanted);
   if (!pipe) {
     in.InjectKey(eng::Key::Down, false);
     std::optional<FrameKeys> keys = ApproachLadder(hero, feet);

@@ -9,14 +9,22 @@
 
 #include <optional>
 
+#include "engine/physics/collider.h"
 #include "game/autopilot/hero_model.h"
 
+class Pipe;
 class Player;
 
 namespace autopilot {
 
 /// The keys to press this frame instead of the plan's, or nullopt to let the
-/// planner drive. Presses Down itself when the hero stands on such a pipe.
-std::optional<FrameKeys> MoverHint(Player& hero);
+/// planner drive. Presses Down itself when the hero stands on such a pipe,
+/// or on `wanted` (a pipe to take whichever way it leads).
+std::optional<FrameKeys> MoverHint(Player& hero, const Pipe* wanted = nullptr);
+
+/// An open pipe in view that comes out close to `star`, when the hero is
+/// further from it than that exit (a room the pipe is the way into), or
+/// nullptr.
+const Pipe* PipeTowards(const Player& hero, const eng::Aabb& star);
 
 }  // namespace autopilot

@@ -50,7 +50,7 @@ TEST_P(AutopilotStars, FetchesEveryStarThenTheFlag) {
         << "level " << level << ": star " << s.id << " at (" << s.at.x << ", " << s.at.y << ") not reached";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotStars, ::testing::Values(1, 2, 3, 4, 5, 7, 20));
+INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotStars, ::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 20));
 
 }  // namespace
 }  // namespace autopilot_test
