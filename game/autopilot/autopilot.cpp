@@ -25,7 +25,6 @@
 #include "level/collectibles/star.h"
 #include "level/milestone.h"
 #include "level/pipes/pipe.h"
-#include "level/platforms/ladder.h"
 #include "level/platforms/ladder_ob.h"
 #include "level/platforms/special_ground.h"
 #include "level/platforms/stone.h"
@@ -93,30 +92,6 @@ bool SpoutMayRise(const WaterColumn& spout) {
 eng::Aabb SpoutReach(const WaterColumn& spout, const eng::Aabb& now) {
   const float up = spout.posUp.y - spout.gameObject().position().y;
   return {{now.min.x, now.min.y + up}, {now.max.x, now.max.y + up}};
-}
-
-/// The route of a ladder's piece that travels one, for the look-ahead to
-/// follow; nullopt for a piece standing, falling or tilting.
-std::optional<Route> RouteOf(const LadderOb* piece, size_t solid) {
-  Ladder* ladder = piece ? piece->GetLadder() : nullptr;
-  if (!ladder || !ladder->running || ladder->targetStep() < 0 || ladder->moveStepPos.size() < 2) return std::nullopt;
-  using T = Ladder::LadderType;
-  Route r;
-  switch (ladder->ladderType) {
-    case T::MOVE_STEP: r.kind = Route::Kind::BackAndForth; break;
-    case T::MOVE_STEP_LOOP: r.kind = Route::Kind::Loop; break;
-    case T::MOVE_FORWARD: r.kind = Route::Kind::Once; break;
-    default: return std::nullopt;
-  }
-  if (static_cast<size_t>(ladder->targetStep()) >= ladder->moveStepPos.size()) return std::nullopt;
-  r.solid = solid;
-  r.points = ladder->moveStepPos;
-  const eng::Vec3 at = ladder->Piece()->position();
-  r.at = {at.x, at.y};
-  r.target = ladder->targetStep();
-  r.direct = ladder->moveStepDirect;
-  r.speed = ladder->velocity.Length();
-  return r;
 }
 
 HeroTuning TuningOf(const GameScene& game, const Player& hero) {
@@ -335,8 +310,9 @@ void Autopilot::Drive(GameScene& game, Player& hero, const std::optional<eng::Aa
 
   std::optional<Plan> current;
   if (plan_) current = plan_->Shifted(planAge_);
-  // Riding platforms, a plan ages faster: where they will be is only guessed
-  // from their last frame's speed.
+  // Among moving platforms a plan ages faster: those off a known route are
+  // only guessed from their last frame's speed, and a rider's landing is
+  // a matter of a frame.
   const bool platformsMove =
       !world.routes.empty() || std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
         return b.velocity.x != 0 || b.velocity.y != 0;

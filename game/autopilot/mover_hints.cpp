@@ -11,6 +11,7 @@
 #include "game/player/player.h"
 #include "level/pipes/pipe.h"
 #include "level/platforms/ladder.h"
+#include "level/platforms/ladder_ob.h"
 
 namespace autopilot {
 
@@ -119,6 +120,35 @@ std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
 }
 
 }  // namespace
+
+std::optional<Route> RouteOf(const LadderOb* piece, size_t solid) {
+  Ladder* ladder = piece ? piece->GetLadder() : nullptr;
+  if (!ladder || !ladder->running || ladder->targetStep() < 0 || ladder->moveStepPos.size() < 2) return std::nullopt;
+  using T = Ladder::LadderType;
+  Route r;
+  switch (ladder->ladderType) {
+    case T::MOVE_STEP: r.kind = Route::Kind::BackAndForth; break;
+    case T::MOVE_STEP_LOOP: r.kind = Route::Kind::Loop; break;
+    case T::MOVE_FORWARD: r.kind = Route::Kind::Once; break;
+    default: return std::nullopt;
+  }
+  if (static_cast<size_t>(ladder->targetStep()) >= ladder->moveStepPos.size()) return std::nullopt;
+  r.solid = solid;
+  r.points = ladder->moveStepPos;
+  const eng::Vec3 at = ladder->Piece()->position();
+  r.at = {at.x, at.y};
+  r.target = ladder->targetStep();
+  r.direct = ladder->moveStepDirect;
+  r.speed = ladder->velocity.Length();
+  // Where the leg under way began, from how far its movement has run.
+  const eng::Tween& leg = ladder->movement();
+  r.legElapsed = leg.Elapsed();
+  r.legDuration = leg.Duration();
+  const eng::Vec2 to = r.points[static_cast<size_t>(r.target)];
+  const float done = r.legDuration > 0 ? static_cast<float>(r.legElapsed) / r.legDuration : 1;
+  r.legFrom = done < 0.999f ? (r.at - to * done) * (1 / (1 - done)) : r.at;
+  return r;
+}
 
 const Pipe* PipeTowards(const Player& hero, const eng::Aabb& star) {
   const eng::Vec2 at = hero.gameObject().position().xy();

@@ -48,45 +48,63 @@ struct RouteState {
   eng::Vec2 at;
   int target;
   int direct;
+  eng::Vec2 from;
+  double elapsed;
+  float duration;
   bool stopped = false;
 };
 
+RouteState Begin(const Route& r) { return {r.at, r.target, r.direct, r.legFrom, r.legElapsed, r.legDuration}; }
+
 /// Moves `r` on by one frame of `seconds` along `route`, turning at its
-/// stops as the ladder does; returns how far the piece went. The leg to the
-/// next stop starts only in the frame after the piece reaches one, as the
-/// ladder's next movement waits a frame.
+/// stops as the ladder does; returns how far the piece went. A leg ends when
+/// its time is up, and the next starts in the frame after, as the ladder's
+/// next movement waits a frame.
 eng::Vec2 Advance(const Route& route, RouteState& r, float seconds) {
-  const eng::Vec2 from = r.at;
-  const int count = static_cast<int>(route.points.size());
-  const float step = route.speed * seconds;
-  if (!r.stopped && step > 0) {
-    const eng::Vec2 to = route.points[static_cast<size_t>(r.target)];
-    const eng::Vec2 d = to - r.at;
-    const float dist = std::sqrt(d.x * d.x + d.y * d.y);
-    if (dist > step) {
-      r.at = r.at + d * (step / dist);
-      return r.at - from;
-    }
-    r.at = to;
-    int next = r.target + r.direct;
-    switch (route.kind) {
-      case Route::Kind::BackAndForth:
-        next = std::clamp(next, 0, count - 1);
-        if (next == count - 1) r.direct = -1;
-        if (next == 0) r.direct = 1;
-        break;
-      case Route::Kind::Loop:
-        if (next >= count) next = 0;
-        if (next < 0) next = count - 1;
-        break;
-      case Route::Kind::Once:
-        if (next >= count || next < 0) r.stopped = true;
-        break;
-    }
-    if (!r.stopped) r.target = next;
+  if (r.stopped || r.duration <= 0) return {};
+  const eng::Vec2 start = r.at;
+  const eng::Vec2 to = route.points[static_cast<size_t>(r.target)];
+  r.elapsed += seconds;
+  if (r.elapsed < r.duration) {
+    r.at = r.from + (to - r.from) * static_cast<float>(r.elapsed / r.duration);
+    return r.at - start;
   }
-  return r.at - from;
+  r.at = to;
+  const int count = static_cast<int>(route.points.size());
+  int next = r.target + r.direct;
+  switch (route.kind) {
+    case Route::Kind::BackAndForth:
+      next = std::clamp(next, 0, count - 1);
+      if (next == count - 1) r.direct = -1;
+      if (next == 0) r.direct = 1;
+      break;
+    case Route::Kind::Loop:
+      if (next >= count) next = 0;
+      if (next < 0) next = count - 1;
+      break;
+    case Route::Kind::Once:
+      if (next >= count || next < 0) r.stopped = true;
+      break;
+  }
+  if (!r.stopped) {
+    const eng::Vec2 d = route.points[static_cast<size_t>(next)] - to;
+    r.target = next;
+    r.from = to;
+    r.elapsed = 0;
+    r.duration = route.speed > 0 ? std::sqrt(d.x * d.x + d.y * d.y) / route.speed : 0;
+  }
+  return r.at - start;
 }
+
+}  // namespace
+
+eng::Vec2 RouteAfter(const Route& route, int frames, float frameSeconds) {
+  RouteState state = Begin(route);
+  for (int f = 0; f < frames; ++f) Advance(route, state, frameSeconds);
+  return state.at;
+}
+
+namespace {
 
 /// `world` as the look-ahead sees it `frames` frames on: pieces further
 /// along their routes, and what moves carried as far as it is followed.
@@ -95,13 +113,15 @@ WorldView Later(const WorldView& world, int frames, const HeroTuning& tuning) {
   const float seconds = static_cast<float>(frames) * tuning.frameSeconds;
   const float carried = std::min(seconds, kHazardPredictSeconds);
   for (Route& r : later.routes) {
-    RouteState state{r.at, r.target, r.direct};
+    RouteState state = Begin(r);
     eng::Vec2 moved{};
     for (int f = 0; f < frames; ++f) moved += Advance(r, state, tuning.frameSeconds);
     r.at = state.at;
     r.target = state.target;
     r.direct = state.direct;
-    if (state.stopped) r.speed = 0;
+    r.legFrom = state.from;
+    r.legElapsed = state.elapsed;
+    r.legDuration = state.stopped ? 0 : state.duration;
     later.solids[r.solid].box.min += moved;
     later.solids[r.solid].box.max += moved;
   }
@@ -153,6 +173,16 @@ float Score(const HeroState& start, const Plan& plan, const Outcome& o, const Wo
   const float placing = world.fight ? o.endY * kFightHeightWorth - std::fabs(o.endX - world.fightX) : o.endX;
   return placing + (o.reachesGoal ? kGoalBonus : 0) - (plan.jumps() && start.grounded ? kJumpCost : 0) +
          (world.fight ? kFightStompBonus : kStompBonus) * static_cast<float>(o.stomps);
+}
+
+/// The same motion state, to the bit.
+bool Same(const HeroState& a, const HeroState& b) {
+  return a.box.min.x == b.box.min.x && a.box.min.y == b.box.min.y && a.box.max.x == b.box.max.x &&
+         a.box.max.y == b.box.max.y && a.velocity.x == b.velocity.x && a.velocity.y == b.velocity.y &&
+         a.grounded == b.grounded && a.touchJump == b.touchJump && a.liftSteps == b.liftSteps &&
+         a.jumpVelocity == b.jumpVelocity && a.jumpHeldBefore == b.jumpHeldBefore &&
+         a.releasePending == b.releasePending && a.falling == b.falling && a.stompPending == b.stompPending &&
+         a.springPending == b.springPending && a.time == b.time && a.fixedTime == b.fixedTime;
 }
 
 /// Gap between two boxes (0 when they touch).
@@ -263,7 +293,7 @@ Outcome Play(const HeroState& start, const Plan& plan, const HeroTuning& tuning,
                              });
   std::vector<RouteState> routes;
   routes.reserve(world.routes.size());
-  for (const Route& r : world.routes) routes.push_back({r.at, r.target, r.direct});
+  for (const Route& r : world.routes) routes.push_back(Begin(r));
   std::vector<bool> isRoute(world.solids.size(), false);
   std::vector<eng::Vec2> delta(platformsMove ? world.solids.size() : 0);
   for (const Route& r : world.routes) isRoute[r.solid] = true;
@@ -492,9 +522,14 @@ Plan ChoosePlan(const HeroState& start, const Plan* current, const HeroTuning& t
     const Plan* first = best;
     // The second plan starts where the first ends, moving pieces included.
     const WorldView later = Later(world, kHorizonFrames, tuning);
+    // First plans that leave the hero in the very same state lead to the
+    // very same pairs: only the first of them is looked further from.
+    std::vector<HeroState> ends;
     for (const Plan& p : plans) {
       const Outcome o = Play(start, p, tuning, world, kHorizonFrames, nullptr);
       if (!o.safe || !o.end.grounded) continue;
+      if (std::any_of(ends.begin(), ends.end(), [&](const HeroState& e) { return Same(e, o.end); })) continue;
+      ends.push_back(o.end);
       for (const Plan& q : Candidates(o.end, later)) {
         const Outcome o2 = Play(o.end, q, tuning, later, kHorizonFrames, nullptr);
         if (!o2.safe) continue;

@@ -2,7 +2,8 @@
 // while then let go, jump now with a short or long hold and right held for a
 // while, back off to the left) are played through the hero model against the
 // level as it is now, with moving hazards carried along at their current
-// speed. A plan is safe when the hero touches no hazard, meets enemies only
+// speed, moving ladders along their routes (a piece carries only the hero it
+// has taken, as the game does) and springs throwing the hero up. A plan is safe when the hero touches no hazard, meets enemies only
 // coming down on those that may be stomped, does not fall below the level
 // and stands on something at the end; among safe plans the one that ends
 // furthest right wins (a stomp counts a little extra), and a plain run beats
@@ -53,7 +54,17 @@ struct Route {
   int direct = 1;                  ///< +1 or -1 along the points after that stop
   enum class Kind { BackAndForth, Loop, Once } kind = Kind::BackAndForth;
   float speed = 0;                 ///< units/s
+  /// The leg under way, as the ladder's movement runs it: where it began,
+  /// how long it has run and how long it takes (s).
+  eng::Vec2 legFrom;
+  double legElapsed = 0;
+  float legDuration = 0;
 };
+
+/// Where the piece of `route` is `frames` frames from now, as the game moves
+/// it: each leg timed as the ladder's movement is, the next one starting the
+/// frame after the piece reaches its stop.
+eng::Vec2 RouteAfter(const Route& route, int frames, float frameSeconds);
 
 /// A spring that throws the hero up when he comes into its box.
 struct Spring {
