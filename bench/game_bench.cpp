@@ -42,6 +42,39 @@ void BM_AutopilotLevel5Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_AutopilotLevel5Frame)->Unit(benchmark::kMicrosecond);
 
+// Every shipped level with the autopilot at the keys, for the flag (goal 0)
+// or for the stars first (goal 1): one simulated frame of the whole game
+// past the ready sequence. frames_per_s is the figure to watch.
+void BM_AutopilotEveryLevelFrame(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const auto goal = state.range(1) ? autopilot::Autopilot::Goal::Stars : autopilot::Autopilot::Goal::Finish;
+  const auto open = [&] {
+    auto run = std::make_unique<autopilot_test::LevelRun>();
+    run->Open(BENCH_DATA_DIR, level, /*autoplay=*/true);
+    run->pilot->goal = goal;
+    for (int i = 0; i < kWarmupFrames; ++i) run->engine->Step();
+    return run;
+  };
+  auto game = open();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    game->engine->Step();
+    game->watch->Poll();
+    ++frames;
+    if (game->watch->decided()) {
+      state.PauseTiming();
+      game.reset();
+      game = open();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutopilotEveryLevelFrame)
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 9, 20}, {0, 1}})
+    ->ArgNames({"level", "stars"})
+    ->Unit(benchmark::kMicrosecond);
+
 // The same frames with the autopilot switched off: the difference to the
 // benchmark above is the autopilot's cost per frame.
 void BM_Level5FrameWithoutAutopilot(benchmark::State& state) {

@@ -24,7 +24,9 @@
 #include "game/skills/help_game.h"
 #include "level/collectibles/star.h"
 #include "level/milestone.h"
+#include "level/pipes/pipe.h"
 #include "level/platforms/ladder_ob.h"
+#include "level/platforms/special_ground.h"
 #include "level/platforms/stone.h"
 #include "level/water/water_column.h"
 #include "progress/game_manager.h"
@@ -41,6 +43,19 @@ constexpr float kLevelBottomY = -7.5f;
 constexpr int kCheckFrames = 30;
 /// Frames between two re-plans while moving platforms are in view.
 constexpr int kReplanOnMovers = 4;
+/// The most a thrown piece is taken to speed up downwards (units/s^2): more
+/// is a bounce or a new throw, not its fall.
+constexpr float kMaxPieceFall = 120;
+/// Riding a piece this long (s) without getting this much further (units),
+/// the hero takes a landing that only mostly holds.
+constexpr double kRidePatience = 4;
+constexpr float kProgressStep = 0.5f;
+/// A pipe's mouth is aimed at this far either side of its middle (units).
+constexpr float kMouthHalfWidth = 0.6f;
+/// A moving piece is stood on this far in from its ends (units).
+constexpr float kMovingEdgeInset = 0.1f;
+/// Stars are looked for this many times `lookAhead` ahead of the hero.
+constexpr float kStarSight = 1.6f;
 /// In water: keep the hero's centre this far under the surface (units).
 constexpr float kSwimDepth = 0.8f;
 
@@ -109,6 +124,8 @@ const Autopilot::Kind& Autopilot::KindOf(const eng::GameObject& o) {
   fresh.spout = o.GetBehaviour<WaterColumn>();
   fresh.enemy = o.GetBehaviour<Enemy>();
   fresh.turtle = dynamic_cast<const EnemyRua*>(fresh.enemy);
+  fresh.piece = o.GetBehaviour<LadderOb>();
+  fresh.spring = o.GetBehaviour<Trampoline>();
   fresh.hurting = HurtingBehaviour(o);
   return fresh;
 }
@@ -162,12 +179,22 @@ void Autopilot::LateUpdate() {
     Swim(*game, *hero);
     return;
   }
-  if (const std::optional<FrameKeys> hint = MoverHint(*hero)) {
+  // The star to fetch next, or the mouth of the pipe into its room.
+  std::optional<eng::Aabb> target;
+  const Pipe* way = nullptr;
+  if (goal == Goal::Stars) {
+    target = NextStar(*game, *hero);
+    if (target && (way = PipeTowards(*hero, *target))) {
+      const eng::Vec3 mouth = way->gameObject().position();
+      target = eng::Aabb{{mouth.x - kMouthHalfWidth, mouth.y}, {mouth.x + kMouthHalfWidth, mouth.y + 1}};
+    }
+  }
+  if (const std::optional<FrameKeys> hint = MoverHint(*hero, way)) {
     plan_.reset();
     Press(*hint);
     return;
   }
-  Drive(*game, *hero);
+  Drive(*game, *hero, target);
 }
 
 WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
@@ -191,28 +218,45 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
     const uint32_t bit = 1u << c->layer();
     if (!c->isTrigger() && (bit & solidMask)) {
       SolidBox solid{c->bounds(), (bit & cc.oneWayPlatformMask) != 0 && !(bit & cc.platformMask)};
-      // A platform on the move: its speed from where it was a frame ago.
-      if (o.GetBehaviour<LadderOb>() || o.GetBehaviour<Stone>()) {
+      if (std::optional<Route> route = RouteOf(kind.piece, w.solids.size())) {
+        // Narrower than it is: a landing planned on the very edge of a piece
+        // on the move is a landing missed.
+        solid.box.min.x += kMovingEdgeInset;
+        solid.box.max.x -= kMovingEdgeInset;
+        w.routes.push_back(std::move(*route));
+      } else if (kind.piece || o.GetBehaviour<Stone>()) {
+        // A platform on the move: its speed from where it was a frame ago.
         const eng::Vec2 centre = solid.box.center();
-        for (const auto& [seen, last] : lastHazardCentre_)
-          if (seen == c) {
-            solid.velocity = (centre - last) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+        for (const Seen& last : lastHazardCentre_)
+          if (last.what == c) {
+            solid.velocity = (centre - last.centre) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
             break;
           }
-        hazardCentre_.emplace_back(c, centre);
+        hazardCentre_.push_back({c, centre, solid.velocity});
       }
       w.solids.push_back(solid);
+    } else if (c->isTrigger() && kind.spring) {
+      w.springs.push_back({c->bounds(), kind.spring->forceVelocityY});
     } else if (c->isTrigger() && IsHazard(o)) {
       const eng::Vec2 centre = c->bounds().center();
+      const float perSecond = 1.f / std::max(engine().clock().deltaTime(), 1e-4f);
       eng::Vec2 v{};
-      for (const auto& [seen, last] : lastHazardCentre_)
-        if (seen == c) {
-          v = (centre - last) * (1.f / std::max(engine().clock().deltaTime(), 1e-4f));
+      // A thrown piece falls: how its speed changed since the frame before.
+      float fall = 0;
+      for (const Seen& last : lastHazardCentre_)
+        if (last.what == c) {
+          v = (centre - last.centre) * perSecond;
+          if (last.velocity.x != 0 || last.velocity.y != 0)
+            fall = std::clamp((v.y - last.velocity.y) * perSecond, -kMaxPieceFall, 0.f);
           break;
         }
-      hazardCentre_.emplace_back(c, centre);
+      hazardCentre_.push_back({c, centre, v});
       // A live enemy says what meeting it does; anything else only hurts.
       const Enemy* enemy = kind.enemy;
+      if (enemy) {
+        AddCraterBurst(*enemy, w.hazards);
+        AddCrusherDrop(*enemy, c->bounds(), w.hazards);
+      }
       if (enemy && !enemy->died && !enemy->inert()) {
         // A shell, resting or spinning, is only jumped over: kicked or
         // stopped under the hero's feet it is soon back at his side.
@@ -221,8 +265,10 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
         Foe foe{c->bounds(), v, !enemy->StompHurts() && !shell, !enemy->SideTouchHurts() && !shell, turtle && !shell};
         ReadBoss(*enemy, foe, w);
         w.foes.push_back(foe);
-      } else
+      } else {
         w.hazards.push_back({c->bounds(), v});
+        w.hazards.back().fall = fall;
+      }
     }
   }
   lastHazardCentre_.swap(hazardCentre_);
@@ -236,9 +282,18 @@ WorldView Autopilot::ReadWorld(GameScene& game, Player& hero) {
   return w;
 }
 
-void Autopilot::Drive(GameScene& game, Player& hero) {
+void Autopilot::Drive(GameScene& game, Player& hero, const std::optional<eng::Aabb>& target) {
   WorldView world = ReadWorld(game, hero);
-  if (goal == Goal::Stars) world.target = NextStar(game, hero);
+  world.target = target;
+  // Waiting on a piece for a landing that is sure to hold: after a while,
+  // one that holds five times in six will do.
+  const double now = engine().clock().time();
+  const float x = hero.gameObject().position().x;
+  if (x > furthestX_ + kProgressStep || !hero.surroundings.inLadder) {
+    furthestX_ = std::max(furthestX_, x);
+    furthestSince_ = now;
+  }
+  if (now - furthestSince_ > kRidePatience) world.sureLandings = false;
   const HeroTuning tuning = TuningOf(game, hero);
   HeroState s;
   s.box = hero.box()->bounds();
@@ -255,11 +310,13 @@ void Autopilot::Drive(GameScene& game, Player& hero) {
 
   std::optional<Plan> current;
   if (plan_) current = plan_->Shifted(planAge_);
-  // Riding platforms, a plan ages faster: where they will be is only guessed
-  // from their last frame's speed.
-  const bool platformsMove = std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
-    return b.velocity.x != 0 || b.velocity.y != 0;
-  });
+  // Among moving platforms a plan ages faster: those off a known route are
+  // only guessed from their last frame's speed, and a rider's landing is
+  // a matter of a frame.
+  const bool platformsMove =
+      !world.routes.empty() || std::any_of(world.solids.begin(), world.solids.end(), [](const SolidBox& b) {
+        return b.velocity.x != 0 || b.velocity.y != 0;
+      });
   bool replan = !current || planAge_ >= (platformsMove ? kReplanOnMovers : replanEvery);
   if (!replan && platformsMove) {
     // A platform's path is only guessed from its last frame: the whole plan
@@ -296,6 +353,7 @@ void Autopilot::Swim(GameScene& game, Player& hero) {
   const WorldView world = ReadWorld(game, hero);
   s.threats = world.hazards;
   for (const Foe& f : world.foes) s.threats.push_back({f.box, f.velocity});
+  if (goal == Goal::Stars) s.target = NextStar(game, hero);
   Press(SwimKeys(s));
 }
 
@@ -333,9 +391,10 @@ std::optional<eng::Aabb> Autopilot::NextStar(const GameScene& game, const Player
     if (std::find(taken.begin(), taken.end(), star->id) != taken.end()) continue;
     if (std::find(givenUp_.begin(), givenUp_.end(), o) != givenUp_.end()) continue;
     const eng::Aabb b = collider->bounds();
-    // Within what it reads of the level around the hero (and a screen back).
+    // Within a screen and a half ahead (one seen early keeps the hero up on
+    // the ledges that lead to it) and a screen back.
     const float dx = b.center().x - p.x;
-    if (dx > lookAhead || dx < -2 * lookAhead) continue;
+    if (dx > kStarSight * lookAhead || dx < -2 * lookAhead) continue;
     const float d = std::abs(dx) + 0.5f * std::abs(b.center().y - p.y);
     if (d < nearestDistance) {
       nearestDistance = d;

@@ -22,6 +22,8 @@
 
 class Enemy;
 class EnemyRua;
+class LadderOb;
+class Trampoline;
 class GameScene;
 class Player;
 class WaterColumn;
@@ -50,7 +52,8 @@ class Autopilot : public eng::Behaviour {
   int replans() const { return replans_; }
 
  private:
-  void Drive(GameScene& game, Player& hero);
+  /// Plans and presses; `target` is what to fetch first, if anything.
+  void Drive(GameScene& game, Player& hero, const std::optional<eng::Aabb>& target);
   void Swim(GameScene& game, Player& hero);
   /// Taps Enter while a tutorial panel is up; true while one is.
   bool CloseTutorial();
@@ -76,6 +79,8 @@ class Autopilot : public eng::Behaviour {
     const WaterColumn* spout = nullptr;
     const Enemy* enemy = nullptr;
     const EnemyRua* turtle = nullptr;
+    const LadderOb* piece = nullptr;
+    const Trampoline* spring = nullptr;
     bool hurting = false;  ///< carries a hazard behaviour without a hurting tag
   };
   const Kind& KindOf(const eng::GameObject& o);
@@ -84,7 +89,11 @@ class Autopilot : public eng::Behaviour {
 
   /// Last seen centre of each hazard collider, to estimate its speed (a
   /// handful each frame: a flat list keeps its room from frame to frame).
-  std::vector<std::pair<const void*, eng::Vec2>> lastHazardCentre_, hazardCentre_;
+  struct Seen {
+    const void* what;
+    eng::Vec2 centre, velocity;
+  };
+  std::vector<Seen> lastHazardCentre_, hazardCentre_;
 
   /// The tutorial objects of the current level, and what they were found for.
   std::vector<eng::ObjectHandle> tutorials_;
@@ -95,6 +104,10 @@ class Autopilot : public eng::Behaviour {
   const void* targetStar_ = nullptr;
   double targetSince_ = 0;
   std::vector<const void*> givenUp_;
+  /// The furthest right the hero has come, and since when (game clock, s)
+  /// he has been riding pieces without getting further.
+  float furthestX_ = -1e9f;
+  double furthestSince_ = 0;
 };
 
 }  // namespace autopilot

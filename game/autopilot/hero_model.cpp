@@ -63,6 +63,11 @@ void StepHero(HeroState& s, const FrameKeys& keys, const HeroTuning& t, const st
       s.stompPending = false;
       s.velocity.y = t.jumpStanding * t.stompRebound;
     }
+    if (s.springPending > 0) {
+      s.velocity.y = s.springPending;
+      s.springPending = 0;
+      s.falling = false;
+    }
   }
   // Horizontal speed, per frame.
   float v = s.velocity.x;

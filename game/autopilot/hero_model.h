@@ -60,6 +60,7 @@ struct HeroState {
   bool releasePending = false;  ///< a jump release no physics step has seen yet
   bool falling = false;     ///< moving down since the last landing or take-off (a rebound keeps it)
   bool stompPending = false;  ///< an enemy was met coming down: the next physics step throws it up
+  float springPending = 0;    ///< a spring was entered: the next physics step throws him up at this speed
   double time = 0;          ///< game clock at the end of the frame, s
   double fixedTime = 0;     ///< time of the last physics step, s
 };

@@ -11,6 +11,7 @@
 #include "game/player/player.h"
 #include "level/pipes/pipe.h"
 #include "level/platforms/ladder.h"
+#include "level/platforms/ladder_ob.h"
 
 namespace autopilot {
 
@@ -23,10 +24,13 @@ constexpr float kMinShortcut = 3;
 constexpr float kReachBefore = 4.5f, kReachAfter = 1.2f;
 /// The mouth may be this far above or below the hero's feet (units).
 constexpr float kReachUp = 4.5f, kReachDown = 1.5f;
+/// A pipe whose exit is this close to a star leads into its room, and is
+/// looked for this far from the hero (units).
+constexpr float kRoomReach = 6, kPipeSight = 24;
 /// Close enough to the middle of the mouth to stop steering (units).
 constexpr float kCentreTolerance = 0.25f;
 
-const Pipe* ShortcutAhead(const Player& hero, float feet) {
+const Pipe* ShortcutAhead(const Player& hero, float feet, const Pipe* wanted) {
   const float x = hero.gameObject().position().x;
   const Pipe* best = nullptr;
   hero.engine().activeScene().ForEach([&](eng::GameObject& o) {
@@ -35,7 +39,7 @@ const Pipe* ShortcutAhead(const Player& hero, float feet) {
     if (!pipe || !pipe->Open()) return;
     const Pipe* exit = pipe->Exit();
     const eng::Vec3 mouth = o.position();
-    if (!exit || exit->gameObject().position().x < mouth.x + kMinShortcut) return;
+    if (!exit || (pipe != wanted && exit->gameObject().position().x < mouth.x + kMinShortcut)) return;
     if (x < mouth.x - kReachBefore || x > mouth.x + kReachAfter) return;
     if (mouth.y > feet + kReachUp || mouth.y < feet - kReachDown) return;
     if (!best || mouth.x < best->gameObject().position().x) best = pipe;
@@ -53,6 +57,8 @@ constexpr float kBoardingReach = 4, kRidingReach = 6.5f;
 constexpr float kBoardAhead = 1.6f, kBoardBehind = 1.0f, kBoardLevel = 0.6f;
 /// A piece this far above his feet on its way down is hopped onto (units).
 constexpr float kHopReach = 1.2f;
+/// A route narrower than this (units) only goes up and down.
+constexpr float kLiftWidth = 0.5f;
 /// Walking up to a route, he stops this far before its first point (units).
 constexpr float kEdgeStop = 1.8f;
 
@@ -77,6 +83,9 @@ std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
       start = std::min(start, p.x);
       end = std::max(end, p.x);
     }
+    // A lift going only up and down is boarded by the planner, which
+    // follows its route.
+    if (end - start < kLiftWidth) return;
     const bool over = !riding && x >= start - 1 && x <= end + 1;
     const bool ahead = start >= x && start <= x + (riding ? kRidingReach : kBoardingReach);
     if ((!over && !ahead) || start > nearest) return;
@@ -112,7 +121,59 @@ std::optional<FrameKeys> ApproachLadder(Player& hero, float feet) {
 
 }  // namespace
 
-std::optional<FrameKeys> MoverHint(Player& hero) {
+std::optional<Route> RouteOf(const LadderOb* piece, size_t solid) {
+  Ladder* ladder = piece ? piece->GetLadder() : nullptr;
+  if (!ladder || !ladder->running || ladder->targetStep() < 0 || ladder->moveStepPos.size() < 2) return std::nullopt;
+  using T = Ladder::LadderType;
+  Route r;
+  switch (ladder->ladderType) {
+    case T::MOVE_STEP: r.kind = Route::Kind::BackAndForth; break;
+    case T::MOVE_STEP_LOOP: r.kind = Route::Kind::Loop; break;
+    case T::MOVE_FORWARD: r.kind = Route::Kind::Once; break;
+    default: return std::nullopt;
+  }
+  if (static_cast<size_t>(ladder->targetStep()) >= ladder->moveStepPos.size()) return std::nullopt;
+  r.solid = solid;
+  r.points = ladder->moveStepPos;
+  const eng::Vec3 at = ladder->Piece()->position();
+  r.at = {at.x, at.y};
+  r.target = ladder->targetStep();
+  r.direct = ladder->moveStepDirect;
+  r.speed = ladder->velocity.Length();
+  // Where the leg under way began, from how far its movement has run.
+  const eng::Tween& leg = ladder->movement();
+  r.legElapsed = leg.Elapsed();
+  r.legDuration = leg.Duration();
+  const eng::Vec2 to = r.points[static_cast<size_t>(r.target)];
+  const float done = r.legDuration > 0 ? static_cast<float>(r.legElapsed) / r.legDuration : 1;
+  r.legFrom = done < 0.999f ? (r.at - to * done) * (1 / (1 - done)) : r.at;
+  return r;
+}
+
+const Pipe* PipeTowards(const Player& hero, const eng::Aabb& star) {
+  const eng::Vec2 at = hero.gameObject().position().xy();
+  const eng::Vec2 goal = star.center();
+  const auto distance = [](eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const Pipe* best = nullptr;
+  float nearest = kPipeSight;
+  hero.engine().activeScene().ForEach([&](eng::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    const auto* pipe = o.GetBehaviour<Pipe>();
+    if (!pipe || !pipe->Open()) return;
+    const Pipe* exit = pipe->Exit();
+    if (!exit) return;
+    const float fromExit = distance(exit->gameObject().position().xy(), goal);
+    if (fromExit > kRoomReach || distance(at, goal) < fromExit + 1) return;
+    const float away = distance(at, o.position().xy());
+    if (away < nearest) {
+      nearest = away;
+      best = pipe;
+    }
+  });
+  return best;
+}
+
+std::optional<FrameKeys> MoverHint(Player& hero, const Pipe* wanted) {
   eng::Input& in = hero.engine().input();
   if (hero.state == Player::PlayerState::JOIN_PIPE) {
     in.InjectKey(eng::Key::Down, false);
@@ -120,7 +181,7 @@ std::optional<FrameKeys> MoverHint(Player& hero) {
   }
   if (!hero.box()) return std::nullopt;
   const float feet = hero.box()->bounds().min.y;
-  const Pipe* pipe = ShortcutAhead(hero, feet);
+  const Pipe* pipe = ShortcutAhead(hero, feet, wanted);
   if (!pipe) {
     in.InjectKey(eng::Key::Down, false);
     std::optional<FrameKeys> keys = ApproachLadder(hero, feet);

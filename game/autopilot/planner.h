@@ -2,7 +2,8 @@
 // while then let go, jump now with a short or long hold and right held for a
 // while, back off to the left) are played through the hero model against the
 // level as it is now, with moving hazards carried along at their current
-// speed. A plan is safe when the hero touches no hazard, meets enemies only
+// speed, moving ladders along their routes (a piece carries only the hero it
+// has taken, as the game does) and springs throwing the hero up. A plan is safe when the hero touches no hazard, meets enemies only
 // coming down on those that may be stomped, does not fall below the level
 // and stands on something at the end; among safe plans the one that ends
 // furthest right wins (a stomp counts a little extra), and a plain run beats
@@ -20,6 +21,10 @@ namespace autopilot {
 struct Hazard {
   eng::Aabb box;
   eng::Vec2 velocity;
+  /// Seconds from now during which it is there (a rock about to be thrown).
+  float from = 0, until = 1e9f;
+  /// Its speed grows downwards by this much (units/s^2, <= 0): a thrown piece's fall.
+  float fall = 0;
 };
 
 /// An enemy: its box now, its speed, and what meeting it does.
@@ -38,9 +43,40 @@ struct Foe {
   bool staysAfterStomp = false;
 };
 
+/// A platform that travels a known route (a moving ladder): the look-ahead
+/// moves its box along the route, turns included, rather than straight on at
+/// its last frame's speed.
+struct Route {
+  size_t solid = 0;                ///< index of its box in `WorldView::solids`
+  std::vector<eng::Vec2> points;   ///< the stops of the piece's origin (world)
+  eng::Vec2 at;                    ///< where the piece's origin is now
+  int target = 0;                  ///< index of the stop it heads for
+  int direct = 1;                  ///< +1 or -1 along the points after that stop
+  enum class Kind { BackAndForth, Loop, Once } kind = Kind::BackAndForth;
+  float speed = 0;                 ///< units/s
+  /// The leg under way, as the ladder's movement runs it: where it began,
+  /// how long it has run and how long it takes (s).
+  eng::Vec2 legFrom;
+  double legElapsed = 0;
+  float legDuration = 0;
+};
+
+/// Where the piece of `route` is `frames` frames from now, as the game moves
+/// it: each leg timed as the ladder's movement is, the next one starting the
+/// frame after the piece reaches its stop.
+eng::Vec2 RouteAfter(const Route& route, int frames, float frameSeconds);
+
+/// A spring that throws the hero up when he comes into its box.
+struct Spring {
+  eng::Aabb box;
+  float throwSpeed = 30;  ///< units/s upward
+};
+
 /// What the planner sees of the level around the hero.
 struct WorldView {
   std::vector<SolidBox> solids;
+  std::vector<Route> routes;
+  std::vector<Spring> springs;
   std::vector<Hazard> hazards;
   std::vector<Foe> foes;
   float killY = -8;       ///< the hero is lost below this (world y)
@@ -56,6 +92,10 @@ struct WorldView {
   /// the others are weighed by how close they bring the hero, and the flag
   /// is kept clear of meanwhile.
   std::optional<eng::Aabb> target;
+  /// A landing on a piece that rises counts only when the physics steps are
+  /// sure to take the hero in time (ChoosePlan drops this when nothing else
+  /// is safe).
+  bool sureLandings = true;
 };
 
 /// A key sequence, frame 0 being the next frame.
@@ -65,6 +105,11 @@ struct Plan {
   int jumpFrom = -1;      ///< Up held in frames [jumpFrom, jumpUntil); -1 no jump
   int jumpUntil = -1;
   int rightFrom = 0;      ///< a jump close to something rises first, then runs
+  /// Frames it is looked at: longer for a wait on a lift before a jump.
+  int horizon = 100;
+  /// Left alone is held in this frame (-1 never): a jump taken then, with
+  /// the hero barely moving, is a running jump and goes higher.
+  int tapLeftAt = -1;
   FrameKeys At(int frame) const;
   bool jumps() const { return jumpFrom >= 0; }
   /// The same plan seen `frames` later.
@@ -89,8 +134,9 @@ struct Outcome {
 /// Frames every plan is looked at (about 1.7 s, longer than the highest jump).
 constexpr int kHorizonFrames = 100;
 
+/// Plays `plan` for `horizon` frames (0: the plan's own).
 Outcome Evaluate(const HeroState& start, const Plan& plan, const HeroTuning& tuning, const WorldView& world,
-                 int horizon = kHorizonFrames);
+                 int horizon = 0);
 
 /// The best plan from `start`; `current` (already shifted to now) is weighed
 /// too, and `currentOutcome`, when given, is its Evaluate from `start`.

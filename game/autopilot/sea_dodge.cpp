@@ -14,6 +14,8 @@ constexpr float kLookAhead = 0.9f, kStep = 0.05f;
 constexpr float kMargin = 0.35f;
 /// A threat this close ahead is backed off from, not only waited for (units).
 constexpr float kBackOffDistance = 1.6f;
+/// The hero turns back for something to fetch once this far past it (units).
+constexpr float kTargetReach = 0.3f;
 
 eng::Aabb Moved(const eng::Aabb& b, eng::Vec2 by) { return {b.min + by, b.max + by}; }
 
@@ -39,7 +41,9 @@ const Hazard* FirstMeeting(const SwimSituation& s) {
 FrameKeys SwimKeys(const SwimSituation& s) {
   FrameKeys k;
   const eng::Vec2 c = s.hero.center();
-  bool rise = c.y < s.surface - kSwimDepth || s.wallAhead;
+  // Towards what is to be fetched, at its depth; else on near the surface.
+  const float depth = s.target ? std::min(s.target->center().y, s.surface - kSwimDepth) : s.surface - kSwimDepth;
+  bool rise = c.y < depth || s.wallAhead;
   if (const Hazard* h = FirstMeeting(s)) {
     const eng::Vec2 hc = h->box.center();
     const bool ahead = hc.x > c.x;
@@ -47,6 +51,8 @@ FrameKeys SwimKeys(const SwimSituation& s) {
     k.left = ahead && hc.x - c.x < kBackOffDistance + s.hero.extents().x;
     // Away from it: over it while there is water above, else under it.
     rise = hc.y < c.y + 0.2f && c.y < s.surface - 0.3f;
+  } else if (s.target && s.target->center().x < c.x - kTargetReach) {
+    k.left = true;
   } else {
     k.right = true;
   }

@@ -5,6 +5,7 @@
 // from it upward or downward, and goes on once the way is clear.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/autopilot/planner.h"
@@ -18,6 +19,8 @@ struct SwimSituation {
   bool wallAhead = false;      ///< a wall in front at the hero's height
   bool strokeHeld = false;     ///< the stroke key is down now
   std::vector<Hazard> threats; ///< foes and hazards around, with their speeds
+  /// Something to fetch under water (a star): swum to instead of the far side.
+  std::optional<eng::Aabb> target;
 };
 
 /// How deep the hero's centre stays under the surface when nothing is near.

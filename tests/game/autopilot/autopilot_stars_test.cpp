@@ -50,10 +50,7 @@ TEST_P(AutopilotStars, FetchesEveryStarThenTheFlag) {
         << "level " << level << ": star " << s.id << " at (" << s.at.x << ", " << s.at.y << ") not reached";
 }
 
-// Level 4's shelves are reached by riding its moving ladders or off its
-// trampoline, which the look-ahead does not know of yet: it joins here when
-// it does.
-INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotStars, ::testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(FirstWorld, AutopilotStars, ::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 20));
 
 }  // namespace
 }  // namespace autopilot_test

@@ -21,6 +21,7 @@
 #include "game/controls/controls_panel.h"
 #include "game/hud/game_hud.h"
 #include "game/session_dialogs.h"
+#include "level/bullets/bullet.h"
 #include "level/object_pool.h"
 #include "tests/game/game_session_env.h"
 #include "ui/widgets/view_3_star.h"
@@ -197,6 +198,65 @@ TEST_F(GameHudTest, TheShownFireButtonReachesTheHero) {
     EXPECT_EQ(player()->fireRequests(), before + 1);
   }
   EXPECT_EQ(game->textFirePrice ? game->textFirePrice->text : "<none>", "-30");
+}
+
+// A touch player on level 1 shoots his last bullet with the fire button; the
+// fire-for-coins button takes its place and each tap of it spends the price
+// of a shot, until the coins left cannot pay one.
+TEST_F(GameHudTest, TheFireForCoinsButtonSpendsCoinsPerShotOnceBulletsAreGone) {
+  const auto inFlight = [&] {
+    int n = 0;
+    engine->activeScene().ForEach([&](eng::GameObject& o) {
+      if (o.GetBehaviour<Bullet>() && o.activeInHierarchy()) ++n;
+    });
+    return n;
+  };
+  int shotsFired = 0;
+  // A finger on the button and off it; the shot is counted as it leaves and
+  // has burst before the next tap.
+  const auto tap = [&](const char* name) {
+    eng::GameObject* button = engine->activeScene().Find(name);
+    if (!button) return false;
+    const eng::PixelRect r = button->GetBehaviour<eng::UiRect>()->screenRect();
+    const int before = inFlight();
+    engine->input().InjectPointer(1, {r.x + r.w / 2, r.y + r.h / 2}, true);
+    engine->Step();
+    engine->input().InjectPointer(1, {r.x + r.w / 2, r.y + r.h / 2}, false);
+    engine->Step();
+    engine->input().RemoveInjectedPointer(1);
+    shotsFired += inFlight() - before;
+    for (int i = 0; i < 150; ++i) engine->Step();
+    return true;
+  };
+  // On a desktop the on-screen buttons show once a finger has touched.
+  engine->input().InjectPointer(1, {960, 540}, true);
+  engine->Step();
+  engine->input().RemoveInjectedPointer(1);
+  engine->Step();
+  const int price = game->coinFire;
+  game->numBullet = 0;
+  game->UpdateBullet(1);
+  GameManager::me.coin = 2 * price + 10;
+
+  ASSERT_TRUE(tap("ButtonFire"));
+  EXPECT_EQ(game->numBullet, 0);
+  EXPECT_EQ(GameManager::me.coin, 2 * price + 10) << "a bullet costs no coins";
+  EXPECT_EQ(shotsFired, 1);
+  EXPECT_EQ(engine->activeScene().Find("ButtonFire"), nullptr) << "the fire button made way";
+
+  for (int shot = 1; shot <= 2; ++shot) {
+    SCOPED_TRACE(shot);
+    ASSERT_TRUE(tap("ButtonFireForCoin"));
+    EXPECT_EQ(GameManager::me.coin, 2 * price + 10 - shot * price);
+    EXPECT_EQ(shotsFired, 1 + shot);
+    EXPECT_EQ(Text("ViewCoin/Text"), AppUtils::FormatNumber(GameManager::me.coin));
+  }
+  // Ten coins left: the button stays, a tap neither fires nor charges.
+  ASSERT_TRUE(tap("ButtonFireForCoin"));
+  EXPECT_EQ(GameManager::me.coin, 10);
+  EXPECT_EQ(shotsFired, 3);
+  EXPECT_FALSE(player()->powerUps.isBullet);
+  EXPECT_EQ(game->numBullet, 0);
 }
 
 // The restart names the world and the level (on the loading view), titles
