@@ -56,5 +56,8 @@ eng::Routine EnemyCua::Bubbles() {
     const float s = AppUtils::RandomFloat(kBubbleMinScale, kBubbleMaxScale);
     bubble->SetLocalScale({s, s, s});
     bubble->SetPosition(gameObject().position() + eng::Vec3{AppUtils::RandomFloat(-kBubbleSpreadX, kBubbleSpreadX), 0, 0});
+    // Unstarted, a bubble would stay where it was put, never fade and never
+    // go back to the pool: a walking crab would pile them up.
+    if (LevelSession* game = session()) game->StartSwimBubble(*bubble);
   }
 }

@@ -265,6 +265,7 @@ class GameScene : public MyBaseScene, public LevelSession, public PipeSession {
   void UpdateDisplayButtonFire();
   /// The boss's blood for the HUD bar; the bar shows once current < total.
   void UpdateBossBlood(int total, int current) override;
+  void StartSwimBubble(eng::GameObject& bubble) override;
   /// The per-frame angel offer (game_scene_angel.cpp); acts only in PLAY.
   void CheckAddAngel(float dt);
   /// Coins the paid fire costs.

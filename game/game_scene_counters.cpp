@@ -10,6 +10,7 @@
 #include "game/game_scene.h"
 #include "game/hud/game_hud.h"
 #include "game/player/player.h"
+#include "game/skills/swim_bubble.h"
 #include "level/collectibles/score_up.h"
 #include "level/collectibles/star.h"
 #include "level/object_pool.h"
@@ -109,6 +110,10 @@ void GameScene::UpdateDisplayButtonFire() {
     oldNumBullet = numBullet;
     if (hud) hud->ShowBullets(numBullet, true);
   }
+}
+
+void GameScene::StartSwimBubble(eng::GameObject& bubble) {
+  if (auto* b = bubble.GetBehaviour<SwimBubble>()) b->Run();
 }
 
 void GameScene::UpdateBossBlood(int total, int current) {

@@ -100,6 +100,9 @@ class LevelSession {
   virtual void UpdateBossBlood(int /*total*/, int /*current*/) {}
   /// The boss `bossId` died: its bar goes and the arena's camera is released.
   virtual void KillBoss(int /*bossId*/) {}
+  /// Starts a swim bubble an enemy took from the pools: it rises, fades and
+  /// goes back to the pool.
+  virtual void StartSwimBubble(eng::GameObject& /*bubble*/) {}
 
   /// The live session controller, or null.
   static inline LevelSession* current = nullptr;

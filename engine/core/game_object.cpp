@@ -217,6 +217,13 @@ void GameObject::MarkMoved() {
   if (physicsWatchers_ > 0) engine().physics().OnWatchedObjectMoved(*this);
 }
 
+void GameObject::SetLayer(int l) {
+  if (l == layer_) return;
+  layer_ = l;
+  // The physics world keeps colliders by layer.
+  if (physicsWatchers_ > 0) engine().physics().OnWatchedObjectMoved(*this);
+}
+
 void GameObject::AddPhysicsWatchers(int delta) {
   for (GameObject* o = this; o; o = o->parent_) o->physicsWatchers_ += delta;
 }

@@ -44,7 +44,7 @@ class GameObject {
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   /// Physics layer, 0..31.
   int layer() const { return layer_; }
-  void SetLayer(int l) { layer_ = l; }
+  void SetLayer(int l);
 
   // --- activity -------------------------------------------------------------
   bool activeSelf() const { return activeSelf_; }

@@ -50,15 +50,9 @@ void Collider::SetOffset(Vec2 offset) {
   ShapeChanged();
 }
 
-int Collider::layer() const { return std::clamp(gameObject().layer(), 0, 31); }
-
-const ColliderShape& Collider::worldShape() const {
-  // Outside the world nothing reports moves, so the shape is always recomputed.
-  if (shapeStale_ || !inWorld()) {
-    shape_ = ComputeShape();
-    shapeStale_ = false;
-  }
-  return shape_;
+void Collider::RecomputeShape() const {
+  shape_ = ComputeShape();
+  shapeStale_ = false;
 }
 
 void Collider::ShapeChanged() {

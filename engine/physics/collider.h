@@ -55,10 +55,17 @@ class Collider : public Behaviour {
   /// World bounds of the current shape.
   const Aabb& bounds() const { return worldShape().bounds; }
   /// The current world shape (recomputed when the object has moved).
-  const ColliderShape& worldShape() const;
+  const ColliderShape& worldShape() const {
+    // Outside the world nothing reports moves, so the shape is always recomputed.
+    if (shapeStale_ || !inWorld()) RecomputeShape();
+    return shape_;
+  }
   /// The object this collider belongs to; its layer is the collider's layer.
   GameObject& object() const { return gameObject(); }
-  int layer() const;
+  int layer() const {
+    const int l = gameObject().layer();
+    return l < 0 ? 0 : (l > 31 ? 31 : l);
+  }
   /// True while registered with the physics world (enabled in an active object).
   bool inWorld() const { return slot_ >= 0; }
   /// True when the object carries a body (KinematicBody or CharacterController),
@@ -77,6 +84,7 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  void RecomputeShape() const;
   Vec2 offset_{};
   bool isTrigger_ = false;
 
@@ -88,7 +96,6 @@ class Collider : public Behaviour {
   int32_t slot_ = -1;
   uint32_t id_ = 0;  // unique per registration, 0 when out of the world
   int32_t proxy_ = -1;
-  int32_t bodyIndex_ = -1;
   int contactCount_ = 0;
 };
 

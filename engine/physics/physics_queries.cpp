@@ -26,8 +26,7 @@ struct QueryFilter {
 };
 
 Collider* ColliderOf(const b2DynamicTree& tree, const std::vector<PhysicsWorld::Impl::Slot>& slots, int32_t proxyId) {
-  auto slot = static_cast<int32_t>(reinterpret_cast<intptr_t>(tree.GetUserData(proxyId)));
-  return slots[slot].collider;
+  return slots[PhysicsWorld::Impl::SlotOf(tree, proxyId)].collider;
 }
 
 float DistanceSquaredToBox(Vec2 p, const Aabb& box) {
@@ -87,6 +86,45 @@ void B2Shape::Set(const ColliderShape& s, float inflate) {
   }
 }
 
+bool AxisBox::Set(const ColliderShape& s) {
+  valid = s.kind == ColliderShape::Kind::Box && s.axisAligned;
+  if (!valid) return false;
+  center = s.center;
+  // As B2Shape::Set measures them, so both casts see the same box.
+  hx = Length(s.halfX);
+  hy = Length(s.halfY);
+  return true;
+}
+
+bool AxisBox::RayCast(b2RayCastOutput* out, const b2RayCastInput& in) const {
+  // The polygon cast with the box's four edges written out (bottom, right,
+  // top, left) and the identity rotation folded away: every step is the same
+  // floating-point operation, so the hits agree to the bit.
+  const float p1x = in.p1.x - center.x, p1y = in.p1.y - center.y;
+  const float dx = (in.p2.x - center.x) - p1x, dy = (in.p2.y - center.y) - p1y;
+  const float numerators[4] = {hy + p1y, hx - p1x, hy - p1y, hx + p1x};
+  const float denominators[4] = {-dy, dx, dy, -dx};
+  static constexpr float kNormals[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  float lower = 0, upper = in.maxFraction;
+  int index = -1;
+  for (int i = 0; i < 4; ++i) {
+    const float numerator = numerators[i], denominator = denominators[i];
+    if (denominator == 0) {
+      if (numerator < 0) return false;
+    } else if (denominator < 0 && numerator < lower * denominator) {
+      lower = numerator / denominator;
+      index = i;
+    } else if (denominator > 0 && numerator < upper * denominator) {
+      upper = numerator / denominator;
+    }
+    if (upper < lower) return false;
+  }
+  if (index < 0) return false;
+  out->fraction = lower;
+  out->normal.Set(kNormals[index][0], kNormals[index][1]);
+  return true;
+}
+
 bool ShapesOverlap(const ColliderShape& a, const ColliderShape& b, float margin) {
   using Kind = ColliderShape::Kind;
   if (!a.bounds.Overlaps({b.bounds.min - Vec2{margin, margin}, b.bounds.max + Vec2{margin, margin}})) return false;
@@ -117,12 +155,13 @@ namespace {
 
 struct RayQuery {
   const PhysicsWorld::Impl* w;
+  const b2DynamicTree* tree;
   QueryFilter filter;
   float length;
   std::vector<RaycastHit>* all;  // null: keep the nearest in `nearest`
   std::optional<RaycastHit> nearest;
   float RayCastCallback(const b2RayCastInput& in, int32_t proxyId) {
-    Collider* c = ColliderOf(w->tree, w->slots, proxyId);
+    Collider* c = ColliderOf(*tree, w->slots, proxyId);
     if (!filter.Passes(*c)) return in.maxFraction;
     B2Shape shape;
     shape.Set(c->worldShape());
@@ -154,8 +193,13 @@ std::optional<RaycastHit> CastRay(PhysicsWorld::Impl& w, Vec2 origin, Vec2 direc
   in.p1.Set(origin.x, origin.y);
   in.p2.Set(origin.x + dir.x * distance, origin.y + dir.y * distance);
   in.maxFraction = 1;
-  RayQuery q{&w, {layerMask, hitTriggers}, distance, all, std::nullopt};
-  w.tree.RayCast(&q, in);
+  RayQuery q{&w, nullptr, {layerMask, hitTriggers}, distance, all, std::nullopt};
+  for (uint32_t m = layerMask & w.layersInUse; m != 0; m &= m - 1) {
+    q.tree = &w.trees[std::countr_zero(m)];
+    // A hit in one layer's tree clips the ray for the next.
+    if (!all && q.nearest) in.maxFraction = q.nearest->fraction;
+    q.tree->RayCast(&q, in);
+  }
   return q.nearest;
 }
 
@@ -186,27 +230,28 @@ int PhysicsWorld::CastFan(const RayFan& fan, const RayFilter& filter, std::vecto
   // colliders it met.
   struct Gather {
     Impl* w;
+    const b2DynamicTree* tree;
     QueryFilter filter;
     uint32_t topOnlyMask;
     bool QueryCallback(int32_t proxyId) {
-      Collider* c = ColliderOf(w->tree, w->slots, proxyId);
+      Collider* c = ColliderOf(*tree, w->slots, proxyId);
       if (!filter.Passes(*c)) return true;
       const ColliderShape& s = c->worldShape();
       Impl::Candidate& k = w->candidates.emplace_back();
       k.collider = c;
-      k.shape.Set(s);
+      if (!k.box.Set(s)) k.shape.Set(s);
       k.top = s.bounds.max.y;
       k.topOnly = (topOnlyMask & LayerBit(c->layer())) != 0;
       return true;
     }
   };
   w.candidates.clear();
-  Gather g{&w, {filter.layerMask, filter.hitTriggers, filter.ignore}, filter.topOnlyMask};
+  Gather g{&w, nullptr, {filter.layerMask, filter.hitTriggers, filter.ignore}, filter.topOnlyMask};
   Aabb sweep{{std::min({fan.firstOrigin.x, last.x, fan.firstOrigin.x + reach.x, last.x + reach.x}),
               std::min({fan.firstOrigin.y, last.y, fan.firstOrigin.y + reach.y, last.y + reach.y})},
              {std::max({fan.firstOrigin.x, last.x, fan.firstOrigin.x + reach.x, last.x + reach.x}),
               std::max({fan.firstOrigin.y, last.y, fan.firstOrigin.y + reach.y, last.y + reach.y})}};
-  w.tree.Query(&g, ToB2(sweep));
+  w.QueryLayers(filter.layerMask, g, ToB2(sweep));
   if (w.candidates.empty()) return -1;
 
   int nearest = -1;
@@ -222,7 +267,7 @@ int PhysicsWorld::CastFan(const RayFan& fan, const RayFilter& filter, std::vecto
     for (const Impl::Candidate& k : w.candidates) {
       if (k.topOnly && o.y < k.top) continue;  // one-way: only from above its top
       b2RayCastOutput out;
-      if (!k.shape.RayCast(&out, in)) continue;
+      if (!(k.box.valid ? k.box.RayCast(&out, in) : k.shape.RayCast(&out, in))) continue;
       in.maxFraction = out.fraction;
       bestOut = out;
       best = &k;
@@ -243,12 +288,13 @@ namespace {
 
 struct OverlapQuery {
   const PhysicsWorld::Impl* w;
+  const b2DynamicTree* tree;
   QueryFilter filter;
   const ColliderShape* shape;  // null: a point query at `point`
   Vec2 point;
   std::vector<Collider*>* out;
   bool QueryCallback(int32_t proxyId) {
-    Collider* c = ColliderOf(w->tree, w->slots, proxyId);
+    Collider* c = ColliderOf(*tree, w->slots, proxyId);
     if (!filter.Passes(*c)) return true;
     bool hit = shape ? ShapesOverlap(*shape, c->worldShape(), 0) : PointInShape(point, c->worldShape());
     if (hit) out->push_back(c);
@@ -263,8 +309,8 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask
   if (!Finite(point)) return out;
   Impl& w = *impl_;
   w.Sync();
-  OverlapQuery q{&w, {layerMask, hitTriggers}, nullptr, point, &out};
-  w.tree.Query(&q, ToB2({point, point}));
+  OverlapQuery q{&w, nullptr, {layerMask, hitTriggers}, nullptr, point, &out};
+  w.QueryLayers(layerMask, q, ToB2({point, point}));
   return out;
 }
 
@@ -284,8 +330,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float an
   s.halfY = s.axisAligned ? Vec2{0, hy} : Vec2{-sn, cs} * hy;
   Vec2 e{std::fabs(s.halfX.x) + std::fabs(s.halfY.x), std::fabs(s.halfX.y) + std::fabs(s.halfY.y)};
   s.bounds = {center - e, center + e};
-  OverlapQuery q{&w, {layerMask, hitTriggers}, &s, {}, &out};
-  w.tree.Query(&q, ToB2(s.bounds));
+  OverlapQuery q{&w, nullptr, {layerMask, hitTriggers}, &s, {}, &out};
+  w.QueryLayers(layerMask, q, ToB2(s.bounds));
   return out;
 }
 
@@ -300,8 +346,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, ui
   s.center = center;
   s.radius = std::fabs(radius);
   s.bounds = {center - Vec2{s.radius, s.radius}, center + Vec2{s.radius, s.radius}};
-  OverlapQuery q{&w, {layerMask, hitTriggers}, &s, {}, &out};
-  w.tree.Query(&q, ToB2(s.bounds));
+  OverlapQuery q{&w, nullptr, {layerMask, hitTriggers}, &s, {}, &out};
+  w.QueryLayers(layerMask, q, ToB2(s.bounds));
   return out;
 }
 

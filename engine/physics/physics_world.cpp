@@ -15,8 +15,14 @@
 namespace eng {
 namespace {
 
-// Largest displacement (world units per axis) the broadphase uses to predict
-// motion; a teleport must not leave a huge fattened box behind.
+// A collider that moves out of its tree box gets a box this much larger than
+// its shape (world units), so a walker is re-inserted and searched for pairs
+// every few steps rather than every step.
+constexpr float kMovedMargin = 0.25f;
+// The box also reaches this many steps ahead along the last step's motion,
+// at most kMaxPredictedDisplacement per axis: a teleport must not leave a huge
+// box behind.
+constexpr float kPredictedSteps = 4.f;
 constexpr float kMaxPredictedDisplacement = 1.f;
 
 /// `b` as a collider, or nullptr. Every collider is a box or a circle, so two
@@ -57,6 +63,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+  if (GetLayerCollision(layerA, layerB) == collide) return;
+  // Pair candidates are searched only among layers that meet.
+  for (size_t slot = 0; slot < impl_->slots.size(); ++slot)
+    if (impl_->slots[slot].collider) impl_->Requery(static_cast<int32_t>(slot));
   if (collide) {
     impl_->layerMatrix[layerA] |= 1u << layerB;
     impl_->layerMatrix[layerB] |= 1u << layerA;
@@ -97,21 +107,14 @@ void PhysicsWorld::Add(Collider& c) {
   c.shapeStale_ = true;
   c.syncQueued_ = false;
   c.contactCount_ = 0;
-  const ColliderShape& shape = c.worldShape();
-  // The tree fattens every box it is given; a shrunk box comes out exact, so
-  // colliders that never move stay tight (fewer false candidates).
-  b2AABB tight = ToB2(shape.bounds);
-  b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
-  tight.lowerBound += r;
-  tight.upperBound -= r;
-  c.proxy_ = w.tree.CreateProxy(tight, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
-  w.slots[slot] = {&c, id, -1, shape.center};
-  ++w.liveCount;
+  c.proxy_ = -1;
   c.hasBody_ = HasBody(c.object(), nullptr);
-  if (c.hasBody_) {
-    c.bodyIndex_ = static_cast<int32_t>(w.bodies.size());
-    w.bodies.push_back(slot);
-  }
+  const ColliderShape& shape = c.worldShape();
+  w.slots[slot] = {&c, id, -1, shape.center, {}, false};
+  // Colliders that never move keep a box only just larger than their shape
+  // (fewer false candidates for queries).
+  w.PlaceProxy(slot, shape.bounds, kContactMargin, {});
+  ++w.liveCount;
   c.object().AddPhysicsWatchers(1);
 }
 
@@ -119,15 +122,7 @@ void PhysicsWorld::Remove(Collider& c) {
   if (!c.inWorld()) return;
   Impl& w = *impl_;
   const int32_t slot = c.slot_;
-  w.tree.DestroyProxy(c.proxy_);
-  c.proxy_ = -1;
-  if (c.bodyIndex_ >= 0) {
-    int32_t moved = w.bodies.back();
-    w.bodies[c.bodyIndex_] = moved;
-    w.slots[moved].collider->bodyIndex_ = c.bodyIndex_;
-    w.bodies.pop_back();
-    c.bodyIndex_ = -1;
-  }
+  w.RemoveProxy(c);
   c.object().AddPhysicsWatchers(-1);
 
   // Take the pairs out first, so nothing delivers to them again.
@@ -143,7 +138,8 @@ void PhysicsWorld::Remove(Collider& c) {
       return true;
     });
   }
-  w.slots[slot] = {nullptr, 0, w.freeSlot, {}};
+  // Its pair candidates go with the next step's scan (their ids no longer match).
+  w.slots[slot] = {nullptr, 0, w.freeSlot, {}, {}, false};
   w.freeSlot = slot;
   --w.liveCount;
   c.slot_ = -1;
@@ -180,16 +176,8 @@ void PhysicsWorld::BodiesChanged(GameObject& object, const Behaviour* leaving) {
     Collider* c = AsCollider(b.get());
     if (!c || !c->inWorld() || c->hasBody_ == has) continue;
     c->hasBody_ = has;
-    if (has) {
-      c->bodyIndex_ = static_cast<int32_t>(w.bodies.size());
-      w.bodies.push_back(c->slot_);
-    } else {
-      int32_t moved = w.bodies.back();
-      w.bodies[c->bodyIndex_] = moved;
-      w.slots[moved].collider->bodyIndex_ = c->bodyIndex_;
-      w.bodies.pop_back();
-      c->bodyIndex_ = -1;
-    }
+    // Pairs with colliders that have no body were never kept: search again.
+    if (has) w.Requery(c->slot_);
   }
 }
 
@@ -221,6 +209,44 @@ void PhysicsWorld::OnWatchedObjectMoved(GameObject& object) {
   }
 }
 
+void PhysicsWorld::Impl::PlaceProxy(int32_t slot, const Aabb& bounds, float margin, Vec2 motion) {
+  Slot& s = slots[slot];
+  Collider* c = s.collider;
+  Aabb box{bounds.min - Vec2{margin, margin}, bounds.max + Vec2{margin, margin}};
+  (motion.x < 0 ? box.min.x : box.max.x) += motion.x;
+  (motion.y < 0 ? box.min.y : box.max.y) += motion.y;
+  RemoveProxy(*c);
+  // The tree grows every box it is given by its own extension; a box shrunk
+  // by that comes out as `box`.
+  b2AABB shrunk = ToB2(box);
+  b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+  shrunk.lowerBound += r;
+  shrunk.upperBound -= r;
+  const int layer = c->layer();
+  b2DynamicTree& tree = trees[layer];
+  c->proxy_ = tree.CreateProxy(shrunk, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
+  s.treeLayer = static_cast<int8_t>(layer);
+  if (treeSizes[layer]++ == 0) layersInUse |= LayerBit(layer);
+  const b2AABB& placed = tree.GetFatAABB(c->proxy_);
+  s.fat = {{placed.lowerBound.x, placed.lowerBound.y}, {placed.upperBound.x, placed.upperBound.y}};
+  Requery(slot);
+}
+
+void PhysicsWorld::Impl::RemoveProxy(Collider& c) {
+  if (c.proxy_ < 0) return;
+  const int layer = slots[c.slot_].treeLayer;
+  trees[layer].DestroyProxy(c.proxy_);
+  c.proxy_ = -1;
+  if (--treeSizes[layer] == 0) layersInUse &= ~LayerBit(layer);
+}
+
+void PhysicsWorld::Impl::Requery(int32_t slot) {
+  Slot& s = slots[slot];
+  if (s.requery) return;
+  s.requery = true;
+  requeries.push_back({slot, s.id});
+}
+
 void PhysicsWorld::Impl::Sync() {
   for (const QueuedSync& q : syncQueue) {
     Collider* c = Live(q.slot, q.id);
@@ -228,11 +254,19 @@ void PhysicsWorld::Impl::Sync() {
     c->syncQueued_ = false;
     const ColliderShape& shape = c->worldShape();
     Slot& s = slots[q.slot];
-    Vec2 d = shape.center - s.proxyCenter;
-    b2Vec2 displacement(std::clamp(d.x, -kMaxPredictedDisplacement, kMaxPredictedDisplacement),
-                        std::clamp(d.y, -kMaxPredictedDisplacement, kMaxPredictedDisplacement));
-    tree.MoveProxy(c->proxy_, ToB2(shape.bounds), displacement);
+    Vec2 d = (shape.center - s.proxyCenter) * kPredictedSteps;
     s.proxyCenter = shape.center;
+    // A shape still inside its box by half the contact margin keeps its
+    // proxy: two such boxes overlap whenever their shapes touch.
+    const Vec2 half{kContactMargin / 2, kContactMargin / 2};
+    const Aabb& b = shape.bounds;
+    const Aabb& fat = s.fat;
+    if (c->layer() == s.treeLayer && fat.min.x <= b.min.x - half.x && fat.min.y <= b.min.y - half.y && b.max.x + half.x <= fat.max.x &&
+        b.max.y + half.y <= fat.max.y)
+      continue;
+    PlaceProxy(q.slot, b, kMovedMargin,
+               {std::clamp(d.x, -kMaxPredictedDisplacement, kMaxPredictedDisplacement),
+                std::clamp(d.y, -kMaxPredictedDisplacement, kMaxPredictedDisplacement)});
   }
   syncQueue.clear();
 }
@@ -241,49 +275,76 @@ void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
 
 // --- trigger pairs --------------------------------------------------------------
 
-void PhysicsWorld::Impl::FindPairs() {
-  found.clear();
-  struct PairQuery {
+void PhysicsWorld::Impl::UpdateCandidates() {
+  // Only colliders (re)inserted since the last step look for new partners:
+  // any pair whose boxes came to overlap has one of them among these.
+  newCandidates.clear();
+  struct Search {
     Impl* w;
+    const b2DynamicTree* tree;
     int32_t self;
     Collider* a;
-    const ColliderShape* shape;
-    uint32_t meets;  // the layers a's layer meets
     bool QueryCallback(int32_t proxyId) {
-      auto other = static_cast<int32_t>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxyId)));
+      const int32_t other = SlotOf(*tree, proxyId);
       if (other == self) return true;
       Collider* b = w->slots[other].collider;
-      // A pair of two bodies is taken once, by the body in the lower slot.
-      if (b->hasBody_ && other < self) return true;
-      if (!a->isTrigger_ && !b->isTrigger_) return true;
+      if (!a->hasBody_ && !b->hasBody_) return true;
       if (&a->object() == &b->object()) return true;
-      // Collider::layer inlined: this runs for every collider near every body, every step.
-      if ((meets & LayerBit(std::clamp(b->object().layer(), 0, 31))) == 0) return true;
-      if (!ShapesOverlap(*shape, b->worldShape(), kContactMargin)) return true;
       bool aFirst = a->id_ < b->id_;
-      Contact k;
-      k.key = aFirst ? PairKey(a->id_, b->id_) : PairKey(b->id_, a->id_);
-      k.slotA = aFirst ? self : other;
-      k.slotB = aFirst ? other : self;
-      k.entered = false;
-      w->found.push_back(k);
+      w->newCandidates.push_back({aFirst ? PairKey(a->id_, b->id_) : PairKey(b->id_, a->id_), aFirst ? self : other,
+                                  aFirst ? other : self});
       return true;
     }
   };
-  for (int32_t slot : bodies) {
-    Collider* a = slots[slot].collider;
-    const ColliderShape& shape = a->worldShape();
-    PairQuery q{this, slot, a, &shape, layerMatrix[a->layer()]};
-    Aabb box = shape.bounds;
-    Vec2 m{kContactMargin, kContactMargin};
-    tree.Query(&q, ToB2({box.min - m, box.max + m}));
+  for (const QueuedSync& q : requeries) {
+    Collider* a = Live(q.slot, q.id);
+    if (!a) continue;
+    slots[q.slot].requery = false;
+    Search search{this, nullptr, q.slot, a};
+    // Layers that do not meet never pair (a change of the matrix searches again).
+    QueryLayers(layerMatrix[a->layer()], search, ToB2(slots[q.slot].fat));
   }
-  std::sort(found.begin(), found.end());
+  requeries.clear();
+  if (newCandidates.empty()) return;
+  std::sort(newCandidates.begin(), newCandidates.end());
+  // Merge into the kept candidates, each key once; the old list becomes scratch.
+  mergedCandidates.clear();
+  auto i = pairCandidates.begin(), j = newCandidates.begin();
+  while (i != pairCandidates.end() || j != newCandidates.end()) {
+    const PairCandidate& next = (j == newCandidates.end() || (i != pairCandidates.end() && i->key <= j->key)) ? *i++ : *j++;
+    if (mergedCandidates.empty() || mergedCandidates.back().key != next.key) mergedCandidates.push_back(next);
+  }
+  pairCandidates.swap(mergedCandidates);
+}
+
+void PhysicsWorld::Impl::FindPairs() {
+  // The candidates are sorted by key, so the pairs found are too. Candidates
+  // whose collider left or whose boxes parted are dropped.
+  found.clear();
+  size_t kept = 0;
+  for (const PairCandidate& p : pairCandidates) {
+    Collider* a = Live(p.slotA, static_cast<uint32_t>(p.key >> 32));
+    Collider* b = Live(p.slotB, static_cast<uint32_t>(p.key));
+    if (!a || !b || !slots[p.slotA].fat.Overlaps(slots[p.slotB].fat)) continue;
+    pairCandidates[kept++] = p;
+    if (!a->hasBody_ && !b->hasBody_) continue;
+    if (!a->isTrigger_ && !b->isTrigger_) continue;
+    if ((layerMatrix[a->layer()] & LayerBit(b->layer())) == 0) continue;
+    // The body's shape goes first (of two bodies, the one in the lower
+    // slot): not every shape test is exactly symmetric.
+    const bool aFirst = a->hasBody_ && (!b->hasBody_ || p.slotA < p.slotB);
+    const ColliderShape& sa = a->worldShape();
+    const ColliderShape& sb = b->worldShape();
+    if (!(aFirst ? ShapesOverlap(sa, sb, kContactMargin) : ShapesOverlap(sb, sa, kContactMargin))) continue;
+    found.push_back({p.key, p.slotA, p.slotB, false});
+  }
+  pairCandidates.resize(kept);
 }
 
 void PhysicsWorld::Step() {
   Impl& w = *impl_;
   w.Sync();
+  w.UpdateCandidates();
   w.FindPairs();
 
   // Compare with the last step; both lists are sorted by key.

@@ -21,9 +21,16 @@
 // collected first and every delivery checks that its pair still exists. A pair
 // whose collider leaves before its enter was delivered ends without an exit.
 //
-// Moved colliders. Objects with colliders report transform changes (see
-// GameObject::physicsWatchers), so only moved colliders are updated, before the
-// next query or step; a collider that never moves costs nothing per step.
+// Moved colliders. Objects with colliders report transform changes and layer
+// changes (see GameObject::physicsWatchers), so only moved colliders are
+// updated, before the next query or step; a collider that never moves costs
+// nothing per step.
+//
+// Broadphase. Each layer has its own tree, so a query visits only the layers
+// it asks for. A moving collider's box in the tree is larger than its shape
+// and is replaced only when the shape leaves it; only colliders placed anew
+// search the trees for pair candidates (boxes that overlap, at least one side
+// with a body, layers that meet), and a step tests just those candidates.
 //
 // Queries return raw collider pointers, valid until the caller returns or
 // destroys something. Rays that start inside a shape do not hit it.

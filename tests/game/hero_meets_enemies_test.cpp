@@ -5,12 +5,14 @@
 // templates or positions the enemies cannot live with.
 #include "tests/game/game_session_env.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_ma.h"
 #include "enemies/enemy_rua.h"
+#include "game/skills/swim_bubble.h"
 #include "engine/core/log.h"
 #include "level/skill_type.h"
 #include "level/bricks/base_brick.h"
@@ -250,6 +252,38 @@ TEST_F(EnemyScenario, AnEnemyWalkingIntoTheSeaDiesUnlessItLivesThere) {
   EXPECT_TRUE(!walker || walker->runEffectDie) << "flipped, falling out of the screen";
   EXPECT_FALSE(crab->died);
   EXPECT_EQ(game->numKilledEnemy, 1);
+}
+
+TEST_F(EnemyScenario, ACrabsBubblesRiseFadeAndGoBackToThePool) {
+  PlayUntilReady();
+  // Two markers keep the crab pacing, away from the hero.
+  for (float x : {kStartX + 12, kStartX + 18}) {
+    eng::GameObject* m = engine->activeScene().CreateObject("ChangeDirect", levelRoot);
+    m->SetTag("ChangeDirect");
+    m->SetPosition({x, kGroundTop + 0.5f, 0});
+    auto* box = m->AddBehaviour<eng::BoxCollider>();
+    box->SetSize({0.2f, 1});
+    box->SetTrigger(true);
+    m->AddBehaviour<EnemyChangeDirect>();
+  }
+  Enemy* crab = Place("EnemyCua", kStartX + 15);
+  crab->Run();
+  int mostAlive = 0;
+  bool rose = false;
+  for (int i = 0; i < 20 * 60; ++i) {
+    Frame();
+    int alive = 0;
+    engine->activeScene().ForEach([&](eng::GameObject& o) {
+      if (!o.activeInHierarchy() || !o.GetBehaviour<SwimBubble>()) return;
+      ++alive;
+      rose = rose || o.position().y > kGroundTop + 2;
+    });
+    mostAlive = std::max(mostAlive, alive);
+  }
+  EXPECT_TRUE(rose);
+  // One bubble every 1 to 2 s, each gone after 5 to 8 s.
+  EXPECT_LE(mostAlive, 9);
+  EXPECT_FALSE(crab->died);
 }
 
 TEST_F(EnemyScenario, ATemplateWithoutItsColliderLogsOnceAndStaysInert) {
