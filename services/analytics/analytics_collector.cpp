@@ -41,7 +41,11 @@ AnalyticsCollector::AnalyticsCollector(Settings settings) : settings_(std::move(
 
 AnalyticsCollector::~AnalyticsCollector() {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    finishing_ = true;
+    idle_ = false;
+    wake_.notify_all();
+    drained_.wait_for(lock, std::chrono::milliseconds(settings_.shutdownGraceMs), [&] { return idle_; });
     stopping_ = true;
   }
   wake_.notify_all();
@@ -109,7 +113,9 @@ void AnalyticsCollector::Run() {
       const auto interval = std::chrono::milliseconds(settings_.flushIntervalMs);
       Clock::time_point until = Clock::now() + interval;
       if (queue.size() > 0 && backoffMs_ > 0) until = std::max(nextAttempt_, Clock::now());
-      wake_.wait_until(lock, until, [&] { return stopping_ || flushNow_ || pending_.size() >= settings_.batchSize; });
+      wake_.wait_until(lock, until, [&] {
+        return stopping_ || flushNow_ || pending_.size() >= settings_.batchSize || (finishing_ && !idle_);
+      });
       flushNow_ = false;
       taken.swap(pending_);
     }
@@ -130,7 +136,11 @@ void AnalyticsCollector::Run() {
       if (!lastWriteError.empty()) Note(true, lastWriteError + "; undelivered events are kept in memory only");
     }
     if (stopping_) return;  // what was not delivered is in the queue file
-    if (queue.size() > 0 && Clock::now() >= nextAttempt_) SendBatch(queue);
+    if (queue.size() > 0 && (Clock::now() >= nextAttempt_ || finishing_) && !(finishing_ && failedTries_ > 0))
+      SendBatch(queue);
+    std::lock_guard<std::mutex> lock(mutex_);
+    idle_ = pending_.empty() && (queue.size() == 0 || failedTries_ > 0);
+    if (idle_) drained_.notify_all();
   }
 }
 

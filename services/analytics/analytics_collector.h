@@ -45,11 +45,14 @@ class AnalyticsCollector {
     content::HttpOptions http;         ///< connect timeout and trusted certificates
     /// Names this install in the events' ids (random per install).
     std::string installId;
+    /// On closing, what waits is sent for at most this long (0: kept for the next run only).
+    int shutdownGraceMs = 1000;
   };
 
   explicit AnalyticsCollector(Settings settings);
-  /// Stops the worker (an unfinished request is aborted) and keeps what
-  /// was not delivered in the queue file.
+  /// Gives what waits `shutdownGraceMs` to be delivered (the collector
+  /// answering), then stops the worker (an unfinished request is aborted)
+  /// and keeps what was not delivered in the queue file.
   ~AnalyticsCollector();
   AnalyticsCollector(const AnalyticsCollector&) = delete;
   AnalyticsCollector& operator=(const AnalyticsCollector&) = delete;
@@ -83,6 +86,9 @@ class AnalyticsCollector {
   std::condition_variable wake_;
   std::vector<AnalyticsEvent> pending_;
   bool flushNow_ = false;
+  bool finishing_ = false;  ///< closing: send batch after batch until nothing can go
+  bool idle_ = false;       ///< nothing handed over, and the queue empty or its collector failing
+  std::condition_variable drained_;
   std::atomic<bool> stopping_{false};
   std::vector<std::pair<bool, std::string>> notes_;
   Stats stats_;
