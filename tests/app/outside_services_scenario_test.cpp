@@ -39,7 +39,7 @@ TEST(OutsideServicesScenario, ALevelPlayedThroughReachesTheAnalyticsCollector) {
   const std::string output = RunGame("--headless --no-render --autoplay --level 1 --frames 2400 --prefs :memory: --data " TEST_DATA_DIR
                                      " --report - --analytics " + origin + "/analytics/events", status);
   ASSERT_EQ(status, 0) << output;
-  ASSERT_NE(output.find("\"state\": \"WIN\""), std::string::npos) << output;
+  ASSERT_NE(output.find("\"result\": \"WIN\""), std::string::npos) << output;
 
   const nlohmann::json summary = services_test::StudioGet(origin + "/analytics/summary");
   ASSERT_TRUE(summary.is_object()) << summary;

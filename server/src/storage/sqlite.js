@@ -207,7 +207,7 @@ class SqliteStore {
         FROM analytics_events WHERE received_at >= @since GROUP BY source, name ORDER BY count DESC, source, name`),
       analyticsOfInstall: db.prepare(`
         SELECT event_id AS id, player_id AS playerId, source, name, params, client_time AS time
-        FROM analytics_events WHERE install_id = @installId ORDER BY id LIMIT @limit`),
+        FROM analytics_events WHERE install_id = @installId ORDER BY analytics_events.id LIMIT @limit`),
     };
     for (const [area, { where, and }] of Object.entries(AREA)) {
       this.sql[area] = {

@@ -96,6 +96,15 @@ HouseAdView::HouseAdView(const Content& content, bool rewarded, std::function<vo
   countdown_ = Label(root_, "Countdown", "", 48, {1, 1}, {-110, -60}, {160, 80});
   close_ = PillButton(root_, "Close", "X", {1, 1}, {-110, -60}, {100, 100}, std::move(onClose));
   close_->SetActive(false);
+  if (rewarded) {
+    eng::GameObject* track = scene.CreateObject("Progress", frame);
+    Rect(track, {0, 0}, {1, 0}, {0, -14}, {0, 16});
+    track->AddBehaviour<eng::UiImage>()->color = kOutline;
+    eng::GameObject* bar = scene.CreateObject("Bar", track);
+    progress_ = Rect(bar, {0, 0}, {0, 1}, {0, 0}, {0, 0});
+    progress_->pivot = {0, 0.5f};
+    bar->AddBehaviour<eng::UiImage>()->color = kButton;
+  }
   if (rewarded) skip_ = PillButton(root_, "Skip", "Skip", {0, 1}, {140, -60}, {200, 90}, std::move(onSkip));
 }
 
@@ -109,6 +118,7 @@ void HouseAdView::Show(float elapsed, float length, bool closable) {
   countdown_->text = closable ? "" : std::to_string(left);
   close_->SetActive(closable);
   if (skip_) skip_->SetActive(!closable);
+  if (progress_) progress_->anchorMax.x = length > 0 ? std::clamp(elapsed / length, 0.f, 1.f) : 1.f;
   // The film: each picture in turn, slowly coming closer.
   const size_t n = content_.pictures.size();
   if (n > 0 && length > 0) {

@@ -15,6 +15,7 @@ namespace eng {
 class GameObject;
 class UiText;
 class UiImage;
+class UiRect;
 }  // namespace eng
 
 namespace ads {
@@ -46,6 +47,7 @@ class HouseAdView {
   eng::GameObject* root_ = nullptr;
   eng::UiImage* picture_ = nullptr;
   eng::UiText* countdown_ = nullptr;
+  eng::UiRect* progress_ = nullptr;  ///< how much of a rewarded film has run (its width)
   eng::GameObject* close_ = nullptr;
   eng::GameObject* skip_ = nullptr;
   Content content_;
