@@ -35,6 +35,16 @@ std::string StoredInstallId() {
   return id;
 }
 
+// The choice as last read or written, and the store it belongs to.
+struct Choice {
+  const eng::Prefs* store = nullptr;
+  bool personalised = true;
+};
+Choice& CachedChoice() {
+  static Choice choice;
+  return choice;
+}
+
 }  // namespace
 
 void AnalyticsKit::Configure(analytics::AnalyticsCollector::Settings settings) {
@@ -53,9 +63,23 @@ analytics::AnalyticsCollector* AnalyticsKit::Collector() { return Current().get(
 
 void AnalyticsKit::Shutdown() { Current().reset(); }
 
-bool AnalyticsKit::Personalised() { return AntiCheatPref::Store().GetInt(pref_keys::kPersonalisedAnalytics, 1) == 1; }
+bool AnalyticsKit::Personalised() {
+  eng::Prefs& store = AntiCheatPref::Store();
+  Choice& c = CachedChoice();
+  if (c.store != &store) c = {&store, store.GetInt(pref_keys::kPersonalisedAnalytics, 1) == 1};
+  return c.personalised;
+}
 
-void AnalyticsKit::SetPersonalised(bool on) { AntiCheatPref::Store().SetInt(pref_keys::kPersonalisedAnalytics, on ? 1 : 0); }
+void AnalyticsKit::SetPersonalised(bool on) {
+  eng::Prefs& store = AntiCheatPref::Store();
+  store.SetInt(pref_keys::kPersonalisedAnalytics, on ? 1 : 0);
+  CachedChoice() = {&store, on};
+}
+
+void AnalyticsKit::ResetForTests() {
+  Current().reset();
+  CachedChoice() = {};
+}
 
 void AnalyticsKit::Send(const char* source, const std::string& name, const Params& params) {
   analytics::AnalyticsCollector* collector = Current().get();

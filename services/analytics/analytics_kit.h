@@ -27,9 +27,12 @@ class AnalyticsKit {
   /// Stops the collector; what it did not deliver stays in its queue file.
   static void Shutdown();
 
-  /// The player's choice, stored.
+  /// The player's choice, stored (and kept in memory: events are logged on
+  /// the main thread and must not wait on the store).
   static bool Personalised();
   static void SetPersonalised(bool on);
+  /// Tests: no collector, the choice read again from the store.
+  static void ResetForTests();
 
   /// Main thread: one event to the collector, with the player id when allowed.
   static void Send(const char* source, const std::string& name, const Params& params);
