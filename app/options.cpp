@@ -145,8 +145,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     else if (a == "--content") { if (!value(o.contentUrl)) return std::nullopt; }
     else if (a == "--remote-config") { if (!value(o.remoteConfigUrl)) return std::nullopt; }
-    else if (a == "--analytics") { if (!value(o.analyticsUrl)) return std::nullopt; }
-    else if (a == "--promotions") { if (!value(o.promotionsUrl)) return std::nullopt; }
+    else if (a == "--analytics" || a == "--promotions") {
+      std::string& url = a == "--analytics" ? o.analyticsUrl : o.promotionsUrl;
+      if (!value(url)) return std::nullopt;
+      if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        error = a + ": \"" + url + "\" is not an http:// or https:// address";
+        return std::nullopt;
+      }
+    }
     else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;

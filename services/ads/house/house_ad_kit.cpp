@@ -1,5 +1,6 @@
 #include "services/ads/house/house_ad_kit.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,8 @@ namespace ads {
 namespace {
 
 constexpr int kNoFill = 204;
+// The list and each picture: anything larger is refused as an error.
+constexpr size_t kMaxDownloadBytes = 4u << 20;
 constexpr const char* kMount = "@promotions";
 
 bool Address(const std::string& s) { return s.rfind("http://", 0) == 0 || s.rfind("https://", 0) == 0; }
@@ -21,6 +24,7 @@ std::string FileName(const std::string& name) { return Address(name) ? name.subs
 }  // namespace
 
 HouseAdKit::HouseAdKit(Settings settings) : settings_(std::move(settings)), random_(std::random_device{}()) {
+  settings_.http.maxBytes = std::min(settings_.http.maxBytes, kMaxDownloadBytes);
   eng::MountDataFolder(kMount, settings_.cacheDir);
 }
 

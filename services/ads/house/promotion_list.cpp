@@ -20,8 +20,10 @@ std::string Check(const nlohmann::json& p, Promotion& out) {
   if (id == p.end() || !id->is_string() || !SafeName(*id, 48) || id->get<std::string>().find('.') != std::string::npos)
     return "no id of letters and digits";
   out.id = *id;
-  out.title = p.value("title", "");
-  if (!p.value("title", nlohmann::json()).is_string() && p.contains("title")) return out.id + ": the title is not text";
+  if (const auto title = p.find("title"); title != p.end()) {
+    if (!title->is_string()) return out.id + ": the title is not text";
+    out.title = *title;
+  }
   const auto link = p.find("link");
   if (link == p.end() || !link->is_string() || !HttpAddress(*link)) return out.id + ": no http(s) link";
   out.link = *link;
