@@ -1,8 +1,23 @@
 #include "services/analytics/analytics_event.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 namespace analytics {
+namespace {
+// A whole number of the JSON that fits `out` (an unsigned one may not).
+bool WholeNumber(const nlohmann::json& v, int64_t min, int64_t max, int64_t& out) {
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > static_cast<uint64_t>(max)) return false;
+    out = static_cast<int64_t>(v.get<uint64_t>());
+    return out >= min;
+  }
+  if (!v.is_number_integer()) return false;
+  out = v.get<int64_t>();
+  return out >= min && out <= max;
+}
+}  // namespace
 
 nlohmann::json ToJson(const AnalyticsEvent& e) {
   nlohmann::json params = nlohmann::json::object();
@@ -21,12 +36,15 @@ std::optional<AnalyticsEvent> EventFromJson(const nlohmann::json& j) {
   const std::string *id = text("id"), *source = text("source"), *name = text("name");
   const auto time = j.find("time");
   const auto params = j.find("params");
-  if (!id || !source || !name || time == j.end() || !time->is_number_integer() || params == j.end() || !params->is_object())
+  int64_t timeMs = 0;
+  if (!id || !source || !name || time == j.end() || !WholeNumber(*time, 0, INT64_MAX, timeMs) || params == j.end() ||
+      !params->is_object())
     return std::nullopt;
-  AnalyticsEvent e{*id, *source, *name, {}, time->get<int64_t>(), ""};
+  AnalyticsEvent e{*id, *source, *name, {}, timeMs, ""};
   for (const auto& [key, value] : params->items()) {
-    if (!value.is_number_integer()) return std::nullopt;
-    e.params.emplace_back(key, value.get<int>());
+    int64_t number = 0;
+    if (!WholeNumber(value, INT_MIN, INT_MAX, number)) return std::nullopt;
+    e.params.emplace_back(key, static_cast<int>(number));
   }
   if (const std::string* player = text("playerId")) e.playerId = *player;
   return e;

@@ -162,9 +162,10 @@ TEST(AnalyticsCollector, ADamagedQueueFileKeepsItsGoodLines) {
   TempDir dir;
   std::ofstream(dir.File("queue.jsonl"))
       << R"({"id":"a:1","source":"analytics","name":"Good","params":{"Level":2},"time":5})" << "\n"
-      << "{\"id\": \n" << R"({"id":"a:2","source":"analytics","name":"Text","params":{"Level":"x"},"time":5})" << "\n";
+      << "{\"id\": \n" << R"({"id":"a:2","source":"analytics","name":"Text","params":{"Level":"x"},"time":5})" << "\n"
+      << R"({"id":"a:3","source":"analytics","name":"Huge","params":{"Level":4294967296},"time":5})" << "\n";
   analytics::EventQueueFile file(dir.File("queue.jsonl"), 10);
-  EXPECT_EQ(file.Load(), 2u);
+  EXPECT_EQ(file.Load(), 3u);
   ASSERT_EQ(file.size(), 1u);
   EXPECT_EQ(file.Front(1)[0].params, (std::vector<std::pair<std::string, int>>{{"Level", 2}}));
 }
