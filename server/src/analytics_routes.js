@@ -3,11 +3,11 @@
 //
 //   POST /analytics/events  {"installId", "events": [{"id", "source", "name",
 //                            "params": {name: integer}, "time", "playerId"?}]}
-//       Keeps every event whose id is new and answers {"stored", "duplicates"};
-//       a game that lost the answer sends the batch again and nothing is kept
-//       twice. A body that does not parse, or an event out of shape, refuses
-//       the whole batch (400) so that the game does not drop it silently: it
-//       logs the refusal and keeps the batch for a later build to send.
+//       Keeps every event whose id is new and answers {"stored", "duplicates",
+//       "refused"}; a game that lost the answer sends the batch again and
+//       nothing is kept twice. An event out of shape is left out (counted and
+//       logged, the others kept); a body that does not parse, or has no
+//       install id or event list, is refused whole (400).
 //   GET /analytics/summary[?since=MS]   per source and name: events, installs, players
 //   GET /analytics/install/ID           one install's events in the order received
 //       The two studio routes answer only to "authorization: Bearer TOKEN"
@@ -94,20 +94,21 @@ function createAnalyticsRoutes(server) {
       return json(res, 400, { status: `events must be a list of at most ${maxBatch}` });
     }
     const events = [];
+    const problems = [];
     for (const [i, e] of parsed.events.entries()) {
       const checked = checkEvent(e, i);
-      if (checked.error) {
-        logger.warn(`analytics: a batch was refused: ${checked.error}`);
-        return json(res, 400, { status: checked.error });
-      }
-      events.push(checked.value);
+      if (checked.error) problems.push(checked.error);
+      else events.push(checked.value);
+    }
+    if (problems.length > 0) {
+      logger.warn(`analytics: ${problems.length} of ${parsed.events.length} events left out, the first: ${problems[0]}`);
     }
     const work = server.storage.addAnalyticsEvents(parsed.installId, events, server.now());
     server.track(work);
     try {
       const result = await work;
       logger.debug(`analytics: ${result.stored} kept, ${result.duplicates} already kept`);
-      return json(res, 200, result);
+      return json(res, 200, { ...result, refused: problems.length });
     } catch (e) {
       logger.error(`analytics: the store failed: ${e.message}`);
       return json(res, 503, { status: 'store failed' });

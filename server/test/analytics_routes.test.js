@@ -37,10 +37,10 @@ test('a batch is kept once in its order, and the summary counts it per name', as
     installId: 'install-A',
     events: [event('A-1', 'ZumoLevelStart', { playerId: 'PID_1' }), event('A-2', 'ZumoLevelFail'), event('A-3', 'ZumoLevelStart')],
   };
-  assert.deepEqual((await call(server, 'POST', '/analytics/events', batch)).body, { stored: 3, duplicates: 0 });
+  assert.deepEqual((await call(server, 'POST', '/analytics/events', batch)).body, { stored: 3, duplicates: 0, refused: 0 });
   // The same batch again (its answer was lost) and one new event.
   batch.events.push({ ...event('A-4', 'af_inters_displayed'), source: 'attribution', params: {} });
-  assert.deepEqual((await call(server, 'POST', '/analytics/events', batch)).body, { stored: 1, duplicates: 3 });
+  assert.deepEqual((await call(server, 'POST', '/analytics/events', batch)).body, { stored: 1, duplicates: 3, refused: 0 });
 
   const kept = await call(server, 'GET', '/analytics/install/install-A', undefined, studio);
   assert.deepEqual(kept.body.events.map((e) => e.id), ['A-1', 'A-2', 'A-3', 'A-4']);
@@ -52,19 +52,26 @@ test('a batch is kept once in its order, and the summary counts it per name', as
   assert.deepEqual(summary.body.events[0], { source: 'analytics', name: 'ZumoLevelStart', count: 2, installs: 1, players: 1 });
 });
 
-test('bad batches are refused whole, and the studio routes need the token', async (t) => {
-  const server = await startTestServer({ analytics: { summaryToken: TOKEN, maxBatch: 2 } });
+test('bad batches are refused whole, bad events one by one, and the studio routes need the token', async (t) => {
+  const server = await startTestServer({ analytics: { summaryToken: TOKEN, maxBatch: 3 } });
   t.after(() => server.stop());
   const cases = [
     ['not JSON', '{"installId": "x", "events": ['],
     ['no install id', { events: [] }],
-    ['too many', { installId: 'i', events: [event('1', 'a'), event('2', 'b'), event('3', 'c')] }],
-    ['a text parameter', { installId: 'i', events: [{ ...event('1', 'a'), params: { Level: 'twelve' } }] }],
-    ['an unknown source', { installId: 'i', events: [{ ...event('1', 'a'), source: 'ads' }] }],
-    ['a name with spaces', { installId: 'i', events: [event('1', 'DROP TABLE')] }],
+    ['too many', { installId: 'i', events: [event('1', 'a'), event('2', 'b'), event('3', 'c'), event('4', 'd')] }],
   ];
   for (const [name, body] of cases) assert.equal((await call(server, 'POST', '/analytics/events', body)).status, 400, name);
-  assert.equal((await call(server, 'GET', '/analytics/summary', undefined, studio)).body.total, 0);
+  // Each event out of shape is left out; the good one beside them is kept.
+  const mixed = { installId: 'i', events: [
+    { ...event('1', 'a'), params: { Level: 'twelve' } },
+    { ...event('2', 'b'), source: 'ads' },
+    event('3', 'Good'),
+  ] };
+  assert.deepEqual((await call(server, 'POST', '/analytics/events', mixed)).body, { stored: 1, duplicates: 0, refused: 2 });
+  assert.deepEqual((await call(server, 'POST', '/analytics/events', { installId: 'i', events: [event('4', 'DROP TABLE')] })).body,
+    { stored: 0, duplicates: 0, refused: 1 });
+  assert.ok(server.lines.some((l) => l.startsWith('warn: analytics: 2 of 3 events left out')));
+  assert.equal((await call(server, 'GET', '/analytics/summary', undefined, studio)).body.total, 1);
   assert.equal((await call(server, 'GET', '/analytics/summary')).status, 403);
   assert.equal((await call(server, 'GET', '/analytics/summary', undefined, { authorization: 'Bearer wrong-secret' })).status, 403);
   assert.ok(server.lines.some((l) => l === 'warn: analytics: a batch that is not JSON was refused'));
