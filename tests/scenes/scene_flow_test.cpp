@@ -407,10 +407,16 @@ TEST_F(SceneFlow, LosingTheFocusDuringPlayOpensThePauseDialog) {
   GameManager::selectedLevel = 1;
   Open(EScene::GAME);
   ExpectPlaying(1);
+  std::vector<bool> pauses;  // what the ads are told
+  MyBaseScene::applicationPauseHandler = [&](bool paused) { pauses.push_back(paused); };
   engine->input().InjectFocusLost();
   Frames(2);
   EXPECT_EQ(game()->state, GameState::PAUSE);
   EXPECT_TRUE(DialogGamePauseView::IsAwake());
+  engine->input().InjectFocusGained();
+  Frames(1);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  MyBaseScene::applicationPauseHandler = nullptr;
 }
 
 TEST_F(SceneFlow, TheWindowsCloseButtonEndsTheRunAndKeepsTheStoredProgress) {
