@@ -155,14 +155,15 @@ void HouseAdKit::Close() {
   if (!showing_) return;
   const float length = showingRewarded_ ? settings_.rewardSeconds : settings_.closeAfterSeconds;
   if (watched_ < length) return;  // the button is not there yet
-  Finish(showingRewarded_, earned_);
+  Finish(showingRewarded_);
 }
 
 void HouseAdKit::Skip() {
-  if (showing_ && showingRewarded_ && !earned_) Finish(true, false);
+  if (showing_ && showingRewarded_ && !earned_) Finish(true);
 }
 
-void HouseAdKit::Finish(bool rewarded, bool) {
+// Whether the reward was earned the mediation manager knows from OnRewardReceived.
+void HouseAdKit::Finish(bool rewarded) {
   showing_ = false;
   current_ = nullptr;
   // The view goes at the end of this frame; its buttons may be calling us now.

@@ -72,7 +72,7 @@ class HouseAdKit : public IAdKit {
   void Show(bool rewarded);
   void OnList(content::HttpRequest& request);
   void FetchPictures();
-  void Finish(bool rewarded, bool earned);
+  void Finish(bool rewarded);
   std::string CacheFile(const Promotion& p, size_t index) const;
   std::string PictureUrl(const std::string& name) const;
   std::vector<const Promotion*> Ready() const;
@@ -100,7 +100,6 @@ class HouseAdKit : public IAdKit {
   std::unique_ptr<HouseAdView> view_;
   std::deque<std::function<void()>> callbacks_;  ///< answered on the next tick, as a kit would
   std::mt19937 random_;
-  std::string mountName_;
 };
 
 }  // namespace ads
