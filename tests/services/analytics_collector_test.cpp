@@ -18,6 +18,7 @@
 #include "progress/protected/anti_cheat_pref.h"
 #include "services/analytics/analytics_collector.h"
 #include "services/analytics/analytics_kit.h"
+#include "services/analytics/attribution_manager.h"
 #include "services/analytics/event_queue_file.h"
 #include "services/analytics/remote_service_manager.h"
 #include "tests/services/services_test_env.h"
@@ -220,6 +221,30 @@ TEST_F(AnalyticsKitTest, NothingBeforeTheServiceStartsAndNoPlayerIdOnceTurnedOff
   EXPECT_EQ(kept["events"][1]["playerId"], "PID_PLAYER0001");
   EXPECT_EQ(kept["events"][2]["name"], "ZumoLevelComplete");
   EXPECT_TRUE(kept["events"][2]["playerId"].is_null());
+}
+
+}  // namespace
+}  // namespace services_test
+
+namespace services_test {
+namespace {
+
+TEST_F(AnalyticsKitTest, AttributionSendsOnlyOnceStartedWithAGoodKey) {
+  Warnings warnings;
+  StubHttp stub(503);
+  AnalyticsKit::Configure(Quick(stub.Url("/analytics/events"), ""));
+  for (const char* key : {"short", "k7QmR2xV9pL4nT8wZ3c-6b"}) {
+    AttributionManager::InitAttribution(key, "dev.example.game");
+    EXPECT_FALSE(AttributionManager::Started()) << key;
+  }
+  EXPECT_EQ(warnings.Containing("InitAttribution failed: the developer key is not 22 letters and digits"), 2u);
+  EXPECT_EQ(warnings.Containing("k7QmR2"), 0u);  // the key itself is never written
+  AttributionManager::Log("af_inters_ad_eligible");
+  EXPECT_EQ(AnalyticsKit::Collector()->stats().waiting, 0u);
+  AttributionManager::InitAttribution("k7QmR2xV9pL4nT8wZ3cY6b", "dev.example.game");
+  AttributionManager::Log("af_inters_ad_eligible");
+  EXPECT_EQ(AnalyticsKit::Collector()->stats().waiting, 1u);
+  AttributionManager::ResetForTests();
 }
 
 }  // namespace
