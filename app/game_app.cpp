@@ -23,6 +23,7 @@
 #include "app/level_render.h"
 #include "app/run_report.h"
 #include "app/run_trace.h"
+#include "app/outside_services.h"
 #include "app/startup.h"
 #include "foundation/constant.h"
 #include "audio/sound_manager.h"
@@ -256,6 +257,7 @@ int RunGame(const Options& given) {
     eng::Engine engine(config);
     RegisterGameTypes(engine.types());
     RegisterDebugOverlayLines(engine);
+    const OutsideServices outsideServices(o, config);
     if (!o.remoteConfigUrl.empty()) {
       Constant::LOAD_REMOTE_CONFIG = true;
       RemoteServiceManager::ConfigureKit(o.remoteConfigUrl, content::HttpOptions{});

@@ -72,7 +72,9 @@ std::string UsageText() {
          "  --raster-cache DIR  keep rasterised pictures in DIR between runs (none: nowhere;\n"
          "                      default: the user's cache folder)\n"
          "  --content URL       update the content bundles from URL (ending with /) before the first scene\n"
-         "  --remote-config URL fetch the remote configuration from URL at start\n";
+         "  --remote-config URL fetch the remote configuration from URL at start\n"
+         "  --analytics URL     send analytics events to the collection route URL\n"
+         "  --promotions URL    show the house promotions listed at URL as the ads\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -143,6 +145,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     else if (a == "--content") { if (!value(o.contentUrl)) return std::nullopt; }
     else if (a == "--remote-config") { if (!value(o.remoteConfigUrl)) return std::nullopt; }
+    else if (a == "--analytics" || a == "--promotions") {
+      std::string& url = a == "--analytics" ? o.analyticsUrl : o.promotionsUrl;
+      if (!value(url)) return std::nullopt;
+      if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        error = a + ": \"" + url + "\" is not an http:// or https:// address";
+        return std::nullopt;
+      }
+    }
     else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;

@@ -48,6 +48,10 @@ struct Options {
   std::string contentUrl;
   /// --remote-config URL: the remote configuration is fetched from this address at start.
   std::string remoteConfigUrl;
+  /// --analytics URL: analytics events are batched to this collection route.
+  std::string analyticsUrl;
+  /// --promotions URL: the house ads show the promotions listed at this address.
+  std::string promotionsUrl;
 };
 
 /// Parses argv (without the program name). On a bad option returns nullopt and

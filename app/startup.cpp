@@ -20,6 +20,8 @@
 #include "progress/game_manager.h"
 #include "progress/item_catalog.h"
 #include "progress/progress_hooks.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/attribution_manager.h"
 #include "services/analytics/remote_service_manager.h"
 #include "ui/localization/localization.h"
 #include "scenes/home/home_scene.h"
@@ -63,6 +65,7 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
          InstallProgressHooks();
          InstallContentLookups();
        }},
+      {"attribution", [] { AttributionManager::InitAttribution(); }},
       {"language", [] { Localization::UseSystemLanguageAsDefault(); }},
       {"application configuration", [] { AppConfig::InitAppConfig(); }},
       {"remote configuration",
@@ -86,6 +89,11 @@ std::vector<MyBaseScene::Service> StartupServices(eng::Engine& engine, const std
       {"progress store", [] { GameManager::Init(); }},
       {"remote-configuration service", [] { RemoteServiceManager::InitService(); }},
       {"realtime connection", [] { ConnectionManager::InitConnection(); }},
+      {"ads",
+       [] {
+         MyBaseScene::applicationPauseHandler = AdsManager::ApplicationPause;
+         AdsManager::InitAds();
+       }},
       {"item catalogue", [] { ItemCatalog::Init(); }},
       {"shop doors", [] { meta_features::InstallShopDoors(); }},
       {"home doors", [] { InstallHomeDoors(); }},

@@ -19,6 +19,10 @@
 #include "progress/item_catalog.h"
 #include "progress/protected/anti_cheat_pref.h"
 #include "progress/user.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_kit.h"
+#include "services/analytics/attribution_manager.h"
 #include "services/analytics/remote_service_manager.h"
 #include "ui/dialog/dialog_canvas.h"
 #include "ui/dialog/dialog_manager.h"
@@ -62,6 +66,10 @@ void ResetStores() {
   ItemCatalog::CHARACTERS.clear();
   ItemCatalog::BULLETS.clear();
   RemoteServiceManager::SetStarted(nullptr);
+  AnalyticsKit::ResetForTests();
+  AttributionManager::ResetForTests();
+  AdMediationManager::ResetForTests();
+  AdsManager::lastTimeShowInterSecond = 0;
 }
 
 void ResetLevelAndSession() {

@@ -51,6 +51,9 @@ inline constexpr const char* kSoundVolume = "pref_sound_volume";           // pl
 inline constexpr const char* kButtonScale = "pref_button_scale";           // plain float 0.8..1.5, default 1
 inline constexpr const char* kButtonOpacity = "pref_button_opacity";       // plain float 0.3..1, default 1
 inline constexpr const char* kFullscreen = "pref_fullscreen";              // plain int 0/1, default 0
+// The outside services' kits (services/).
+inline constexpr const char* kPersonalisedAnalytics = "pref_personalised_analytics";  // plain int 0/1, default 1
+inline constexpr const char* kAnalyticsInstallId = "pref_analytics_install_id";        // plain string, 16 characters
 
 /// "normal", "challenge", "non".
 std::string ModeName(Constant::Mode mode);

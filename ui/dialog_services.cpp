@@ -4,6 +4,7 @@
 #include "foundation/app_utils.h"
 #include "foundation/network_behaviour.h"
 #include "progress/cs_log_event.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/remote_service_manager.h"
 
 namespace {
@@ -24,14 +25,18 @@ class RemoteAnalytics : public IDialogAnalytics {
   void LogEvent(const std::string& name, const Params& params) override { RemoteServiceManager::LogNamed(name, params); }
 };
 
-class NoAds : public IDialogAds {
+// The ads layer: its pacing, its reports and whatever kit it runs. Without a
+// kit, or with nothing to show, nothing can be shown and a rewarded video
+// request fails at once.
+class AdsLayer : public IDialogAds {
  public:
-  void ShowInterstitial(const std::string&) override {}
-  bool CanShowRewardedVideo() override { return false; }
-  void ShowRewardedVideo(const std::string&, const std::string&, std::function<void()>,
+  void ShowInterstitial(const std::string& placement) override { AdsManager::ShowInterstitial(placement); }
+  bool CanShowRewardedVideo() override { return AdsManager::CheckCanShowVideoReward(); }
+  void ShowRewardedVideo(const std::string& placement, const std::string& description, std::function<void()> onSuccess,
                          std::function<void()> onFailure) override {
-    if (onFailure) onFailure();
+    AdsManager::ShowVideoReward(std::move(onSuccess), std::move(onFailure), placement, description);
   }
+  void HideBanner() override { AdsManager::HideBanner(); }
 };
 
 class LoggedLinks : public IDialogLinks {
@@ -56,8 +61,8 @@ Slot<IDialogAnalytics, RemoteAnalytics>& AnalyticsSlot() {
   static Slot<IDialogAnalytics, RemoteAnalytics> slot;
   return slot;
 }
-Slot<IDialogAds, NoAds>& AdsSlot() {
-  static Slot<IDialogAds, NoAds> slot;
+Slot<IDialogAds, AdsLayer>& AdsSlot() {
+  static Slot<IDialogAds, AdsLayer> slot;
   return slot;
 }
 Slot<IDialogLinks, LoggedLinks>& LinksSlot() {

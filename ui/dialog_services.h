@@ -6,8 +6,9 @@
 //    while there is no connection.
 //  - DialogAnalytics: named events of the analytics service (reward videos).
 //    Default: the analytics manager, which logs nothing until started.
-//  - DialogAds: interstitials and rewarded videos. Default: nothing can be
-//    shown; a rewarded video request fails at once.
+//  - DialogAds: interstitials and rewarded videos. Default: the ads layer
+//    (AdsManager), which without an ad kit or a promotion to show answers
+//    "not available": a rewarded video request fails at once.
 //  - DialogLinks: opening a page (the store page). Default: logged only.
 #pragma once
 

@@ -125,7 +125,7 @@ float SpriteCache::BucketScale(float scale, int* bucketIndex) {
   return std::exp2(static_cast<float>(k) * 0.5f);
 }
 
-std::string SpriteCache::Resolve(const std::string& path) const { return dataDir_ + "/" + path; }
+std::string SpriteCache::Resolve(const std::string& path) const { return ResolveDataPath(dataDir_, path); }
 
 void SpriteCache::MarkBroken(Picture& pic, const std::string& path, const std::string& why) {
   if (pic.broken) return;

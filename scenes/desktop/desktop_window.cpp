@@ -14,6 +14,7 @@
 #include "engine/render/window_mode.h"
 #include "foundation/app_utils.h"
 #include "foundation/handler_list.h"
+#include "foundation/my_base_scene.h"
 #include "foundation/player_settings.h"
 #include "game/game_scene.h"
 #include "progress/game_manager.h"
@@ -67,6 +68,9 @@ void DesktopWindow::PauseForFocusLoss() {
 void DesktopWindow::Update() {
   const eng::Input& in = engine().input();
   if (in.focusLost()) PauseForFocusLoss();
+  // The application going to the background or coming back (a showing ad pauses).
+  if (in.focusLost()) MyBaseScene::OnApplicationPause(true);
+  if (in.focusGained()) MyBaseScene::OnApplicationPause(false);
   if (in.Pressed(eng::Key::Fullscreen)) ToggleFullscreen();
   if (in.Pressed(eng::Key::Screenshot)) {
     const std::string path = TakeScreenshot(eng::UserPicturesDir());

@@ -52,6 +52,13 @@ const DEFAULTS = Object.freeze({
   remoteConfig: { file: path.join(SERVER_DIR, 'config', 'remote_config.json'), cacheExpirySeconds: 3600 },
   // Published content bundles (GET /bundles/NAME), as tools/bundle writes them.
   bundles: { folder: path.join(SERVER_DIR, 'bundles') },
+  // The game's batched analytics (POST /analytics/events). The studio reads
+  // the summary (GET /analytics/summary) with `summaryToken` as a bearer
+  // token; without one the studio routes stay closed.
+  analytics: { maxBatch: 500, maxBodyBytes: 512 * 1024, summaryToken: '' },
+  // The studio's house promotions (GET /promotions, a JSON list a studio
+  // edits, and GET /promotions/pictures/NAME from `folder`).
+  promotions: { file: path.join(SERVER_DIR, 'promotions', 'promotions.json'), folder: path.join(SERVER_DIR, 'promotions') },
 });
 
 // Environment variables and where each one goes.
@@ -74,6 +81,9 @@ const ENV = Object.freeze({
   SERVER_APP_CONFIG: ['appConfig', 'json'],
   SERVER_REMOTE_CONFIG_FILE: ['remoteConfig.file', 'string'],
   SERVER_BUNDLES_FOLDER: ['bundles.folder', 'string'],
+  SERVER_ANALYTICS_SUMMARY_TOKEN: ['analytics.summaryToken', 'string'],
+  SERVER_PROMOTIONS_FILE: ['promotions.file', 'string'],
+  SERVER_PROMOTIONS_FOLDER: ['promotions.folder', 'string'],
 });
 
 class SettingsError extends Error {}
@@ -176,6 +186,13 @@ function validate(s) {
   check(isObject(s.remoteConfig) && typeof s.remoteConfig.file === 'string', 'remoteConfig.file must be a file path');
   check(isInt(s.remoteConfig.cacheExpirySeconds, 0, 31_536_000), 'remoteConfig.cacheExpirySeconds must be 0 to 31536000');
   check(isObject(s.bundles) && typeof s.bundles.folder === 'string' && s.bundles.folder.length > 0, 'bundles.folder must be a folder path');
+  const a = s.analytics;
+  check(isObject(a) && isInt(a.maxBatch, 1, 100_000), 'analytics.maxBatch must be 1 to 100000');
+  check(isInt(a.maxBodyBytes, 1024, 64 * 1024 * 1024), 'analytics.maxBodyBytes must be 1 KiB to 64 MiB');
+  check(typeof a.summaryToken === 'string', 'analytics.summaryToken must be a string');
+  const p = s.promotions;
+  check(isObject(p) && typeof p.file === 'string' && typeof p.folder === 'string' && p.folder.length > 0,
+    'promotions.file and promotions.folder must be paths');
   return s;
 }
 
@@ -200,7 +217,8 @@ function loadSettings({ file = '', env = process.env, overrides = {} } = {}) {
     check(isObject(parsed), `settings file ${settingsFile}: must hold an object`);
     // Paths in the file are taken from the file's own folder.
     const base = path.dirname(path.resolve(settingsFile));
-    for (const key of ['database', 'tls.cert', 'tls.key', 'countries.file', 'remoteConfig.file', 'bundles.folder']) {
+    for (const key of ['database', 'tls.cert', 'tls.key', 'countries.file', 'remoteConfig.file', 'bundles.folder',
+                       'promotions.file', 'promotions.folder']) {
       const [a, b] = key.split('.');
       const holder = b ? parsed[a] : parsed;
       const k = b ?? a;

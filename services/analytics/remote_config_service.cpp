@@ -8,6 +8,7 @@
 #include "content/remote_app_config.h"
 #include "engine/core/log.h"
 #include "foundation/constant.h"
+#include "services/analytics/analytics_kit.h"
 #include "services/analytics/remote_service_manager.h"
 
 namespace {
@@ -44,6 +45,9 @@ void RemoteServiceManager::InitService() {
     return;
   }
   s.initialized = true;
+  // The kit has started: from now on events go to the collector, when there is one.
+  if (AnalyticsKit::Configured())
+    SetStarted([](const std::string& name, const Params& params) { AnalyticsKit::Send("analytics", name, params); });
   EventLogin();
   InitRemoteConfig();
 }

@@ -36,6 +36,18 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(ParseOptions({}, error)->serverUrl, "");  // the configured server
 }
 
+TEST(Options, TheOutsideServicesTakeHttpAddressesOnly) {
+  std::string error;
+  auto o = ParseOptions({"--analytics", "http://127.0.0.1:8558/analytics/events", "--promotions",
+                         "https://studio.example.com/promotions"},
+                        error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->analyticsUrl, "http://127.0.0.1:8558/analytics/events");
+  EXPECT_EQ(o->promotionsUrl, "https://studio.example.com/promotions");
+  EXPECT_FALSE(ParseOptions({"--promotions", "file:///etc/passwd"}, error));
+  EXPECT_EQ(error, "--promotions: \"file:///etc/passwd\" is not an http:// or https:// address");
+}
+
 TEST(Options, AutoplayPlaysLevelOneUnlessALevelIsNamed) {
   std::string error;
   auto plain = ParseOptions({"--autoplay", "--report", "-"}, error);

@@ -29,6 +29,7 @@
 #include "scenes/select_level/item_level.h"
 #include "scenes/select_level/select_level_scene.h"
 #include "scenes/splash/splash_scene.h"
+#include "services/analytics/analytics_kit.h"
 #include "tests/ui/dialog_test_env.h"
 #include "app/startup.h"
 #include "ui/dialog_services.h"
@@ -330,6 +331,23 @@ TEST_F(SceneFlow, BackAfterTheWheelsPrizeNoticeClosesTheWheelNotTheGame) {
   EXPECT_FALSE(DialogConfirmView::IsAwake()) << "Back opened the quit question over the wheel";
 }
 
+TEST_F(SceneFlow, TheSettingsTurnPersonalisedAnalyticsOffAndOnAgain) {
+  Open(EScene::HOME);
+  Click(GameManager::home->btnSetting.get());
+  ASSERT_TRUE(Until([] { return DialogSettingView::IsAwake(); }, 30));
+  Frames(30);
+  DialogSettingView* settings = DialogSettingView::Instance();
+  Click(settings->btnTabControls.get());
+  ASSERT_TRUE(AnalyticsKit::Personalised());
+  EXPECT_EQ(scene_widgets::TextOf(settings->textAnalytics.get()), "ON");
+  Click(settings->btnAnalytics.get());
+  EXPECT_FALSE(AnalyticsKit::Personalised());
+  EXPECT_EQ(engine->prefs().GetInt("pref_personalised_analytics", 1), 0);
+  EXPECT_EQ(scene_widgets::TextOf(settings->textAnalytics.get()), "OFF");
+  Click(settings->btnAnalytics.get());
+  EXPECT_TRUE(AnalyticsKit::Personalised());
+}
+
 TEST_F(SceneFlow, TheLanguageChosenInTheSettingsChangesEveryVisibleTextAtOnce) {
   Open(EScene::HOME);
   Click(GameManager::home->btnSetting.get());
@@ -389,10 +407,16 @@ TEST_F(SceneFlow, LosingTheFocusDuringPlayOpensThePauseDialog) {
   GameManager::selectedLevel = 1;
   Open(EScene::GAME);
   ExpectPlaying(1);
+  std::vector<bool> pauses;  // what the ads are told
+  MyBaseScene::applicationPauseHandler = [&](bool paused) { pauses.push_back(paused); };
   engine->input().InjectFocusLost();
   Frames(2);
   EXPECT_EQ(game()->state, GameState::PAUSE);
   EXPECT_TRUE(DialogGamePauseView::IsAwake());
+  engine->input().InjectFocusGained();
+  Frames(1);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  MyBaseScene::applicationPauseHandler = nullptr;
 }
 
 TEST_F(SceneFlow, TheWindowsCloseButtonEndsTheRunAndKeepsTheStoredProgress) {

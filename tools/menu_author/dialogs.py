@@ -80,7 +80,10 @@ def setting():
     controls = node("PageControls", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), children=[
         *stepper("Size", "button_size", ROWS[0]),
         *stepper("Opacity", "button_opacity", ROWS[1] - 30),
-        node("Preview", rect((0.5, 0.5), (0, -230), (170, 170)), image("art/ui/controls/jump.svg")),
+        node("Preview", rect((0.5, 0.5), (0, -175), (150, 150)), image("art/ui/controls/jump.svg")),
+        # Whether analytics events carry the player's id.
+        caption("AnalyticsCaption", "personalised_analytics", (-570, ROWS[4] - 15), size=(700, 70), font=34),
+        button("BtnAnalytics", DIALOG + "button_green.svg", (220, 90), (460, ROWS[4] - 15), text="ON", font=38),
     ])
     rows = []
     for i, (action, term) in enumerate([(0, "left"), (1, "right"), (2, "jump"), (3, "down"), (4, "fire")]):
@@ -132,6 +135,7 @@ def setting():
             "barSize": P + "PageControls/BarSize/Fill",
             "btnOpacityDown": P + "PageControls/BtnOpacityDown", "btnOpacityUp": P + "PageControls/BtnOpacityUp",
             "barOpacity": P + "PageControls/BarOpacity/Fill", "previewButton": P + "PageControls/Preview",
+            "btnAnalytics": P + "PageControls/BtnAnalytics", "textAnalytics": P + "PageControls/BtnAnalytics/Label",
             "btnResetKeys": P + "PageKeys/BtnResetKeys", "textKeyHint": P + "PageKeys/Hint"}
     return frame("DialogSetting", view, PANEL, "settings", tabs + [general, controls, keys, languages])
 

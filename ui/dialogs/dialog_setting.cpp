@@ -19,6 +19,7 @@
 #include "foundation/handler_list.h"
 #include "foundation/player_settings.h"
 #include "progress/game_manager.h"
+#include "services/analytics/analytics_kit.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/dialog_edit_name.h"
 #include "ui/dialogs/settings/key_binding_row.h"
@@ -116,7 +117,9 @@ void DialogSettingView::DescribeFields(eng::FieldList<DialogSettingView>& f) {
       .add("barOpacity", &DialogSettingView::barOpacity)
       .add("previewButton", &DialogSettingView::previewButton)
       .add("btnResetKeys", &DialogSettingView::btnResetKeys)
-      .add("textKeyHint", &DialogSettingView::textKeyHint);
+      .add("textKeyHint", &DialogSettingView::textKeyHint)
+      .add("btnAnalytics", &DialogSettingView::btnAnalytics)
+      .add("textAnalytics", &DialogSettingView::textAnalytics);
 }
 
 std::vector<LanguageSelectItem*> DialogSettingView::LanguageItems() const {
@@ -147,6 +150,7 @@ void DialogSettingView::OnViewCreate() {
   WireClick(btnOpacityDown, [this] { StepButtonOpacity(-1); });
   WireClick(btnOpacityUp, [this] { StepButtonOpacity(1); });
   WireClick(btnResetKeys, [this] { OnResetKeysClick(); });
+  WireClick(btnAnalytics, [this] { OnAnalyticsClick(); });
   for (LanguageSelectItem* item : LanguageItems())
     item->actionSelect = [this](LanguageSelectItem& chosen) { SelectLanguage(chosen); };
   for (KeyBindingRow* row : KeyRows())
@@ -183,6 +187,7 @@ void DialogSettingView::ShowTexts() {
   SetText(textLanguage, shown);
   SetText(textName, GameManager::me.name);
   SetText(textVersion, Localization::FormatTerm("version", std::string(kAppVersionText)));
+  SetText(textAnalytics, ToUpperUtf8(Localization::GetTerm(AnalyticsKit::Personalised() ? "on" : "off")));
   ShowKeys();
 }
 
@@ -269,6 +274,13 @@ void DialogSettingView::OnEditNameClick() {
   DialogEditName::Create([this, alive](std::optional<int>) {
     if (!alive.expired()) ShowTexts();
   })->Show();
+}
+
+void DialogSettingView::OnAnalyticsClick() {
+  const bool on = !AnalyticsKit::Personalised();
+  AnalyticsKit::SetPersonalised(on);
+  ShowTexts();
+  Log(std::string("ButtonPersonalisedAnalytics") + (on ? "On" : "Off"));
 }
 
 void DialogSettingView::OnFullscreenClick() {

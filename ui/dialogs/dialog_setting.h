@@ -95,6 +95,9 @@ class DialogSettingView : public DialogSettingViewBase {
   WidgetRef previewButton{this, "previewButton", WidgetRef::kOptional};
   // Keys: the rows are the KeyBindingRows on pageKeys.
   WidgetRef btnResetKeys{this, "btnResetKeys"};
+  /// Personalised analytics on or off (its label says which).
+  WidgetRef btnAnalytics{this, "btnAnalytics", WidgetRef::kOptional};
+  WidgetRef textAnalytics{this, "textAnalytics", WidgetRef::kOptional};
   WidgetRef textKeyHint{this, "textKeyHint"};
 
   static void DescribeFields(eng::FieldList<DialogSettingView>& f);
@@ -115,6 +118,7 @@ class DialogSettingView : public DialogSettingViewBase {
   void SelectLanguage(LanguageSelectItem& item);
   void OnEditNameClick();
   void OnFullscreenClick();
+  void OnAnalyticsClick();
   void OnRateClick();
   void StepButtonSize(int steps);
   void StepButtonOpacity(int steps);

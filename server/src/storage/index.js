@@ -28,6 +28,12 @@
 //   addLogEvent(sessionId, playerId, event, now)
 //   setPushToken(playerId, token, now)
 //       An empty token forgets the player's token.
+//   addAnalyticsEvents(installId, events, now) -> { stored, duplicates }
+//       events: [{ id, source, name, params, time, playerId | null }]; an
+//       event whose id is already kept is skipped (a batch sent again).
+//   analyticsSummary({ since }) -> [{ source, name, count, installs, players }]
+//       Events received since `since` (ms), per source and name, most first.
+//   analyticsOfInstall(installId, limit) -> [event], in the order received.
 //   close()
 
 const { SqliteStore } = require('./sqlite');

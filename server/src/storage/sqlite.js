@@ -19,7 +19,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const Database = require('better-sqlite3');
 
-const SCHEMA_VERSION = 1;
+const SCHEMA_VERSION = 2;
 
 const SCHEMA = `
 CREATE TABLE players (
@@ -82,6 +82,25 @@ CREATE TABLE push_tokens (
 );
 `;
 
+// Added in schema 2: the game's batched analytics. Each event carries the
+// id its game gave it, so a batch sent again after a lost answer is kept
+// once; the row id keeps the order of arrival.
+const ANALYTICS_SCHEMA = `
+CREATE TABLE analytics_events (
+  id          INTEGER PRIMARY KEY,
+  event_id    TEXT NOT NULL UNIQUE,
+  install_id  TEXT NOT NULL,
+  player_id   TEXT,
+  source      TEXT NOT NULL,
+  name        TEXT NOT NULL,
+  params      TEXT NOT NULL,
+  client_time INTEGER NOT NULL,
+  received_at INTEGER NOT NULL
+);
+CREATE INDEX analytics_events_name ON analytics_events (source, name);
+CREATE INDEX analytics_events_install ON analytics_events (install_id, id);
+`;
+
 const ROW = `player_id AS playerId, name, avatar, total_star AS totalStar, country_code AS countryCode`;
 const ORDER = `neg_star, star_at, player_id`;
 const ORDER_DESC = `neg_star DESC, star_at DESC, player_id DESC`;
@@ -139,12 +158,12 @@ class SqliteStore {
     if (version > SCHEMA_VERSION) {
       throw new Error(`the database was written by a newer server (schema ${version}, this one knows ${SCHEMA_VERSION})`);
     }
-    if (version === 0) {
-      this.db.transaction(() => {
-        this.db.exec(SCHEMA);
-        this.db.pragma(`user_version = ${SCHEMA_VERSION}`);
-      })();
-    }
+    if (version === SCHEMA_VERSION) return;
+    this.db.transaction(() => {
+      if (version < 1) this.db.exec(SCHEMA);
+      if (version < 2) this.db.exec(ANALYTICS_SCHEMA);
+      this.db.pragma(`user_version = ${SCHEMA_VERSION}`);
+    })();
   }
 
   prepare() {
@@ -179,6 +198,16 @@ class SqliteStore {
       setPushToken: db.prepare(`INSERT INTO push_tokens (player_id, token, updated_at) VALUES (@playerId, @token, @now)
                                 ON CONFLICT (player_id) DO UPDATE SET token = excluded.token, updated_at = excluded.updated_at`),
       clearPushToken: db.prepare(`DELETE FROM push_tokens WHERE player_id = ?`),
+      addAnalytics: db.prepare(`
+        INSERT INTO analytics_events (event_id, install_id, player_id, source, name, params, client_time, received_at)
+        VALUES (@id, @installId, @playerId, @source, @name, @params, @time, @now)
+        ON CONFLICT (event_id) DO NOTHING`),
+      analyticsSummary: db.prepare(`
+        SELECT source, name, COUNT(*) AS count, COUNT(DISTINCT install_id) AS installs, COUNT(DISTINCT player_id) AS players
+        FROM analytics_events WHERE received_at >= @since GROUP BY source, name ORDER BY count DESC, source, name`),
+      analyticsOfInstall: db.prepare(`
+        SELECT event_id AS id, player_id AS playerId, source, name, params, client_time AS time
+        FROM analytics_events WHERE install_id = @installId ORDER BY analytics_events.id LIMIT @limit`),
     };
     for (const [area, { where, and }] of Object.entries(AREA)) {
       this.sql[area] = {
@@ -255,6 +284,25 @@ class SqliteStore {
       if (token === '') this.sql.clearPushToken.run(playerId);
       else this.sql.setPushToken.run({ playerId, token, now });
     });
+  }
+
+  // events: [{ id, source, name, params (object), time, playerId | null }]
+  addAnalyticsEvents(installId, events, now) {
+    return this.write(() => {
+      let stored = 0;
+      for (const e of events) {
+        stored += this.sql.addAnalytics.run({ ...e, installId, params: JSON.stringify(e.params), now }).changes;
+      }
+      return { stored, duplicates: events.length - stored };
+    });
+  }
+
+  async analyticsSummary({ since = 0 } = {}) {
+    return this.sql.analyticsSummary.all({ since });
+  }
+
+  async analyticsOfInstall(installId, limit = 1000) {
+    return this.sql.analyticsOfInstall.all({ installId, limit }).map((r) => ({ ...r, params: JSON.parse(r.params) }));
   }
 
   async close() {
