@@ -122,11 +122,24 @@ uint32_t RenderSystem::Device::PixelFormat() const {
 uint32_t RenderSystem::Device::AlphaTextureFormat() const {
   SDL_RendererInfo info{};
   if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) return 0;
+  // The software renderer blends a picture into the screen many times
+  // faster when both keep their colours in the same byte order: prefer the
+  // format with alpha that matches the screen's.
+  auto sameOrder = [](Uint32 a, Uint32 b) {
+    int bpp = 0;
+    Uint32 ra = 0, ga = 0, ba = 0, aa = 0, rb = 0, gb = 0, bb = 0, ab = 0;
+    return SDL_PixelFormatEnumToMasks(a, &bpp, &ra, &ga, &ba, &aa) && SDL_PixelFormatEnumToMasks(b, &bpp, &rb, &gb, &bb, &ab) &&
+           ra == rb && ga == gb && ba == bb;
+  };
+  const Uint32 screen = PixelFormat();
+  Uint32 first = 0;
   for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
     const Uint32 f = info.texture_formats[i];
-    if (SDL_BYTESPERPIXEL(f) == 4 && SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
+    if (SDL_BYTESPERPIXEL(f) != 4 || !SDL_ISPIXELFORMAT_ALPHA(f) || SDL_ISPIXELFORMAT_FOURCC(f)) continue;
+    if (sameOrder(f, screen)) return f;
+    if (!first) first = f;
   }
-  return 0;
+  return first;
 }
 
 void RenderSystem::Device::OutputSize(int* width, int* height, float* density) const {
