@@ -39,12 +39,15 @@ double PeakResidentMb() {
   return 0;
 }
 
-void FrameTiming::FrameDone(bool showsLevel) {
+void FrameTiming::FrameDone(bool showsLevel, bool levelAsked) {
   const double now = ProcessAgeMs();
   ++frames_;
   if (frames_ == 1) startMs_ = now;
   else longestMs_ = std::max(longestMs_, now - lastEndMs_);
   if (showsLevel && levelMs_ == 0) levelMs_ = now;
+  // The tap was read as its frame began: where the frame before ended.
+  if (levelAsked && askedAtMs_ < 0 && frames_ > 1) askedAtMs_ = lastEndMs_;
+  if (showsLevel && askedAtMs_ >= 0 && tapToLevelMs_ == 0) tapToLevelMs_ = now - askedAtMs_;
   lastEndMs_ = now;
 }
 

@@ -1,7 +1,8 @@
 // FrameTiming: how fast a run starts and how smooth its frames are, as a
 // player would feel them: from the process's start to the first frame drawn
-// and to the first frame showing a level, and the longest frame after the
-// first. The process's start is the kernel's record of it, kept in clock
+// and to the first frame showing a level, from the frame a level was asked
+// for in (a tap on a menu) to the first frame showing it, and the longest
+// frame after the first. The process's start is the kernel's record of it, kept in clock
 // ticks (10 ms), rounded down: start-up figures are never shorter than the
 // truth, at most a tick longer.
 #pragma once
@@ -17,18 +18,23 @@ double PeakResidentMb();
 
 class FrameTiming {
  public:
-  /// Call after each frame, with whether it showed a level.
-  void FrameDone(bool showsLevel);
+  /// Call after each frame, with whether it showed a level and whether a
+  /// level was asked for during it (a tap on the home's play button).
+  void FrameDone(bool showsLevel, bool levelAsked = false);
 
   double startMs() const { return startMs_; }            ///< to the first frame; 0 before it
   double firstLevelFrameMs() const { return levelMs_; }  ///< to the first frame with a level; 0 before it
   double longestFrameMs() const { return longestMs_; }   ///< after the first frame
+  /// From the start of the frame the first level was asked for in to the
+  /// end of the first frame showing it; 0 unless a level was asked for.
+  double tapToLevelFrameMs() const { return tapToLevelMs_; }
   uint64_t frames() const { return frames_; }
 
  private:
   uint64_t frames_ = 0;
   double lastEndMs_ = 0;
   double startMs_ = 0, levelMs_ = 0, longestMs_ = 0;
+  double askedAtMs_ = -1, tapToLevelMs_ = 0;
 };
 
 }  // namespace app
