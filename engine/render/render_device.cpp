@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/blend_fill.h"
 #include "engine/render/renderer_choice.h"
 
 namespace eng {
@@ -99,6 +100,7 @@ std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenOffscreen(int wi
   if (!d->target) throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
   d->renderer.reset(SDL_CreateSoftwareRenderer(d->target.get()));
   if (!d->renderer) throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
+  SetFramebufferTarget(d->renderer.get(), d->target.get());
   SDL_SetRenderDrawBlendMode(d->renderer.get(), SDL_BLENDMODE_BLEND);
   return d;
 }
@@ -106,6 +108,7 @@ std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenOffscreen(int wi
 RenderSystem::Device::~Device() {
   // The renderer draws into the target and the window: it goes first, and
   // all three before the video subsystem stops.
+  if (target) SetFramebufferTarget(renderer.get(), nullptr);
   renderer.reset();
   target.reset();
   window.reset();
