@@ -313,6 +313,7 @@ int RunGame(const Options& given) {
       report.firstLevelFrameMs = timing.firstLevelFrameMs();
       report.tapToLevelFrameMs = timing.tapToLevelFrameMs();
       report.longestFrameMs = timing.longestFrameMs();
+      report.longestFrameCpuMs = timing.longestFrameCpuMs();
       report.peakRssMb = PeakResidentMb();
       report.renderer = engine.render().rendererName();
       const eng::SpriteCache::Stats pictures = engine.render().sprites().stats();

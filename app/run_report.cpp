@@ -97,6 +97,7 @@ std::string ReportJson(const RunReport& r) {
   j["firstLevelFrameMs"] = ms(r.firstLevelFrameMs);
   if (r.tapToLevelFrameMs > 0) j["tapToLevelFrameMs"] = ms(r.tapToLevelFrameMs);
   j["longestFrameMs"] = ms(r.longestFrameMs);
+  j["longestFrameCpuMs"] = ms(r.longestFrameCpuMs);
   j["peakRssMb"] = ms(r.peakRssMb);
   j["peakTextureMb"] = ms(r.peakTextureMb);
   j["renderer"] = r.renderer;
@@ -107,7 +108,7 @@ std::string ReportJson(const RunReport& r) {
 }
 
 bool IsMachineFigure(std::string_view key) {
-  for (const char* k : {"fps", "startMs", "firstLevelFrameMs", "tapToLevelFrameMs", "longestFrameMs", "peakRssMb", "peakTextureMb", "renderer", "rasterised",
+  for (const char* k : {"fps", "startMs", "firstLevelFrameMs", "tapToLevelFrameMs", "longestFrameMs", "longestFrameCpuMs", "peakRssMb", "peakTextureMb", "renderer", "rasterised",
                         "rastersRead", "rasterisedOnMainThread"})
     if (key == k) return true;
   return false;

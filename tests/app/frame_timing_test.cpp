@@ -28,7 +28,12 @@ TEST(FrameTiming, TheFirstFrameStartsTheRunAndIsLeftOutOfTheLongest) {
   EXPECT_GE(t.firstLevelFrameMs(), start + 5);
   EXPECT_GE(t.longestFrameMs(), 15);
   EXPECT_LT(t.longestFrameMs(), 40);
-  EXPECT_EQ(t.frames(), 3u);
+  EXPECT_LT(t.longestFrameCpuMs(), 10) << "asleep, the thread spent no CPU time";
+  for (const double from = ThreadCpuMs(); ThreadCpuMs() - from < 20;) {
+  }
+  t.FrameDone(true);
+  EXPECT_GE(t.longestFrameCpuMs(), 20);
+  EXPECT_EQ(t.frames(), 4u);
 }
 
 TEST(FrameTiming, ATapOnAMenuIsTimedToTheFirstFrameOfTheLevelItAsksFor) {
