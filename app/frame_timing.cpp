@@ -54,12 +54,18 @@ void FrameTiming::FrameDone(bool showsLevel, bool levelAsked) {
     longestMs_ = std::max(longestMs_, now - lastEndMs_);
     longestCpuMs_ = std::max(longestCpuMs_, cpu - lastCpuMs_);
   }
-  lastCpuMs_ = cpu;
   if (showsLevel && levelMs_ == 0) levelMs_ = now;
   // The tap was read as its frame began: where the frame before ended.
-  if (levelAsked && askedAtMs_ < 0 && frames_ > 1) askedAtMs_ = lastEndMs_;
-  if (showsLevel && askedAtMs_ >= 0 && tapToLevelMs_ == 0) tapToLevelMs_ = now - askedAtMs_;
+  if (levelAsked && askedAtMs_ < 0 && frames_ > 1) {
+    askedAtMs_ = lastEndMs_;
+    askedAtCpuMs_ = lastCpuMs_;
+  }
+  if (showsLevel && askedAtMs_ >= 0 && tapToLevelMs_ == 0) {
+    tapToLevelMs_ = now - askedAtMs_;
+    tapToLevelCpuMs_ = cpu - askedAtCpuMs_;
+  }
   lastEndMs_ = now;
+  lastCpuMs_ = cpu;
 }
 
 }  // namespace app

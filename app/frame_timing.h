@@ -33,6 +33,8 @@ class FrameTiming {
   /// From the start of the frame the first level was asked for in to the
   /// end of the first frame showing it; 0 unless a level was asked for.
   double tapToLevelFrameMs() const { return tapToLevelMs_; }
+  /// The main thread's CPU time over the same frames.
+  double tapToLevelFrameCpuMs() const { return tapToLevelCpuMs_; }
   uint64_t frames() const { return frames_; }
 
  private:
@@ -41,6 +43,7 @@ class FrameTiming {
   double startMs_ = 0, levelMs_ = 0, longestMs_ = 0;
   double askedAtMs_ = -1, tapToLevelMs_ = 0;
   double lastCpuMs_ = 0, longestCpuMs_ = 0;
+  double askedAtCpuMs_ = 0, tapToLevelCpuMs_ = 0;
 };
 
 }  // namespace app

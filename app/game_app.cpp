@@ -312,6 +312,7 @@ int RunGame(const Options& given) {
       report.startMs = timing.startMs();
       report.firstLevelFrameMs = timing.firstLevelFrameMs();
       report.tapToLevelFrameMs = timing.tapToLevelFrameMs();
+      report.tapToLevelFrameCpuMs = timing.tapToLevelFrameCpuMs();
       report.longestFrameMs = timing.longestFrameMs();
       report.longestFrameCpuMs = timing.longestFrameCpuMs();
       report.peakRssMb = PeakResidentMb();

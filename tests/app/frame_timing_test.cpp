@@ -49,6 +49,7 @@ TEST(FrameTiming, ATapOnAMenuIsTimedToTheFirstFrameOfTheLevelItAsksFor) {
   const double tap = t.tapToLevelFrameMs();
   EXPECT_GE(tap, 30);
   EXPECT_LT(tap, t.firstLevelFrameMs());
+  EXPECT_LT(t.tapToLevelFrameCpuMs(), 10) << "asleep, the thread spent no CPU time";
   usleep(5'000);
   t.FrameDone(true);
   EXPECT_EQ(t.tapToLevelFrameMs(), tap) << "the first level frame only";
