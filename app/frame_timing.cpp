@@ -31,6 +31,12 @@ double ProcessAgeMs() {
   return startMs < 0 ? 0 : nowMs - startMs;
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double PeakResidentMb() {
   std::ifstream in("/proc/self/status");
   std::string line;
@@ -39,13 +45,27 @@ double PeakResidentMb() {
   return 0;
 }
 
-void FrameTiming::FrameDone(bool showsLevel) {
-  const double now = ProcessAgeMs();
+void FrameTiming::FrameDone(bool showsLevel, bool levelAsked) {
+  const double now = ProcessAgeMs(), cpu = ThreadCpuMs();
   ++frames_;
-  if (frames_ == 1) startMs_ = now;
-  else longestMs_ = std::max(longestMs_, now - lastEndMs_);
+  if (frames_ == 1) {
+    startMs_ = now;
+  } else {
+    longestMs_ = std::max(longestMs_, now - lastEndMs_);
+    longestCpuMs_ = std::max(longestCpuMs_, cpu - lastCpuMs_);
+  }
   if (showsLevel && levelMs_ == 0) levelMs_ = now;
+  // The tap was read as its frame began: where the frame before ended.
+  if (levelAsked && askedAtMs_ < 0 && frames_ > 1) {
+    askedAtMs_ = lastEndMs_;
+    askedAtCpuMs_ = lastCpuMs_;
+  }
+  if (showsLevel && askedAtMs_ >= 0 && tapToLevelMs_ == 0) {
+    tapToLevelMs_ = now - askedAtMs_;
+    tapToLevelCpuMs_ = cpu - askedAtCpuMs_;
+  }
   lastEndMs_ = now;
+  lastCpuMs_ = cpu;
 }
 
 }  // namespace app

@@ -127,12 +127,15 @@ uint64_t RunFrames(eng::Engine& engine, const Options& o, SessionWatch& watch, R
   }
   uint64_t n = 0;
   while (limit == 0 || n < limit) {
+    const MySceneManager* scenes = MySceneManager::Instance();
+    const bool inGame = scenes && scenes->currentScene == EScene::GAME;
     if (!engine.Step()) break;
     ++n;
     watch.Poll();
     if (trace) trace->AfterFrame(engine, n);
     const GameScene* game = watch.game() ? watch.game() : GameManager::game;
-    timing.FrameDone(game && game->obLevel);
+    scenes = MySceneManager::Instance();
+    timing.FrameDone(game && game->obLevel, !inGame && scenes && scenes->currentScene == EScene::GAME);
     if (endOnResult && watch.decided()) break;
     if (replaying && engine.input().replayFinished() && o.frames == 0) break;
   }
@@ -308,7 +311,10 @@ int RunGame(const Options& given) {
       RunReport report = MakeReport(watch, frames, wall.count(), engine.activeScene().name());
       report.startMs = timing.startMs();
       report.firstLevelFrameMs = timing.firstLevelFrameMs();
+      report.tapToLevelFrameMs = timing.tapToLevelFrameMs();
+      report.tapToLevelFrameCpuMs = timing.tapToLevelFrameCpuMs();
       report.longestFrameMs = timing.longestFrameMs();
+      report.longestFrameCpuMs = timing.longestFrameCpuMs();
       report.peakRssMb = PeakResidentMb();
       report.renderer = engine.render().rendererName();
       const eng::SpriteCache::Stats pictures = engine.render().sprites().stats();

@@ -95,7 +95,12 @@ std::string ReportJson(const RunReport& r) {
   auto ms = [](double v) { return std::round(v * 10.0) / 10.0; };
   j["startMs"] = ms(r.startMs);
   j["firstLevelFrameMs"] = ms(r.firstLevelFrameMs);
+  if (r.tapToLevelFrameMs > 0) {
+    j["tapToLevelFrameMs"] = ms(r.tapToLevelFrameMs);
+    j["tapToLevelFrameCpuMs"] = ms(r.tapToLevelFrameCpuMs);
+  }
   j["longestFrameMs"] = ms(r.longestFrameMs);
+  j["longestFrameCpuMs"] = ms(r.longestFrameCpuMs);
   j["peakRssMb"] = ms(r.peakRssMb);
   j["peakTextureMb"] = ms(r.peakTextureMb);
   j["renderer"] = r.renderer;
@@ -106,7 +111,7 @@ std::string ReportJson(const RunReport& r) {
 }
 
 bool IsMachineFigure(std::string_view key) {
-  for (const char* k : {"fps", "startMs", "firstLevelFrameMs", "longestFrameMs", "peakRssMb", "peakTextureMb", "renderer", "rasterised",
+  for (const char* k : {"fps", "startMs", "firstLevelFrameMs", "tapToLevelFrameMs", "tapToLevelFrameCpuMs", "longestFrameMs", "longestFrameCpuMs", "peakRssMb", "peakTextureMb", "renderer", "rasterised",
                         "rastersRead", "rasterisedOnMainThread"})
     if (key == k) return true;
   return false;

@@ -52,7 +52,10 @@ struct RunReport {
   // How the run started and ran (FrameTiming), and what drew it.
   double startMs = 0;            ///< process start to the first frame drawn
   double firstLevelFrameMs = 0;  ///< process start to the first frame showing a level
+  double tapToLevelFrameMs = 0;  ///< a level asked for from a menu to its first frame (0: none was)
+  double tapToLevelFrameCpuMs = 0;  ///< the main thread's CPU time over those frames
   double longestFrameMs = 0;     ///< the longest frame after the first
+  double longestFrameCpuMs = 0;  ///< the most main-thread CPU time a frame after the first took
   double peakRssMb = 0;          ///< the most resident memory of the process
   double peakTextureMb = 0;      ///< the most texture memory pictures took
   std::string renderer;          ///< "software", "opengl", ...; "" for none
@@ -65,7 +68,7 @@ struct RunReport {
 RunReport MakeReport(const SessionWatch& watch, uint64_t frames, double wallSeconds, const std::string& scene = "");
 /// One JSON object with the keys level, result, frames, timePlay, coins,
 /// score, stars, deaths, kills, bricks, leaves, starIds, fps, startMs,
-/// firstLevelFrameMs, longestFrameMs, peakRssMb, peakTextureMb, renderer,
+/// firstLevelFrameMs, tapToLevelFrameMs and tapToLevelFrameCpuMs (when a menu asked for the level), longestFrameMs, longestFrameCpuMs, peakRssMb, peakTextureMb, renderer,
 /// rasterised, rastersRead and rasterisedOnMainThread.
 std::string ReportJson(const RunReport& report);
 /// True for the report's keys that tell how this run went on this machine

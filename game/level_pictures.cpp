@@ -2,7 +2,9 @@
 #include "game/level_pictures.h"
 
 #include <chrono>
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +82,39 @@ void CollectTree(eng::Engine& engine, eng::GameObject& root, const eng::CameraVi
   engine.ui().CollectPictureUses(root, out);
 }
 
+// A large screen picture under a hidden object (a tutorial page, a help
+// page) shows later if at all: held in memory from the level's start, a few
+// of them would take more than the level's own pictures.
+constexpr float kLargeHiddenScreenShare = 0.125f;
+
+void CollectLargeHiddenUi(eng::Engine& engine, eng::GameObject& obj, float minPixels, eng::PictureUses& out) {
+  if (!obj.activeSelf()) {
+    eng::PictureUses hidden;
+    engine.ui().CollectPictureUses(obj, hidden);
+    for (eng::PictureUse& use : hidden)
+      if (use.pixels.x * use.pixels.y >= minPixels) out.push_back(std::move(use));
+    return;
+  }
+  for (eng::GameObject* child : obj.children()) CollectLargeHiddenUi(engine, *child, minPixels, out);
+}
+
+// Keeps on disk only (with a small stand-in) the uses that only large hidden
+// screen pictures make.
+void KeepLargeHiddenOnDisk(eng::Engine& engine, const std::vector<eng::GameObject*>& roots, eng::PictureUses& uses) {
+  eng::RenderSystem& render = engine.render();
+  const float minPixels = kLargeHiddenScreenShare * static_cast<float>(render.width()) * static_cast<float>(render.height());
+  eng::PictureUses hidden;
+  for (eng::GameObject* root : roots) CollectLargeHiddenUi(engine, *root, minPixels, hidden);
+  if (hidden.empty()) return;
+  std::set<std::pair<std::string, std::pair<long, long>>> later;
+  auto key = [](const eng::PictureUse& u) {
+    return std::pair{u.path, std::pair{std::lround(u.pixels.x), std::lround(u.pixels.y)}};
+  };
+  for (const eng::PictureUse& use : hidden) later.insert(key(use));
+  for (eng::PictureUse& use : uses)
+    if (use.fit != eng::PictureUse::Fit::Tiles && later.count(key(use))) use.inMemory = false;
+}
+
 // Copies of templates not made yet, built without waking them (nothing
 // runs, nothing registers) under a hidden holder laid out over the screen.
 void CollectCopies(eng::Engine& engine, const std::vector<std::string>& templates, const eng::CameraView* world,
@@ -114,6 +149,7 @@ eng::PictureUses LevelPictures::Gather(eng::Engine& engine, const Request& reque
     const std::vector<eng::GameObject*> roots = scene->roots();
     for (eng::GameObject* root : roots) CollectTree(engine, *root, world, uses);
   }
+  KeepLargeHiddenOnDisk(engine, engine.activeScene().roots(), uses);
   std::vector<std::string> soon = request.templates;
   const std::vector<std::string> spawns = SpawnableTemplates(engine.templates(), request.levelTemplate, soon);
   soon.insert(soon.end(), spawns.begin(), spawns.end());

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -49,18 +51,41 @@ void BlendFillSurface(SDL_Surface* s, int x, int y, int w, int h, const uint8_t 
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+namespace {
+// Offscreen renderers and their targets; a handful at most (tests).
+std::vector<std::pair<SDL_Renderer*, SDL_Surface*>>& Targets() {
+  static std::vector<std::pair<SDL_Renderer*, SDL_Surface*>> targets;
+  return targets;
+}
+
+SDL_Surface* TargetOf(SDL_Renderer* renderer) {
+  for (const auto& [r, s] : Targets())
+    if (r == renderer) return s;
+  return nullptr;
+}
+}  // namespace
+
+void SetFramebufferTarget(SDL_Renderer* renderer, SDL_Surface* target) {
+  auto& all = Targets();
+  all.erase(std::remove_if(all.begin(), all.end(), [&](const auto& e) { return e.first == renderer; }), all.end());
+  if (renderer && target) all.emplace_back(renderer, target);
+}
+
 bool BlendFillInFramebuffer(SDL_Renderer* renderer, float x, float y, float w, float h, const uint8_t (&rgba)[4]) {
   if (rgba[3] == 0 || rgba[3] == 255) return false;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
-  if (!window) return false;
+  SDL_Surface* target = window ? nullptr : TargetOf(renderer);
+  if (!window && !target) return false;
+  // Drawing into a texture of its own: not the framebuffer.
+  if (SDL_GetRenderTarget(renderer)) return false;
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer, &sx, &sy);
   SDL_Rect viewport{};
   SDL_RenderGetViewport(renderer, &viewport);
   if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0) return false;
-  SDL_Surface* frame = SDL_GetWindowSurface(window);
+  SDL_Surface* frame = window ? SDL_GetWindowSurface(window) : target;
   if (!frame || frame->format->BytesPerPixel != 4) return false;
   // What was queued before this fill must be in the frame before it is dimmed.
   if (SDL_RenderFlush(renderer) != 0) return false;

@@ -13,9 +13,14 @@ struct SDL_Surface;
 namespace eng {
 
 /// Blends `rgba` (alpha 1..254) over `x, y, w, h` (screen pixels) of the
-/// window `renderer` draws, after the drawing queued so far. False, having
-/// done nothing, when the renderer is not a window's software renderer.
+/// window (or the offscreen target) `renderer` draws, after the drawing
+/// queued so far. False, having done nothing, when the renderer is not a
+/// window's software renderer nor one drawing into a named target.
 bool BlendFillInFramebuffer(SDL_Renderer* renderer, float x, float y, float w, float h, const uint8_t (&rgba)[4]);
+
+/// Names the surface a software renderer made for it draws into (an
+/// offscreen target), so its fills blend there too; null forgets it.
+void SetFramebufferTarget(SDL_Renderer* renderer, SDL_Surface* target);
 
 /// The blend itself, on a 32-bit surface (exposed for tests), ignoring the
 /// surface's clip: each channel

@@ -42,6 +42,13 @@ class Canvas {
                                 const PixelRect& rect, Color tint) {
     (void)picture, (void)rasterSize, (void)region, (void)rect, (void)tint;
   }
+  /// Draws a large picture with wide clear and one-colour parts (a faint
+  /// board) stretched to `rect` as DrawSprite does, cut into cells: clear
+  /// cells are skipped and one-colour ones filled, so only the rest is
+  /// blended pixel by pixel. Canvases that cannot cut keep the default.
+  virtual void DrawSpriteInCells(const std::string& picture, const PixelRect& rect, Color tint) {
+    DrawSprite(picture, rect, tint);
+  }
   /// A straight line `width` pixels wide from `a` to `b`, with square ends.
   /// Canvases that draw nothing keep the default.
   virtual void DrawLine(Vec2 a, Vec2 b, float width, Color color) { (void)a, (void)b, (void)width, (void)color; }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/blend_fill.h"
 #include "engine/render/renderer_choice.h"
 
 namespace eng {
@@ -99,6 +100,7 @@ std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenOffscreen(int wi
   if (!d->target) throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
   d->renderer.reset(SDL_CreateSoftwareRenderer(d->target.get()));
   if (!d->renderer) throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
+  SetFramebufferTarget(d->renderer.get(), d->target.get());
   SDL_SetRenderDrawBlendMode(d->renderer.get(), SDL_BLENDMODE_BLEND);
   return d;
 }
@@ -106,6 +108,7 @@ std::unique_ptr<RenderSystem::Device> RenderSystem::Device::OpenOffscreen(int wi
 RenderSystem::Device::~Device() {
   // The renderer draws into the target and the window: it goes first, and
   // all three before the video subsystem stops.
+  if (target) SetFramebufferTarget(renderer.get(), nullptr);
   renderer.reset();
   target.reset();
   window.reset();
@@ -122,11 +125,24 @@ uint32_t RenderSystem::Device::PixelFormat() const {
 uint32_t RenderSystem::Device::AlphaTextureFormat() const {
   SDL_RendererInfo info{};
   if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) return 0;
+  // The software renderer blends a picture into the screen many times
+  // faster when both keep their colours in the same byte order: prefer the
+  // format with alpha that matches the screen's.
+  auto sameOrder = [](Uint32 a, Uint32 b) {
+    int bpp = 0;
+    Uint32 ra = 0, ga = 0, ba = 0, aa = 0, rb = 0, gb = 0, bb = 0, ab = 0;
+    return SDL_PixelFormatEnumToMasks(a, &bpp, &ra, &ga, &ba, &aa) && SDL_PixelFormatEnumToMasks(b, &bpp, &rb, &gb, &bb, &ab) &&
+           ra == rb && ga == gb && ba == bb;
+  };
+  const Uint32 screen = PixelFormat();
+  Uint32 first = 0;
   for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
     const Uint32 f = info.texture_formats[i];
-    if (SDL_BYTESPERPIXEL(f) == 4 && SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
+    if (SDL_BYTESPERPIXEL(f) != 4 || !SDL_ISPIXELFORMAT_ALPHA(f) || SDL_ISPIXELFORMAT_FOURCC(f)) continue;
+    if (sameOrder(f, screen)) return f;
+    if (!first) first = f;
   }
-  return 0;
+  return first;
 }
 
 void RenderSystem::Device::OutputSize(int* width, int* height, float* density) const {

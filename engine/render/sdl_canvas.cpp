@@ -32,6 +32,16 @@ SDL_Texture* SizedPicture(SpriteCache& sprites, const std::string& picture, cons
   return sprites.GetSized(picture, static_cast<int>(px.x), static_cast<int>(px.y));
 }
 
+// The part of a picture drawn over `rect` at `raster` pixels that a screen
+// `width` x `height` shows, in raster pixels.
+PixelRect OnScreenPart(const PixelRect& rect, Vec2 raster, float width, float height) {
+  const float kx = raster.x / rect.w, ky = raster.y / rect.h;
+  const float x0 = std::max(0.f, -rect.x), y0 = std::max(0.f, -rect.y);
+  const float x1 = std::min(rect.w, width - rect.x), y1 = std::min(rect.h, height - rect.y);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0 * kx, y0 * ky, (x1 - x0) * kx, (y1 - y0) * ky};
+}
+
 ScreenQuad RectQuad(float x, float y, float w, float h) {
   ScreenQuad q;
   q.p[0] = {x, y};
@@ -56,6 +66,40 @@ void SdlCanvas::DrawSprite(const std::string& picture, const PixelRect& rect, Co
   ScreenQuad q = RectQuad(-rect.w * 0.5f, -rect.h * 0.5f, rect.w, rect.h);
   for (Vec2& p : q.p) p = Vec2{c.x + p.x * cs - p.y * sn, c.y + p.x * sn + p.y * cs};
   DrawQuad(renderer_, tex, q, {}, tint);
+}
+
+void SdlCanvas::DrawSpriteInCells(const std::string& picture, const PixelRect& rect, Color tint) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  const Vec2 raster = SizedPixels(rect);
+  const PixelRect part = OnScreenPart(rect, raster, static_cast<float>(width()), static_cast<float>(height()));
+  if (part.w <= 0 || part.h <= 0) return;
+  static thread_local std::vector<SpriteCache::TileDraw> pieces;
+  // Ahead: the map scrolls, its next tiles are made before they show.
+  sprites_.GetTiles(picture, static_cast<int>(raster.x), static_cast<int>(raster.y), part, true, true, pieces);
+  const float kx = rect.w / raster.x, ky = rect.h / raster.y;
+  for (const SpriteCache::TileDraw& piece : pieces) {
+    const float x = rect.x + piece.area.x * kx, y = rect.y + piece.area.y * ky;
+    if (!piece.cells) {
+      if (piece.texture)
+        DrawQuad(renderer_, piece.texture, RectQuad(x, y, piece.area.w * kx, piece.area.h * ky),
+                 {piece.uv.u0, piece.uv.v0, piece.uv.u1, piece.uv.v1}, tint);
+      continue;
+    }
+    const SpriteCache::Cells& cells = *piece.cells;
+    const float cx = piece.area.w * kx / static_cast<float>(cells.width);
+    const float cy = piece.area.h * ky / static_cast<float>(cells.height);
+    for (int j = 0; j < cells.rows; ++j) {
+      const float y0 = y + static_cast<float>(j * cells.cellHeight) * cy;
+      const float y1 = y + static_cast<float>(std::min((j + 1) * cells.cellHeight, cells.height)) * cy;
+      for (int i = 0; i < cells.columns; ++i) {
+        SDL_Texture* tex = cells.textures[static_cast<size_t>(j * cells.columns + i)].get();
+        if (!tex) continue;
+        const float x0 = x + static_cast<float>(i * cells.cellWidth) * cx;
+        const float x1 = x + static_cast<float>(std::min((i + 1) * cells.cellWidth, cells.width)) * cx;
+        DrawQuad(renderer_, tex, RectQuad(x0, y0, x1 - x0, y1 - y0), {}, tint);
+      }
+    }
+  }
 }
 
 void SdlCanvas::DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color tint, float fillAmount,
@@ -213,6 +257,14 @@ void SdlCanvas::SetClip(const PixelRect& rect) {
 
 void PictureRecorder::DrawSprite(const std::string& picture, const PixelRect& rect, Color, float) {
   if (!picture.empty() && rect.w > 0 && rect.h > 0) out_.push_back({picture, SizedPixels(rect), PictureUse::Fit::Exact, false, {}});
+}
+
+void PictureRecorder::DrawSpriteInCells(const std::string& picture, const PixelRect& rect, Color) {
+  if (picture.empty() || rect.w <= 0 || rect.h <= 0) return;
+  const Vec2 raster = SizedPixels(rect);
+  PixelRect part = OnScreenPart(rect, raster, static_cast<float>(width()), static_cast<float>(height()));
+  if (part.w <= 0 || part.h <= 0) part = {0, 0, 1, 1};  // off the screen now: its first tile and preview
+  out_.push_back({picture, raster, PictureUse::Fit::Tiles, true, part});
 }
 
 void PictureRecorder::DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color c, float, FillMethod) {

@@ -23,6 +23,7 @@ class SdlCanvas final : public Canvas {
   int height() const override { return height_; }
   /// `rotationDeg` turns the picture counter-clockwise about the rect's centre.
   void DrawSprite(const std::string& picture, const PixelRect& rect, Color tint, float rotationDeg = 0) override;
+  void DrawSpriteInCells(const std::string& picture, const PixelRect& rect, Color tint) override;
   /// Horizontal fills from the left, vertical from the bottom, radial
   /// clockwise from the top.
   void DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color tint, float fillAmount,
@@ -57,6 +58,7 @@ class PictureRecorder final : public Canvas {
   int width() const override { return measure_.width(); }
   int height() const override { return measure_.height(); }
   void DrawSprite(const std::string& picture, const PixelRect& rect, Color, float = 0) override;
+  void DrawSpriteInCells(const std::string& picture, const PixelRect& rect, Color) override;
   void DrawSpriteFilled(const std::string& picture, const PixelRect& rect, Color, float, FillMethod) override;
   void FillRect(const PixelRect&, Color) override {}
   void DrawSpriteRegion(const std::string& picture, Vec2 rasterSize, const UvRegion&, const PixelRect&, Color) override;

@@ -549,6 +549,14 @@ void SpriteCache::KeepBudget() {
 }
 
 void SpriteCache::ForgetUnused() {
+  // A raster kept on disk was read back for a moment (a dialog, a help
+  // page): its memory goes once it is not drawn, the entry and its hold
+  // stay, and the next draw reads it back with its stand-in.
+  for (auto& [id, r] : rasters_)
+    if (r->ready && r->onDisk && r->lastDrawn + kForgetFrames < frame_) {
+      ++evicted_;
+      FreeTextures(*r);
+    }
   std::vector<Raster*> stale;
   for (auto& [id, r] : rasters_)
     if (!r->ready && !r->requested && !r->failed && r->groups.empty() && r->lastFrame + kForgetFrames < frame_)

@@ -19,6 +19,8 @@
 //
 // Memory. Textures are counted in bytes; past the budget the rasters drawn
 // longest ago are freed, except prepared ones still held by their group.
+// A raster prepared for later (kept on disk) and read back when drawn is
+// freed again once it has not been drawn for two seconds.
 // Opaque pictures become textures in the screen's pixel format, drawn without
 // blending. A missing or broken picture logs one error naming the file and is
 // drawn as a magenta placeholder.

@@ -31,7 +31,8 @@ void UiImage::DescribeFields(FieldList<UiImage>& f) {
       .add("borderTop", &UiImage::borderTop)
       .add("borderRight", &UiImage::borderRight)
       .add("borderBottom", &UiImage::borderBottom)
-      .add("borderScale", &UiImage::borderScale);
+      .add("borderScale", &UiImage::borderScale)
+      .add("inCells", &UiImage::inCells);
 }
 
 void UiImage::Draw(Canvas& canvas, const UiDrawArgs& args) {
@@ -70,7 +71,8 @@ void UiImage::Paint(Canvas& canvas, const UiDrawArgs& args, const std::string& p
     for (const SlicePiece& piece : slices.pieces) canvas.DrawSpriteRegion(pic, slices.rasterSize, piece.uv, piece.rect, c);
     if (!slices.pieces.empty()) return;
   }
-  if (fill < 1) canvas.DrawSpriteFilled(pic, r, c, fill, fillMethod);
+  if (fill >= 1 && inCells && args.rotationDeg == 0) canvas.DrawSpriteInCells(pic, r, c);
+  else if (fill < 1) canvas.DrawSpriteFilled(pic, r, c, fill, fillMethod);
   else canvas.DrawSprite(pic, r, c, args.rotationDeg);
 }
 

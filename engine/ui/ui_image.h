@@ -25,6 +25,9 @@ class UiImage : public UiGraphic {
   /// Reference pixels per picture unit of border (0.5 draws the corners at
   /// half the picture's size).
   float borderScale = 1;
+  /// Drawn cut into cells (Canvas::DrawSpriteInCells): for a large picture
+  /// mostly clear or of one colour, such as a faint board behind a list.
+  bool inCells = false;
 
   static void DescribeFields(FieldList<UiImage>& f);
   void Draw(Canvas& canvas, const UiDrawArgs& args) override;

@@ -45,6 +45,9 @@ void CircleZoomView::Update() {
 }
 
 void CircleZoomView::Draw(eng::Canvas& canvas, const eng::UiDrawArgs& args) {
+  // Wide open, the hole reaches past every corner: nothing of it shows, and
+  // its picture and bands would still be blended over the whole map.
+  if (openness_ >= 1) return;
   const eng::PixelRect screen = args.rect;
   const eng::Color dark = color * args.tint;
   eng::Vec2 centre{screen.x + screen.w / 2, screen.y + screen.h / 2};

@@ -28,7 +28,36 @@ TEST(FrameTiming, TheFirstFrameStartsTheRunAndIsLeftOutOfTheLongest) {
   EXPECT_GE(t.firstLevelFrameMs(), start + 5);
   EXPECT_GE(t.longestFrameMs(), 15);
   EXPECT_LT(t.longestFrameMs(), 40);
-  EXPECT_EQ(t.frames(), 3u);
+  EXPECT_LT(t.longestFrameCpuMs(), 10) << "asleep, the thread spent no CPU time";
+  for (const double from = ThreadCpuMs(); ThreadCpuMs() - from < 20;) {
+  }
+  t.FrameDone(true);
+  EXPECT_GE(t.longestFrameCpuMs(), 20);
+  EXPECT_EQ(t.frames(), 4u);
+}
+
+TEST(FrameTiming, ATapOnAMenuIsTimedToTheFirstFrameOfTheLevelItAsksFor) {
+  FrameTiming t;
+  t.FrameDone(false);
+  t.FrameDone(false);
+  EXPECT_EQ(t.tapToLevelFrameMs(), 0);
+  usleep(10'000);  // the frame the tap is read in
+  t.FrameDone(false, true);
+  usleep(20'000);  // the level is built
+  t.FrameDone(false, true);
+  t.FrameDone(true);
+  const double tap = t.tapToLevelFrameMs();
+  EXPECT_GE(tap, 30);
+  EXPECT_LT(tap, t.firstLevelFrameMs());
+  EXPECT_LT(t.tapToLevelFrameCpuMs(), 10) << "asleep, the thread spent no CPU time";
+  usleep(5'000);
+  t.FrameDone(true);
+  EXPECT_EQ(t.tapToLevelFrameMs(), tap) << "the first level frame only";
+
+  FrameTiming straight;  // a level opened from the command line: no tap
+  straight.FrameDone(true, true);
+  straight.FrameDone(true);
+  EXPECT_EQ(straight.tapToLevelFrameMs(), 0);
 }
 
 }  // namespace

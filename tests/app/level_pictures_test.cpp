@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "app/game_app.h"
 #include "app/run_report.h"
@@ -19,6 +21,7 @@
 #include "engine/render/sprite_cache.h"
 #include "game/autopilot/autopilot.h"
 #include "game/game_scene.h"
+#include "game/level_pictures.h"
 #include "level/object_pool.h"
 #include "progress/protected/anti_cheat_pref.h"
 #include "progress/game_manager.h"
@@ -99,6 +102,25 @@ TEST_P(LevelPicturesCover, EveryPictureOfAScriptedRunIsPreparedWhenTheLevelIsBui
       << "pictures drawn with nothing ready on level " << GetParam() << ", the last: " << sprites.lastMissing();
   EXPECT_EQ(after.rasterisedHere - before.rasterisedHere, 0u) << "level " << GetParam();
   EXPECT_EQ(after.waited - before.waited, 0u) << "level " << GetParam();
+}
+
+// The first-time help pages, hidden as the level starts, are large: held in
+// memory all level they would take more than its own pictures. They are
+// kept on disk; what shows from the start stays in memory.
+TEST_P(LevelPicturesCover, LargeHiddenScreenPicturesAreKeptOnDiskAndTheHudInMemory) {
+  Step();
+  ASSERT_NE(GameManager::game, nullptr);
+  const eng::PictureUses uses = LevelPictures::Gather(*engine, {GetParam(), "", {}, {}});
+  auto inMemory = [&](const std::string& path) {
+    int held = 0, onDisk = 0;
+    for (const eng::PictureUse& use : uses)
+      if (use.path == path) ++(use.inMemory ? held : onDisk);
+    return std::pair{held, onDisk};
+  };
+  EXPECT_EQ(inMemory("art/objects/help_game_1.svg"), (std::pair{0, 1})) << "level " << GetParam();
+  const auto hud = inMemory("art/ui/controls/jump.svg");
+  EXPECT_GT(hud.first, 0) << "level " << GetParam();
+  EXPECT_EQ(hud.second, 0) << "level " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelPicturesCover, ::testing::Values(1, 2, 3, 4, 5));

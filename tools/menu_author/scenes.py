@@ -118,8 +118,11 @@ def select_level():
     worlds = []
     for w in range(LEVELS // PER_WORLD):
         levels = [item_level(w * PER_WORLD + i + 1) for i in range(PER_WORLD)]
+        # The board's faintness is in its picture, not a tint: a tinted
+        # translucent picture is blended pixel by pixel the slow way. In
+        # cells, its one-colour middle is a fill and only its rim blends.
         board = node("Board", rect(stretch=((0, 0), (1, 1)), size=(-40, -20)),
-                     image(DIALOG + "toast_bg.svg", preserveAspect=False, color="#ffffff55"))
+                     image(DIALOG + "map_board.svg", preserveAspect=False, inCells=True))
         title = label("Title", "", (900, 80), (0, -20), (0.5, 1), font=56, pivot=(0.5, 1))
         worlds.append(node(f"World{w + 1}", rect((0, 0), (w * WORLD_WIDTH, 0), (WORLD_WIDTH, 700), pivot=(0, 0)),
                            children=[board, title] + levels))

@@ -124,7 +124,7 @@ TEST_F(RasterCacheFolder, ADamagedOrForeignFileIsLoggedAndMadeAgain) {
   }
 }
 
-TEST_F(RasterCacheFolder, APictureMadeAheadForLaterIsKeptOnDiskWithAQuarterOfItInMemory) {
+TEST_F(RasterCacheFolder, APictureMadeAheadForLaterIsKeptOnDiskWithAQuarterOfItInMemoryAndFreedAfterShowing) {
   EngineConfig c = test::RenderConfig(true);
   c.rasterCacheDir = folder.string();
   Engine engine(c);
@@ -149,6 +149,17 @@ TEST_F(RasterCacheFolder, APictureMadeAheadForLaterIsKeptOnDiskWithAQuarterOfItI
   EXPECT_EQ(w, 256);
   EXPECT_EQ(h, 128);
   EXPECT_EQ(cache.stats().readFromDisk, 1u);
+  EXPECT_EQ(cache.stats().rasterised, 2u);
+  EXPECT_EQ(cache.stats().drawnMissing, 0u);
+  // Closed again: once it has not been drawn for a while its memory goes,
+  // the quarter stays, and the next showing reads it back once more.
+  for (int i = 0; i < 200; ++i) cache.BeginFrame();
+  EXPECT_LE(cache.stats().bytes, 64u * 32 * 4);
+  EXPECT_NE(cache.GetSized("art/dot.svg", 256, 128), nullptr);
+  cache.FinishPending();
+  SDL_QueryTexture(cache.GetSized("art/dot.svg", 256, 128), nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 256);
+  EXPECT_EQ(cache.stats().readFromDisk, 2u);
   EXPECT_EQ(cache.stats().rasterised, 2u);
   EXPECT_EQ(cache.stats().drawnMissing, 0u);
 }

@@ -1,12 +1,17 @@
 // UI graphics on the offscreen renderer, read back from saved frames: a
 // nine-sliced picture keeps its border at its own size while the rest
-// stretches, a picture stretched to another aspect is drawn whole, a scroll view's content draws only inside the viewport, and an
+// stretches, a board drawn in cells looks as drawn whole, a picture stretched to another aspect is drawn whole, a scroll view's content draws only inside the viewport, and an
 // outline darkens the pixels around a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_use.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "tests/engine/render/frame_reader.h"
@@ -68,6 +73,36 @@ TEST_F(UiRender, APictureStretchedToAnotherAspectKeepsItsFarSide) {
     EXPECT_EQ(f.At(296, 360 - 25), kBlue) << h;  // the bottom-right corner is drawn too
     engine.activeScene().Destroy(&img->gameObject());
   }
+}
+
+// A faint board over a picture: drawn in cells (clear corners skipped, the
+// one-colour middle filled) it shows as drawn whole, also where it reaches
+// past the screen's edge, and its prepared use is the tiles it draws.
+TEST_F(UiRender, ABoardDrawnInCellsLooksAsDrawnWhole) {
+  Widget("Under", nullptr, 0, 0, 640, 360)->gameObject().AddBehaviour<UiImage>()->picture = "art/halves.svg";
+  UiImage* board = Widget("Board", nullptr, -100, 40, 600, 300)->gameObject().AddBehaviour<UiImage>();
+  board->picture = "art/board.svg";
+  board->preserveAspect = false;
+  const test::FramePixels whole = Frame();
+  board->inCells = true;
+  const test::FramePixels cells = Frame();
+  ASSERT_EQ(whole.pixels.size(), cells.pixels.size());
+  int off = 0, differ = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) {
+    const Rgba a = whole.pixels[i], b = cells.pixels[i];
+    const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    off = std::max(off, d);
+    differ += d > 0;
+  }
+  EXPECT_LE(off, 2) << differ << " pixels differ";
+  EXPECT_NE(cells.At(300, 360 - 190), kRed) << "the board shows over the red half";
+
+  PictureUses uses;
+  engine.ui().CollectPictureUses(board->gameObject(), uses);
+  ASSERT_EQ(uses.size(), 1u);
+  EXPECT_EQ(uses[0].fit, PictureUse::Fit::Tiles);
+  EXPECT_TRUE(uses[0].cells);
+  EXPECT_FLOAT_EQ(uses[0].part.x, 100.f);  // the part left of the screen is not asked for
 }
 
 TEST_F(UiRender, AScrollViewsContentDrawsOnlyInsideTheViewport) {

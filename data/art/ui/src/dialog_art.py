@@ -172,11 +172,15 @@ def close_x():
     ])
 
 
-def toast_bg():
+def toast_bg(strength=1.0):
+    """The toast's rounded board; `strength` scales every part's opacity (the
+    level map's faint boards carry it in the picture: a tinted translucent
+    picture is blended the slow way)."""
     return svg(800, 140, [
-        rect(6, 6, 788, 128, 64).el(fill="#1a1208", fill_opacity=0.78),
-        rect(16, 16, 768, 108, 54).el(fill="none", stroke=WHITE, stroke_opacity=0.22, stroke_width=4),
-        rect(60, 24, 680, 14, 7).el(fill=WHITE, fill_opacity=0.12),
+        rect(6, 6, 788, 128, 64).el(fill="#1a1208", fill_opacity=round(0.78 * strength, 3)),
+        rect(16, 16, 768, 108, 54).el(fill="none", stroke=WHITE, stroke_opacity=round(0.22 * strength, 3),
+                                      stroke_width=4),
+        rect(60, 24, 680, 14, 7).el(fill=WHITE, fill_opacity=round(0.12 * strength, 3)),
     ])
 
 
@@ -302,6 +306,7 @@ def files():
         "focus_frame": focus_frame(),
         "focus_ring": focus_ring(),
         "toast_bg": toast_bg(),
+        "map_board": toast_bg(1 / 3),
         "timer_ring": timer_ring(),
         "timer_fill": timer_fill(),
         "rank_badge": rank_badge(),
