@@ -1,6 +1,7 @@
 // An attempt lost, revived and won on the shipped levels with the real
 // dialogs: deaths on the free-revive levels revive at once, later levels ask
-// through the revive dialog (a heart) or end in the game-over dialog (died or
+// through the revive dialog (a heart, or the heart offer and its small shop
+// when the heart is gone) or end in the game-over dialog (died or
 // time-out form), and the flag leads through the level-complete dialog to
 // the next level. Buttons are pressed with a finger where they are drawn.
 #include <filesystem>
@@ -23,6 +24,12 @@
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/localization/text_case.h"
+#include "progress/item_catalog.h"
+#include "ui/dialogs/dialog_confirm_buy_heart.h"
+#include "ui/dialogs/dialog_game_pause.h"
+#include "ui/meta_features.h"
+#include "ui/shop/dialog_shop_mini.h"
+#include "ui/shop/shop_item.h"
 
 namespace dialog_test {
 namespace {
@@ -43,7 +50,16 @@ class SessionFlow : public ::testing::Test {
     ObjectPool::Ensure(*engine);
     engine->prefs().SetInt("show_help_game", 1);
   }
-  void TearDown() override { engine.reset(); }
+  void TearDown() override {
+    engine.reset();
+    // The shop doors a test installed, and its catalogue.
+    DialogConfirmBuyHeartView::openHeartShop = nullptr;
+    DialogGamePauseView::openShop = nullptr;
+    DialogLevelCompleteView::openShop = nullptr;
+    DialogGameOverView::openShop = nullptr;
+    ItemCatalog::PRODUCTS.clear();
+    ItemCatalog::CHARACTERS.clear();
+  }
 
   void Play(int level, int hearts) {
     GameManager::me.heart = hearts;
@@ -150,6 +166,40 @@ TEST_F(SessionFlow, ADeathOnLevelFourWithAHeartRevivesThroughTheDialog) {
   Frames(20);
   EXPECT_FALSE(DialogReviveView::IsAwake());
   EXPECT_FALSE(DialogManager::showingDialog);
+}
+
+TEST_F(SessionFlow, AHeartGoneBeforeItsTapLeadsThroughTheHeartOfferToTheSmallShopAndBackToTheRevive) {
+  meta_features::InstallShopDoors();
+  ItemCatalog::Init();  // a heart for 200 coins
+  Play(4, 1);
+  const float mileX = DieAfterLastMilestone();
+  ASSERT_TRUE(Until([] { return DialogReviveView::IsAwake(); }, 140));
+  Frames(30);
+  // The heart the dialog offered was spent elsewhere (the server's copy of
+  // the profile won) before the player tapped it.
+  GameManager::me.heart = 0;
+  GameManager::me.coin = 200;
+  Click(DialogReviveView::Instance()->btnRevive.get());
+  ASSERT_TRUE(DialogConfirmBuyHeartView::IsAwake());
+  Frames(30);
+  Click(DialogConfirmBuyHeartView::Instance()->btnOpenShop.get());
+  ASSERT_TRUE(DialogShopMiniView::IsAwake());
+  Frames(30);
+  DialogShopMiniView* shop = DialogShopMiniView::Instance();
+  EXPECT_TRUE(shop->panelHeart->activeSelf());
+  ASSERT_EQ(shop->items.size(), 1u);
+  Click(shop->items[0]->btnBuy.get());
+  EXPECT_EQ(GameManager::me.heart, 1);
+  EXPECT_EQ(GameManager::me.coin, 0);
+  EXPECT_EQ(DialogReviveView::Instance()->textNumHeart->GetBehaviour<eng::UiText>()->text, "1");
+  Click(shop->btnClose.get());
+  Frames(30);
+  EXPECT_FALSE(DialogConfirmBuyHeartView::IsAwake()) << "a heart is there: the offer closes with the shop";
+  ASSERT_TRUE(DialogReviveView::Instance()->IsOpen());
+  EXPECT_EQ(game()->state, GameState::GAME_OVER) << "nothing revives before the heart is used";
+  Click(DialogReviveView::Instance()->btnRevive.get());
+  EXPECT_EQ(GameManager::me.heart, 0);
+  ExpectRevivedAt(mileX);
 }
 
 TEST_F(SessionFlow, NoHeartAndNoVideoReachTheGameOverTwoSecondsAfterDeath) {
