@@ -25,8 +25,9 @@
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/localization/text_case.h"
 #include "progress/item_catalog.h"
+#include "progress/progress_hooks.h"
+#include "ui/dialogs/dialog_rate.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
-#include "ui/dialogs/dialog_game_pause.h"
 #include "ui/meta_features.h"
 #include "ui/shop/dialog_shop_mini.h"
 #include "ui/shop/shop_item.h"
@@ -50,16 +51,7 @@ class SessionFlow : public ::testing::Test {
     ObjectPool::Ensure(*engine);
     engine->prefs().SetInt("show_help_game", 1);
   }
-  void TearDown() override {
-    engine.reset();
-    // The shop doors a test installed, and its catalogue.
-    DialogConfirmBuyHeartView::openHeartShop = nullptr;
-    DialogGamePauseView::openShop = nullptr;
-    DialogLevelCompleteView::openShop = nullptr;
-    DialogGameOverView::openShop = nullptr;
-    ItemCatalog::PRODUCTS.clear();
-    ItemCatalog::CHARACTERS.clear();
-  }
+  void TearDown() override { engine.reset(); }
 
   void Play(int level, int hearts) {
     GameManager::me.heart = hearts;
@@ -248,6 +240,40 @@ TEST_F(SessionFlow, TheFlagLeadsThroughLevelCompleteToTheNextLevelUnlocked) {
   EXPECT_FALSE(DialogManager::showingDialog);
   ASSERT_TRUE(Until([&] { return hero() && hero()->isGrounded(); }, 200));
   EXPECT_TRUE(hero()->powerUps.isBig);
+}
+
+TEST_F(SessionFlow, FromLevelFiveOnAWinAsksForARatingBeforeTheLevelCompleteUntilThePlayerHasRated) {
+  InstallProgressHooks();  // the rule reads the selection and the remote thresholds through these
+  // Up the pole; true once the rating prompt or the level-complete dialog is open.
+  auto win = [this] {
+    const eng::GameObject* flag = game()->FlagObject();
+    EXPECT_NE(flag, nullptr);
+    if (!flag) return false;
+    hero()->gameObject().SetPosition({flag->position().x - 0.4f, flag->position().y - 1, 0});
+    Frames(1);
+    if (game()->state == GameState::PLAY) game()->PlayerInFlag(500);
+    return Until([] { return DialogRateView::IsAwake() || DialogLevelCompleteView::IsAwake(); }, 1500);
+  };
+  struct Case {
+    int level;
+    bool asks;
+  } cases[] = {{4, false}, {5, true}, {6, false}};  // below the threshold; asked; rated already
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Play(c.level, 0);
+    ASSERT_TRUE(win());
+    EXPECT_EQ(DialogRateView::IsAwake(), c.asks);
+    if (c.asks) {
+      Frames(30);
+      Click(DialogRateView::Instance()->btn4Star.get());
+      EXPECT_TRUE(AppUtils::IsRated());
+      EXPECT_FALSE(DialogLevelCompleteView::IsAwake()) << "the level-complete dialog waits for the prompt";
+      ASSERT_TRUE(Until([] { return DialogLevelCompleteView::IsAwake(); }, 300));
+    }
+    // Dialogs outlive the scene: the next level must not find this one's.
+    DialogLevelComplete::ForceClose();
+    ASSERT_TRUE(Until([] { return !DialogLevelCompleteView::IsAwake() && !DialogRateView::IsAwake(); }, 120));
+  }
 }
 
 // Leaving a level through a dialog: every way to the level-select map gets there.

@@ -29,11 +29,6 @@ class ShopMiniInLevelTest : public game_test::GameSessionTest {
     GameManager::me.bullet = 0;
     PlayUntilReady();
   }
-  void TearDown() override {
-    ItemCatalog::PRODUCTS.clear();
-    ItemCatalog::CHARACTERS.clear();
-    GameSessionTest::TearDown();
-  }
   /// A HUD widget: an object found by name, or a path under one ("ViewCoin/Text").
   eng::GameObject* Hud(const std::string& path) const {
     const size_t slash = path.find('/');
