@@ -2,8 +2,10 @@
 // the goods and the coins in one transaction, the profile's protected writes
 // and the commit, the bus events) on a real preferences file; and the full
 // shop with ten characters and thirty items on the offscreen renderer, its
-// first frame (opening: cards made from templates, laid out, drawn) and the
-// frames of a finger dragging its character row.
+// first frame (opening: cards made from templates, laid out, drawn; timed
+// again, and reported as counters, for a run's first opening, when the
+// cards' pictures are made too) and the frames of a finger dragging its
+// character row.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -48,9 +50,12 @@ void FillCatalogue() {
   ItemCatalog::Init();
 }
 
-/// A headless engine drawing offscreen at 1920x1080, on the home scene, with the catalogue above.
-std::unique_ptr<eng::Engine> ShopEngine() {
+/// A headless engine drawing offscreen at 1920x1080, on the home scene, with
+/// the catalogue above; `rasterCacheDir` keeps rasters between engines, as the
+/// game keeps them between runs ("" keeps none).
+std::unique_ptr<eng::Engine> ShopEngine(const std::string& rasterCacheDir = "") {
   eng::EngineConfig c;
+  c.rasterCacheDir = rasterCacheDir;
   c.headless = true;
   c.render = true;
   c.audio = false;
@@ -75,14 +80,29 @@ void CloseShop(eng::Engine& engine) {
   for (int i = 0; i < 40 && DialogShopView::IsAwake(); ++i) engine.Step();
 }
 
-void BM_ShopOpenFirstFrame(benchmark::State& state) {
-  auto engine = ShopEngine();
-  // The very first opening also makes every picture of the cards once.
-  const auto c0 = std::chrono::steady_clock::now();
+/// Milliseconds of the shop's first opening in this engine: its cards' pictures are made then.
+double FirstOpeningMs(eng::Engine& engine) {
+  const auto t0 = std::chrono::steady_clock::now();
   meta_features::OpenShop(DialogShop::CHARACTER_SELECTED);
-  engine->Step();
-  state.counters["cold_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c0).count();
-  CloseShop(*engine);
+  engine.Step();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  CloseShop(engine);
+  return ms;
+}
+
+void BM_ShopOpenFirstFrame(benchmark::State& state) {
+  // The first opening of a run: with every raster made anew (the first run
+  // ever), and read back from the rasters an earlier run kept.
+  const auto dir = std::filesystem::temp_directory_path() / ("shop_bench_rasters_" + std::to_string(getpid()));
+  for (const char* counter : {"first_run_ms", "later_run_ms"}) {
+    auto run = ShopEngine(dir.string());
+    state.counters[counter] = FirstOpeningMs(*run);
+    DialogManager::ResetForTests();
+    GameManager::ResetForTests();
+  }
+  std::filesystem::remove_all(dir);
+  auto engine = ShopEngine();
+  FirstOpeningMs(*engine);
   size_t listed = 0;
   for (auto _ : state) {
     meta_features::OpenShop(DialogShop::CHARACTER_SELECTED);
