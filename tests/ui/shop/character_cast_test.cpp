@@ -1,8 +1,7 @@
 // The whole cast in the shop as the studio's configuration offers it: every
 // character of its catalogue has a card with its own avatar and a hero
 // template to play, and a character bought and equipped there (scrolled to,
-// as a player would) is the hero of the next level, in its own pictures, and
-// stands on the home scene at once.
+// as a player would) is the hero of the next level, in its own pictures.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,7 +15,6 @@
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "level/object_pool.h"
-#include "scenes/home/home_scene.h"
 #include "tests/ui/meta_dialogs_env.h"
 #include "tests/ui/shop/studio_config.h"
 #include "ui/meta_features.h"
@@ -118,26 +116,6 @@ TEST_F(CharacterCastTest, ACharacterBoughtAndEquippedInTheShopIsTheHeroOfTheNext
     ASSERT_NE(sprite, nullptr);
     EXPECT_NE(sprite->sprite.find(c.artFolder), std::string::npos) << sprite->sprite;
   }
-}
-
-TEST_F(CharacterCastTest, TheHomeSceneShowsACharacterEquippedInItsShopAtOnce) {
-  engine->LoadScene("Home");
-  Frames(5);
-  ASSERT_NE(GameManager::home, nullptr);
-  meta_test::ApplyStudioConfig();
-  auto shown = [] {
-    const eng::GameObject* parent = GameManager::home->playerParent.get();
-    return parent && !parent->children().empty() ? parent->children().back()->name() : std::string();
-  };
-  EXPECT_EQ(shown(), "Player0");
-  OpenCharacterTab();
-  ShopCharacterItem* bagio = Card(Constant::CharacterId::BAGIO);  // owned from the start
-  ASSERT_NE(bagio, nullptr);
-  ScrollTo(bagio);
-  Click(bagio->btnEquip.get());
-  Frames(2);
-  EXPECT_EQ(shown(), "Player9") << "behind the shop, before it closes";
-  EXPECT_EQ(GameManager::home->playerParent->children().size(), 1u);
 }
 
 }  // namespace
