@@ -2,6 +2,7 @@
 #include "progress/item_catalog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -16,6 +17,33 @@ std::vector<std::shared_ptr<BulletInfo>> ItemCatalog::BULLETS;
 
 namespace {
 
+// A remote list is taken whole or not at all: one entry the shop cannot sell
+// (a negative price would hand coins out, an unknown type sells nothing)
+// throws, and the built-in list serves instead.
+void Require(bool holds, const std::string& what, const std::string& id) {
+  if (!holds) throw std::runtime_error(what + " in entry \"" + id + "\"");
+}
+
+void Check(const ProductInfo& p) {
+  Require(std::isfinite(p.price) && p.price >= 0, "a negative or unreadable price", p.productId);
+  const int type = p.type;
+  Require(type == ProductInfo::WATCH_VIDEO || type == ProductInfo::POWER || type == ProductInfo::BULLET ||
+              type == ProductInfo::SHOW_HIDDEN_BLOCK || type == ProductInfo::HEART || type == ProductInfo::LEAF,
+          "an unknown item type " + std::to_string(type), p.productId);
+  Require(p.coin >= 0 && p.power >= 0 && p.bullet >= 0 && p.heart >= 0 && p.leaf >= 0, "a negative amount",
+          p.productId);
+  Require(p.numVideo >= 0, "a negative number of videos", p.productId);
+}
+
+void Check(const CharacterInfo& c) {
+  const int id = static_cast<int>(c.characterId);
+  const std::string name = c.name.empty() ? std::to_string(id) : c.name;
+  Require(id >= static_cast<int>(Constant::CharacterId::RILO) && id <= static_cast<int>(Constant::CharacterId::BAGIO),
+          "an unknown character id " + std::to_string(id), name);
+  Require(c.priceCoin >= 0 && c.priceCard >= 0, "a negative price", name);
+  Require(c.numVideo >= 0, "a negative number of videos", name);
+}
+
 template <class Record>
 std::vector<std::shared_ptr<Record>> ParseList(const std::string& text) {
   const nlohmann::json array = json_fields::ParseStored(text);
@@ -25,6 +53,7 @@ std::vector<std::shared_ptr<Record>> ParseList(const std::string& text) {
     if (!element.is_object()) throw std::runtime_error("expected an object in the array");
     auto record = std::make_shared<Record>();
     Record::Read(element, *record);
+    Check(*record);
     list.push_back(std::move(record));
   }
   return list;

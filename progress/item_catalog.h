@@ -30,7 +30,9 @@ class ItemCatalog {
   static std::vector<std::shared_ptr<ProductInfo>> BuiltInProducts();
   static std::vector<std::shared_ptr<CharacterInfo>> BuiltInCharacters();
 
-  /// Parses a JSON array of items or characters; throws on malformed text.
+  /// Parses a JSON array of items or characters; throws on malformed text and
+  /// on an entry the shop cannot sell (a negative price or amount, an unknown
+  /// item type or character).
   static std::vector<std::shared_ptr<ProductInfo>> ParseProducts(const std::string& text);
   static std::vector<std::shared_ptr<CharacterInfo>> ParseCharacters(const std::string& text);
 

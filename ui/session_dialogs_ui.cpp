@@ -14,6 +14,8 @@
 #include "foundation/app_utils.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/dialogs/get_reward.h"
+#include "ui/shop/dialog_shop_mini.h"
+#include "ui/shop/shop_item.h"
 
 namespace {
 
@@ -60,6 +62,13 @@ eng::GameObject* SessionDialogsUi::ShowWin(const LevelCompleteInputs& in, Callba
   return ViewObject<DialogRateView>();
 }
 
+eng::GameObject* SessionDialogsUi::ShowShopMini(ShopMiniOption option, Callback callback) {
+  static_assert(static_cast<int>(ShopMiniOption::SHOW_BULLET_ITEMS) == DialogShopMini::SHOW_BULLET_ITEMS &&
+                static_cast<int>(ShopMiniOption::SHOW_HEART_ITEMS) == DialogShopMini::SHOW_HEART_ITEMS);
+  DialogShopMini::Create(static_cast<DialogShopMini::ShowOption>(option), std::move(callback))->Show();
+  return ViewObject<DialogShopMiniView>();
+}
+
 eng::GameObject* SessionDialogsUi::WinDialogObject() const { return ViewObject<DialogLevelCompleteView>(); }
 
 void SessionDialogsUi::ForceCloseSessionDialogs() {
@@ -88,9 +97,11 @@ void SessionDialogsUi::ToastTerm(const std::string& term) { Toast::Create(Locali
 std::string SessionDialogsUi::Term(const std::string& term) const { return Localization::GetTerm(term); }
 
 std::vector<std::string> SessionDialogsUi::DialogTemplates() const {
-  // GetReward follows a rewarded video of the revive or level-complete dialog.
+  // GetReward follows a rewarded video of the revive or level-complete dialog;
+  // the small shop opens from the HUD's item buttons in the middle of play.
   return {DialogGamePauseView::kTemplate.name, DialogReviveView::kTemplate.name, DialogGameOverView::kTemplate.name,
-          DialogLevelCompleteView::kTemplate.name, GetRewardView::kTemplate.name, ToastView::kTemplate.name};
+          DialogLevelCompleteView::kTemplate.name, GetRewardView::kTemplate.name, ToastView::kTemplate.name,
+          DialogShopMiniView::kTemplate.name, ShopItem::kTemplate};
 }
 
 void SessionDialogsUi::Install() {

@@ -11,6 +11,7 @@ class SessionDialogsUi : public SessionDialogs {
   eng::GameObject* ShowRevive(float deathX, Callback callback) override;
   eng::GameObject* ShowGameOver(bool isTimeout, float deathX, Callback callback) override;
   eng::GameObject* ShowWin(const LevelCompleteInputs& inputs, Callback callback) override;
+  eng::GameObject* ShowShopMini(ShopMiniOption option, Callback callback) override;
   eng::GameObject* WinDialogObject() const override;
   void ForceCloseSessionDialogs() override;
   bool Showing() const override;

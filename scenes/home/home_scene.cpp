@@ -89,7 +89,8 @@ void HomeScene::DescribeHandlers(HandlerList<HomeScene>& h) {
       .Event(EventConst::UPDATE_HEART, &HomeScene::OnHeart)
       .Event(EventConst::UPDATE_FREE_SPIN, &HomeScene::OnFreeSpin)
       .Event(EventConst::UPDATE_REMOTE_APP_CONFIG, &HomeScene::OnRemoteConfig)
-      .Event(EventConst::UPDATE_LANGUAGE, &HomeScene::OnLanguage);
+      .Event(EventConst::UPDATE_LANGUAGE, &HomeScene::OnLanguage)
+      .Event(EventConst::UPDATE_SHOP_CHARACTER, &HomeScene::OnShopCharacter);
 }
 
 void HomeScene::ResetForTests() {
@@ -243,6 +244,14 @@ void HomeScene::ApplyRemoteSwitches() {
         if (code == DialogConfirm::ACTION_OK) DialogServices::Links().OpenUrl(RemoteAppConfig::CONFIG.storeUrl);
       }, Localization::GetTerm("install"), Localization::GetTerm("skip"))->Show();
   }
+}
+
+void HomeScene::OnShopCharacter(const UpdateShopCharacterEvent& e) {
+  // Every character equipped in a shop opened over the home scene is shown at once.
+  if (!e.updateAll) return;
+  const eng::GameObject* parent = playerParent.get();
+  const std::string shown = parent && !parent->children().empty() ? parent->children().front()->name() : "";
+  if (shown != "Player" + std::to_string(static_cast<int>(GameManager::GetCharacterEquipped()))) ShowCharacter();
 }
 
 void HomeScene::ShowCharacter() {

@@ -24,6 +24,7 @@ struct UpdateHeartEvent;
 struct UpdateFreeSpinEvent;
 struct UpdateRemoteAppConfigEvent;
 struct LanguageChangedEvent;
+struct UpdateShopCharacterEvent;
 template <class T>
 class HandlerList;
 
@@ -126,6 +127,7 @@ class HomeScene : public MyBaseScene {
   void OnFreeSpin(const UpdateFreeSpinEvent&) { ShowLuckyWheel(); }
   void OnRemoteConfig(const UpdateRemoteAppConfigEvent&) { ApplyRemoteSwitches(); }
   void OnLanguage(const LanguageChangedEvent&);
+  void OnShopCharacter(const UpdateShopCharacterEvent& e);
   void ShowLuckyWheel();
   void ShowChallenge();
   void LogClick(const std::string& button);

@@ -104,6 +104,35 @@ TEST_F(ItemCatalogTest, MalformedConfigurationFallsBackToBuiltInListsAndLogs) {
   }
 }
 
+TEST_F(ItemCatalogTest, AnEntryNoShopCanSellSpoilsItsWholeListAndIsLogged) {
+  struct Case {
+    const char* what;
+    const char* products;
+    const char* characters;
+    const char* logged;  // what the error line names
+  } cases[] = {
+      {"a negative price", R"([{"productId":"a","type":2,"price":30,"power":1},{"productId":"b","type":2,"price":-5}])",
+       "", R"(negative or unreadable price in entry "b")"},
+      {"an unknown item type", R"([{"productId":"c","type":7,"price":30}])", "", "unknown item type 7"},
+      {"a negative amount", R"([{"productId":"d","type":3,"price":40,"bullet":-5}])", "", "negative amount"},
+      {"an unknown character", "", R"([{"characterId":0},{"characterId":12,"priceCoin":10}])", "unknown character id 12"},
+      {"a character at a negative price", "", R"([{"characterId":0},{"characterId":1,"priceCoin":-300}])",
+       "product_char_config: a negative price"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    errors.clear();
+    RemoteAppConfig::CONFIG.productItemStr = c.products;
+    RemoteAppConfig::CONFIG.productCharStr2 = c.characters;
+    ItemCatalog::Init();
+    EXPECT_EQ(ItemCatalog::PRODUCTS.size(), 3u);
+    EXPECT_EQ(ItemCatalog::PRODUCTS[0]->productId, "vimbo.item.watchads.power");
+    ASSERT_EQ(ItemCatalog::CHARACTERS.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+  }
+}
+
 TEST_F(ItemCatalogTest, RebuildReplacesTheListsButNotRecordsHandedOut) {
   ItemCatalog::Init();
   const auto rilo = ItemCatalog::GetCharacter(Char::RILO);

@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "progress/item_catalog.h"
 #include "tests/ui/dialog_screenshot_env.h"
+#include "tests/ui/shop/studio_config.h"
 #include "ui/meta_features.h"
 #include "ui/rewards/dialog_daily_reward.h"
 #include "ui/rewards/dialog_home_reward.h"
@@ -28,11 +29,6 @@ struct ReadyAds : IDialogAds {
     if (ok) ok();
   }
 };
-
-constexpr const char* kCharacters =
-    R"([{"characterId":0,"name":"Pako"},{"characterId":1,"name":"Luici","priceCoin":300,"numVideo":2},)"
-    R"({"characterId":2,"name":"Monga","priceCoin":800},{"characterId":3,"name":"Mirubi","numVideo":1},)"
-    R"({"characterId":4,"name":"Red","priceCoin":1500,"numVideo":3}])";
 
 const std::map<std::string, std::function<void(eng::Engine&)>>& Openers() {
   static const std::map<std::string, std::function<void(eng::Engine&)>> openers = {
@@ -65,8 +61,7 @@ TEST_P(MetaScreenshot, DialogsOverLevelOne) {
       eng::Engine engine(dialog_test::ScreenshotConfig(GetParam()));
       DialogServices::SetAds(std::make_shared<ReadyAds>());
       dialog_test::OpenLevelOne(engine);
-      RemoteAppConfig::CONFIG.productCharStr2 = kCharacters;
-      ItemCatalog::Init();
+      meta_test::ApplyStudioConfig();  // the whole cast, as players see it online
       GameManager::me.coin = 1250;
       GameManager::me.freeSpin = 2;
       for (int i = 0; i < 30; ++i) engine.Step();

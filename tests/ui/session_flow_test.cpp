@@ -1,6 +1,7 @@
 // An attempt lost, revived and won on the shipped levels with the real
 // dialogs: deaths on the free-revive levels revive at once, later levels ask
-// through the revive dialog (a heart) or end in the game-over dialog (died or
+// through the revive dialog (a heart, or the heart offer and its small shop
+// when the heart is gone) or end in the game-over dialog (died or
 // time-out form), and the flag leads through the level-complete dialog to
 // the next level. Buttons are pressed with a finger where they are drawn.
 #include <filesystem>
@@ -23,6 +24,13 @@
 #include "ui/dialogs/dialog_level_complete.h"
 #include "ui/dialogs/dialog_revive.h"
 #include "ui/localization/text_case.h"
+#include "progress/item_catalog.h"
+#include "progress/progress_hooks.h"
+#include "ui/dialogs/dialog_rate.h"
+#include "ui/dialogs/dialog_confirm_buy_heart.h"
+#include "ui/meta_features.h"
+#include "ui/shop/dialog_shop_mini.h"
+#include "ui/shop/shop_item.h"
 
 namespace dialog_test {
 namespace {
@@ -152,6 +160,40 @@ TEST_F(SessionFlow, ADeathOnLevelFourWithAHeartRevivesThroughTheDialog) {
   EXPECT_FALSE(DialogManager::showingDialog);
 }
 
+TEST_F(SessionFlow, AHeartGoneBeforeItsTapLeadsThroughTheHeartOfferToTheSmallShopAndBackToTheRevive) {
+  meta_features::InstallShopDoors();
+  ItemCatalog::Init();  // a heart for 200 coins
+  Play(4, 1);
+  const float mileX = DieAfterLastMilestone();
+  ASSERT_TRUE(Until([] { return DialogReviveView::IsAwake(); }, 140));
+  Frames(30);
+  // The heart the dialog offered was spent elsewhere (the server's copy of
+  // the profile won) before the player tapped it.
+  GameManager::me.heart = 0;
+  GameManager::me.coin = 200;
+  Click(DialogReviveView::Instance()->btnRevive.get());
+  ASSERT_TRUE(DialogConfirmBuyHeartView::IsAwake());
+  Frames(30);
+  Click(DialogConfirmBuyHeartView::Instance()->btnOpenShop.get());
+  ASSERT_TRUE(DialogShopMiniView::IsAwake());
+  Frames(30);
+  DialogShopMiniView* shop = DialogShopMiniView::Instance();
+  EXPECT_TRUE(shop->panelHeart->activeSelf());
+  ASSERT_EQ(shop->items.size(), 1u);
+  Click(shop->items[0]->btnBuy.get());
+  EXPECT_EQ(GameManager::me.heart, 1);
+  EXPECT_EQ(GameManager::me.coin, 0);
+  EXPECT_EQ(DialogReviveView::Instance()->textNumHeart->GetBehaviour<eng::UiText>()->text, "1");
+  Click(shop->btnClose.get());
+  Frames(30);
+  EXPECT_FALSE(DialogConfirmBuyHeartView::IsAwake()) << "a heart is there: the offer closes with the shop";
+  ASSERT_TRUE(DialogReviveView::Instance()->IsOpen());
+  EXPECT_EQ(game()->state, GameState::GAME_OVER) << "nothing revives before the heart is used";
+  Click(DialogReviveView::Instance()->btnRevive.get());
+  EXPECT_EQ(GameManager::me.heart, 0);
+  ExpectRevivedAt(mileX);
+}
+
 TEST_F(SessionFlow, NoHeartAndNoVideoReachTheGameOverTwoSecondsAfterDeath) {
   Play(4, 0);
   DieAfterLastMilestone();
@@ -198,6 +240,40 @@ TEST_F(SessionFlow, TheFlagLeadsThroughLevelCompleteToTheNextLevelUnlocked) {
   EXPECT_FALSE(DialogManager::showingDialog);
   ASSERT_TRUE(Until([&] { return hero() && hero()->isGrounded(); }, 200));
   EXPECT_TRUE(hero()->powerUps.isBig);
+}
+
+TEST_F(SessionFlow, FromLevelFiveOnAWinAsksForARatingBeforeTheLevelCompleteUntilThePlayerHasRated) {
+  InstallProgressHooks();  // the rule reads the selection and the remote thresholds through these
+  // Up the pole; true once the rating prompt or the level-complete dialog is open.
+  auto win = [this] {
+    const eng::GameObject* flag = game()->FlagObject();
+    EXPECT_NE(flag, nullptr);
+    if (!flag) return false;
+    hero()->gameObject().SetPosition({flag->position().x - 0.4f, flag->position().y - 1, 0});
+    Frames(1);
+    if (game()->state == GameState::PLAY) game()->PlayerInFlag(500);
+    return Until([] { return DialogRateView::IsAwake() || DialogLevelCompleteView::IsAwake(); }, 1500);
+  };
+  struct Case {
+    int level;
+    bool asks;
+  } cases[] = {{4, false}, {5, true}, {6, false}};  // below the threshold; asked; rated already
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Play(c.level, 0);
+    ASSERT_TRUE(win());
+    EXPECT_EQ(DialogRateView::IsAwake(), c.asks);
+    if (c.asks) {
+      Frames(30);
+      Click(DialogRateView::Instance()->btn4Star.get());
+      EXPECT_TRUE(AppUtils::IsRated());
+      EXPECT_FALSE(DialogLevelCompleteView::IsAwake()) << "the level-complete dialog waits for the prompt";
+      ASSERT_TRUE(Until([] { return DialogLevelCompleteView::IsAwake(); }, 300));
+    }
+    // Dialogs outlive the scene: the next level must not find this one's.
+    DialogLevelComplete::ForceClose();
+    ASSERT_TRUE(Until([] { return !DialogLevelCompleteView::IsAwake() && !DialogRateView::IsAwake(); }, 120));
+  }
 }
 
 // Leaving a level through a dialog: every way to the level-select map gets there.

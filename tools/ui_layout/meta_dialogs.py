@@ -110,6 +110,10 @@ def write(name, template):
 
 # --- shop ------------------------------------------------------------------------------
 
+# Small enough for the longest label ("VIDEOS 0/3") to clear the video icon.
+VIDEO_LABEL_FONT = 32
+
+
 def shop_item():
     card = (360, 480)
     return node("ShopItem", [rect((0, 0), card), {"type": "UiImage", "picture": ART + "shop_card.svg"},
@@ -124,8 +128,8 @@ def shop_item():
             image("Coin", ART + "icon_coin.svg", (-90, 6), (64, 64), preserveAspect=True),
             text("Price", (26, 6), (180, 64), "0", font=46, align=1)]),
         button("BtnWatchVideo", ART + "button_orange.svg", (0, -180), (300, 92), [
-            image("Video", ART + "icon_video.svg", (-96, 6), (64, 64), preserveAspect=True),
-            text("Label", (26, 6), (200, 60), "", font=38)]),
+            image("Video", ART + "icon_video.svg", (-100, 6), (60, 60), preserveAspect=True),
+            text("Label", (32, 6), (212, 60), "", font=VIDEO_LABEL_FONT)]),
     ])
 
 
@@ -143,8 +147,8 @@ def shop_character_item():
             image("Coin", ART + "icon_coin.svg", (-90, 6), (64, 64), preserveAspect=True),
             text("Price", (26, 6), (180, 64), "0", font=46, align=1)]),
         button("BtnWatchVideo", ART + "button_orange.svg", (0, -180), (300, 92), [
-            image("Video", ART + "icon_video.svg", (-96, 6), (64, 64), preserveAspect=True),
-            text("Label", (26, 6), (200, 60), "", font=38)]),
+            image("Video", ART + "icon_video.svg", (-100, 6), (60, 60), preserveAspect=True),
+            text("Label", (32, 6), (212, 60), "", font=VIDEO_LABEL_FONT)]),
         label_button("BtnEquip", "blue", (0, -150), (300, 120), term="equip"),
         label_button("BtnEquipped", "gray", (0, -150), (300, 120), term="equipped"),
     ])
@@ -202,7 +206,7 @@ def dialog_shop_mini():
             counter("Power", ART + "icon_power.svg", (150, 0), 260),
             counter("Bullet", ART + "icon_bullet.svg", (150, 0), 260),
             counter("Heart", ART + "icon_heart.svg", (150, 0), 260)]),
-        scroll_row("Row", "Content", (0, -100), (900, 500)),
+        scroll_row("Row", "Content", (0, -80), (900, 500)),
         close_button((490, 330)),
     ])
     return dialog("DialogShopMini", view, panel)

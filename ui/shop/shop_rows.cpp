@@ -1,9 +1,26 @@
 #include "ui/shop/shop_rows.h"
 
+#include "engine/core/engine.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 
 namespace shop_rows {
+
+namespace {
+
+/// The width of the view a row scrolls in, in reference pixels; 0 when unknown.
+float ViewWidth(const eng::GameObject& content) {
+  const eng::GameObject* view = content.parent();
+  const auto* rect = view ? view->GetBehaviour<eng::UiRect>() : nullptr;
+  if (!rect) return 0;
+  // A view of fixed width says so itself, even while its dialog is still scaled to nothing.
+  if (rect->anchorMin.x == rect->anchorMax.x) return rect->sizeDelta.x;
+  const eng::UiLayoutResult laidOut = content.engine().ui().LayoutOf(*rect);
+  return laidOut.scale.x > 0 ? laidOut.pixels.w / laidOut.scale.x : 0;
+}
+
+}  // namespace
 
 void ClearChildren(eng::GameObject* row) {
   if (!row) return;
@@ -13,7 +30,12 @@ void ClearChildren(eng::GameObject* row) {
 
 void LayOutRow(eng::GameObject* content, const std::vector<eng::GameObject*>& items, float width, float gap) {
   if (!content) return;
-  float x = gap;
+  const float rowWidth = gap + static_cast<float>(items.size()) * (width + gap);
+  const float viewWidth = ViewWidth(*content);
+  // A row shorter than its view stands in the middle of it (a small shop of
+  // one card), and then does not scroll.
+  const bool centred = rowWidth < viewWidth;
+  float x = centred ? gap + (viewWidth - rowWidth) / 2 : gap;
   for (eng::GameObject* item : items) {
     if (auto* rect = item->GetBehaviour<eng::UiRect>()) {
       rect->anchorMin = rect->anchorMax = {0, 0.5f};
@@ -22,7 +44,7 @@ void LayOutRow(eng::GameObject* content, const std::vector<eng::GameObject*>& it
     }
     x += width + gap;
   }
-  if (auto* rect = content->GetBehaviour<eng::UiRect>()) rect->sizeDelta.x = x;
+  if (auto* rect = content->GetBehaviour<eng::UiRect>()) rect->sizeDelta.x = centred ? viewWidth : x;
 }
 
 void ShowCount(const WidgetRef& widget, int64_t value) {

@@ -18,7 +18,7 @@ namespace shop_rows {
 void ClearChildren(eng::GameObject* row);
 
 /// Lays cards out in a row inside a scroll view's content, left to right, and
-/// sizes the content to them.
+/// sizes the content to them; a row shorter than the view is centred in it.
 void LayOutRow(eng::GameObject* content, const std::vector<eng::GameObject*>& items, float width, float gap);
 
 /// A card made from its template into a row; a template that fails is logged

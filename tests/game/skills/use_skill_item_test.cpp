@@ -1,9 +1,8 @@
 // The stored-item buttons of the HUD on level 1, tapped as a finger would:
 // a power item makes the hero big and spends one; with none stored a tap
 // buys a pack when the coins reach its price and uses it at once; short of
-// coins the small shop is asked for, which may answer "not available"
-// (nothing more happens) or open, pause the game and use the item it sold
-// on closing. The bullet item gives bullet mode only while the attempt has
+// coins the small shop is asked for, which opens, pauses the game and uses
+// the item it sold on closing. The bullet item gives bullet mode only while the attempt has
 // bullets, and spends none.
 #include "tests/game/game_session_env.h"
 
@@ -73,7 +72,8 @@ TEST_F(UseSkillItemTest, APowerItemMakesTheHeroBigAndSpendsOne) {
     if (c.powerAfter > 0) {
       EXPECT_EQ(Count("ButtonUsePower"), std::to_string(c.powerAfter));
     }
-    EXPECT_EQ(game->state, GameState::PLAY) << "the small shop cannot open yet: nothing pauses";
+    // Short of a pack, the small shop opens over a paused game.
+    EXPECT_EQ(game->state, c.big ? GameState::PLAY : GameState::PAUSE);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "game/player/player.h"
 #include "game/game_scene.h"
 #include "level/object_pool.h"
@@ -143,6 +145,35 @@ TEST_F(ShopDialogsTest, TheSmallShopForHeartsListsHeartItemsEvenWhenDisabled) {
   EXPECT_EQ(items[1]->productInfo->productId, "h3");
   EXPECT_TRUE(DialogShopMiniView::Instance()->panelHeart->activeSelf());
   EXPECT_FALSE(DialogShopMiniView::Instance()->panelPower->activeSelf());
+}
+
+TEST_F(ShopDialogsTest, ASingleCardStandsInTheMiddleOfTheSmallShopAndALongRowStartsAtTheLeft) {
+  auto centreX = [this](eng::GameObject* o) {
+    const eng::PixelRect r = engine->ui().RectOf(*o->GetBehaviour<eng::UiRect>());
+    return r.x + r.w / 2;
+  };
+  meta_features::OpenShopMini(DialogShopMini::SHOW_HEART_ITEMS);  // the built-in catalogue has one heart item
+  Seconds(0.5f);
+  DialogShopMiniView* mini = DialogShopMiniView::Instance();
+  ASSERT_EQ(mini->items.size(), 1u);
+  eng::GameObject* row = mini->list->parent();
+  EXPECT_NEAR(centreX(&mini->items[0]->gameObject()), centreX(row), 1.0f);
+  PressBack();
+  Seconds(0.5f);
+
+  UseTwoCharacters();
+  RemoteAppConfig::CONFIG.productItemStr = R"([{"productId":"p1","type":2,"price":30,"power":1},)"
+                                           R"({"productId":"p2","type":2,"price":50,"power":2},)"
+                                           R"({"productId":"p3","type":2,"price":70,"power":3},)"
+                                           R"({"productId":"p4","type":2,"price":90,"power":4}])";
+  ItemCatalog::InitProductInfo();
+  meta_features::OpenShop();
+  Seconds(0.5f);
+  DialogShopView* shop = DialogShopView::Instance();
+  ASSERT_EQ(shop->productItems.size(), 4u);
+  const eng::PixelRect view = engine->ui().RectOf(*shop->listSkill->parent()->GetBehaviour<eng::UiRect>());
+  const eng::PixelRect first = engine->ui().RectOf(*shop->productItems[0]->gameObject().GetBehaviour<eng::UiRect>());
+  EXPECT_LT(first.x - view.x, first.w / 4) << "more cards than the view holds: the row scrolls from its left end";
 }
 
 TEST_F(ShopDialogsTest, TheCharacterOfferFollowsItsRules) {
