@@ -2,6 +2,7 @@
 #include "ui/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "online/image/image_loader.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialogs/dialog_confirm.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
@@ -35,6 +36,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   RegisterUiWidgetTypes(registry);
   registry.Register<LocalizedText>();
   registry.Register<OpenUrl>();
+  registry.Register<ImageLoader>();
   registry.Register<DialogLeaderboardView>();
   registry.Register<LeaderBoardItem>();
   registry.Register<ToastView>();

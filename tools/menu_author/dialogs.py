@@ -205,7 +205,8 @@ def leaderboard_item():
                 "iconRanks": ["Medal1", "Medal2", "Medal3"]},
                children=medals + [
                    label("Rank", "", (80, 56), (45, 0), (0, 0.5), font=30, color=INK, rim=False),
-                   node("Avatar", rect((0, 0.5), (105, 0), (56, 56)), image("art/characters/0_rilo/big/front.svg")),
+                   node("Avatar", rect((0, 0.5), (105, 0), (56, 56)), image("art/characters/0_rilo/big/front.svg"),
+                        {"type": "ImageLoader"}),
                    name,
                    node("Flag", rect((1, 0.5), (-165, 0), (60, 44)), image(HUD + "hud_bar.svg", preserveAspect=False),
                         children=[label("Code", "", (56, 36), (0, 0), font=22)]),
