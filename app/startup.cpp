@@ -13,6 +13,8 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "online/connection_manager.h"
+#include "online/messages/cs_requests.h"
+#include "online/messages/sc_replies.h"
 #include "foundation/constant.h"
 #include "progress/protected/anti_cheat_pref.h"
 #include "foundation/pref_keys.h"
@@ -33,8 +35,7 @@
 
 namespace app {
 
-// The social login and the challenge stay unset (their buttons greyed)
-// until their parts install them.
+// The social login stays unset (its button greyed) until its part installs it.
 void InstallHomeDoors() {
   HomeScene::Features& doors = HomeScene::features;
   doors.openShop = [](int view) {
@@ -48,6 +49,14 @@ void InstallHomeDoors() {
   doors.openDailyReward = [] { meta_features::OpenDailyReward(); };
   doors.openLeaderboard = [] { DialogLeaderboard::Create(nullptr)->Show(); };
   doors.openCommunityPage = [] { DialogServices::Links().OpenUrl(RemoteAppConfig::CONFIG.fanpageUrl); };
+  doors.requestChallengeAndRank = [] {
+    ConnectionManager::SendMessage(CSGetChallengeInfo());
+    ConnectionManager::SendMessage(CSGetRank(GameManager::me.playerId));
+  };
+  HomeScene::cachedRank = []() -> std::optional<HomeScene::RankShown> {
+    if (!GameManager::sCGetRank) return std::nullopt;
+    return HomeScene::RankShown{GameManager::sCGetRank->rank, GameManager::sCGetRank->rankPoint};
+  };
   HomeScene::canShowHomeReward = [] { return DialogServices::Ads().CanShowRewardedVideo(); };
   HomeScene::showHomeReward = [] { meta_features::OpenHomeReward(); };
 }

@@ -189,6 +189,7 @@ void GameScene::RestartGame() {
   StopRoutine(revealRoutine_);
   StopRoutine(deathRoutine_);
   StopRoutine(winRoutine_);
+  StopRoutine(challengeStarsRoutine_);
   SceneLinks::ResetPools();
   if (btnMoveDown) btnMoveDown->gameObject().SetActive(false);
   if (helpGame) helpGame->SetActive(false);
@@ -224,7 +225,8 @@ void GameScene::RestartGame() {
     levelController.Reset();
     player.Reset();
   }
-  if (GameManager::selectedMode != Constant::Mode::NORMAL) return;  // challenges are built elsewhere
+  if (GameManager::selectedMode == Constant::Mode::CHALLENGE) return BuildChallengeLevel();
+  if (GameManager::selectedMode != Constant::Mode::NORMAL) return;
 
   // Past the last level there is no world, whatever templates exist; a
   // level that does not ship is no better.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/challenge_bundle.h"
 #include "online/connection_manager.h"
 #include "online/message_registry.h"
 #include "online/messages/sc_replies.h"
@@ -36,6 +37,8 @@ void InstallOnlineHooks() {
     GameManager::SetLastLevelUnlock(Constant::Mode::CHALLENGE, reply.challengeInfo->level);
     GameManager::challengeInfo = reply.challengeInfo;
     GameManager::nextChallengeInfo = reply.nextChallengeInfo;
+    // Fetched now, so that the home's challenge button finds its content loaded.
+    challenge_bundle::Fetch(challenge_bundle::NameOf(reply.challengeInfo->assetbundlePath));
   };
   hooks.keepRank = [](const SCGetRank& reply) { GameManager::sCGetRank = std::make_shared<SCGetRank>(reply); };
 

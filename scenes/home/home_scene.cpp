@@ -104,9 +104,11 @@ void HomeScene::OnCreate() {
   MyBaseScene::OnCreate();
   GameManager::home = this;
   focus_.SetStyle(DialogViewCommon::FocusStyle());
+  ListenToServer();
 }
 
 void HomeScene::OnDestroying() {
+  StopListeningToServer();
   if (GameManager::home == this) GameManager::home = nullptr;
 }
 
@@ -161,7 +163,7 @@ void HomeScene::WireButtons() {
   }) : nullptr, "ButtonDailyReward");
   WireFeature(btnRank.get(), features.openLeaderboard, "ButtonRank");
   WireFeature(btnLoginSocial.get(), features.loginSocial, "ButtonLoginSocial");
-  WireFeature(btnChallenge.get(), features.startChallenge, "ButtonChallenge");
+  w::WireClick(btnChallenge.get(), [this] { OnChallengeClick(); });
   WireFeature(btnFanpage.get(), features.openCommunityPage ? std::function<void()>([this] {
     w::SetActive(warningFanpage.get(), false);
     engine().prefs().SetInt(pref_keys::kOpenFanpage, 1);
@@ -214,12 +216,6 @@ void HomeScene::ShowRank() {
   if (!rank) return;
   w::SetText(textRank.get(), RankText(rank->rank));
   w::SetText(textRankPoint.get(), RankPointText(rank->rankPoint));
-}
-
-void HomeScene::ShowChallenge() {
-  // Challenges come with the realtime server's replies; without one known
-  // the group keeps its scene look and its marker stays off.
-  w::SetActive(warningNewChallenge.get(), false);
 }
 
 void HomeScene::ShowLuckyWheel() {
@@ -329,6 +325,7 @@ void HomeScene::AskQuit() {
 }
 
 void HomeScene::Update() {
+  CountDownToNextChallenge();
   const eng::Input& in = engine().input();
   const bool dialogOpen = isShowDialog || DialogManager::showingDialog || DialogViewCommon::AnyOpenView();
   if ((in.Pressed(eng::Key::Escape) || in.Held(eng::Key::Menu)) && !dialogOpen) AskQuit();
