@@ -27,10 +27,12 @@
 #include "services/analytics/remote_service_manager.h"
 #include "ui/localization/localization.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/my_scene_manager.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/leaderboard/dialog_leaderboard.h"
 #include "ui/links/system_links.h"
 #include "ui/meta_features.h"
+#include "ui/rewards/dialog_daily_quest.h"
 #include "ui/rewards/game_system.h"
 
 namespace app {
@@ -48,6 +50,10 @@ void InstallHomeDoors() {
   doors.openWheel = [] { meta_features::OpenWheel(); };
   doors.openDailyReward = [] { meta_features::OpenDailyReward(); };
   doors.openLeaderboard = [] { DialogLeaderboard::Create(nullptr)->Show(); };
+  doors.openDailyQuest = [] { DialogDailyQuest::Create(nullptr)->Show(); };
+  DialogDailyQuest::openGame = [] {
+    if (MySceneManager* scenes = MySceneManager::Instance()) scenes->ChangeScene(EScene::GAME);
+  };
   doors.openCommunityPage = [] { DialogServices::Links().OpenUrl(RemoteAppConfig::CONFIG.fanpageUrl); };
   doors.requestChallengeAndRank = [] {
     ConnectionManager::SendMessage(CSGetChallengeInfo());

@@ -3,6 +3,7 @@
 // tutorial gate), resuming power items, the per-frame tick with the level
 // timer and the keyboard pause, pause and resume, and the iris transition.
 #include "game/game_scene.h"
+#include "game/daily_quest_level.h"
 
 #include "audio/e_sound.h"
 #include "engine/core/data_error.h"
@@ -226,6 +227,7 @@ void GameScene::RestartGame() {
     player.Reset();
   }
   if (GameManager::selectedMode == Constant::Mode::CHALLENGE) return BuildChallengeLevel();
+  if (GameManager::selectedMode == Constant::Mode::NON && daily_quest::Selected()) return BuildDailyQuestLevel();
   if (GameManager::selectedMode != Constant::Mode::NORMAL) return;
 
   // Past the last level there is no world, whatever templates exist; a

@@ -328,6 +328,8 @@ class GameScene : public MyBaseScene, public LevelSession, public PipeSession {
   /// A challenge attempt: its level joined from the challenge bundle's
   /// pieces; home again when it cannot be built.
   void BuildChallengeLevel();
+  /// A daily quest's level from its bundle; home again when it is missing.
+  void BuildDailyQuestLevel();
   /// Half a second after a challenge level is built: the stars go to enemies.
   eng::Routine GiveChallengeStarsRoutine();
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "content/challenge_bundle.h"
+#include "content/bundle_on_demand.h"
 #include "online/connection_manager.h"
 #include "online/message_registry.h"
 #include "online/messages/sc_replies.h"
@@ -38,7 +38,7 @@ void InstallOnlineHooks() {
     GameManager::challengeInfo = reply.challengeInfo;
     GameManager::nextChallengeInfo = reply.nextChallengeInfo;
     // Fetched now, so that the home's challenge button finds its content loaded.
-    challenge_bundle::Fetch(challenge_bundle::NameOf(reply.challengeInfo->assetbundlePath));
+    bundle_on_demand::Fetch(bundle_on_demand::ChallengeBundle(reply.challengeInfo->assetbundlePath));
   };
   hooks.keepRank = [](const SCGetRank& reply) { GameManager::sCGetRank = std::make_shared<SCGetRank>(reply); };
 

@@ -20,6 +20,7 @@
 #include "ui/dialogs/leaderboard/leader_board_item.h"
 #include "ui/links/open_url.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/dialog_daily_quest.h"
 #include "ui/rewards/dialog_daily_reward.h"
 #include "ui/rewards/dialog_home_reward.h"
 #include "ui/rewards/dialog_wheel.h"
@@ -39,6 +40,8 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Register<ImageLoader>();
   registry.Register<DialogLeaderboardView>();
   registry.Register<LeaderBoardItem>();
+  registry.Register<DialogDailyQuestView>();
+  registry.Register<DailyQuestItem>();
   registry.Register<ToastView>();
   registry.Register<DialogGamePauseView>();
   registry.Register<DialogConfirmView>();

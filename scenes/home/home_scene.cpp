@@ -19,6 +19,7 @@
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
 #include "foundation/pref_keys.h"
+#include "game/daily_quest_level.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "progress/cs_log_event.h"
@@ -61,6 +62,7 @@ void HomeScene::DescribeFields(eng::FieldList<HomeScene>& f) {
       .add("btnWheel", &HomeScene::btnWheel)
       .add("btnLoginSocial", &HomeScene::btnLoginSocial)
       .add("btnChallenge", &HomeScene::btnChallenge)
+      .add("btnDailyQuest", &HomeScene::btnDailyQuest)
       .add("btnRank", &HomeScene::btnRank)
       .add("btnDailyReward", &HomeScene::btnDailyReward)
       .add("iconSound", &HomeScene::iconSound)
@@ -132,6 +134,7 @@ void HomeScene::Start() {
   DialogServices::Ads().HideBanner();
   ApplyRemoteSwitches();
   GameManager::selectedMode = Constant::Mode::NON;
+  daily_quest::Clear();
   ShowRank();
   ShowChallenge();
   ShowLuckyWheel();
@@ -162,6 +165,7 @@ void HomeScene::WireButtons() {
     features.openDailyReward();
   }) : nullptr, "ButtonDailyReward");
   WireFeature(btnRank.get(), features.openLeaderboard, "ButtonRank");
+  WireFeature(btnDailyQuest.get(), features.openDailyQuest, "ButtonDailyQuest");
   WireFeature(btnLoginSocial.get(), features.loginSocial, "ButtonLoginSocial");
   w::WireClick(btnChallenge.get(), [this] { OnChallengeClick(); });
   WireFeature(btnFanpage.get(), features.openCommunityPage ? std::function<void()>([this] {

@@ -38,6 +38,7 @@ class HomeScene : public MyBaseScene {
     std::function<void(int view)> openShop;  ///< -1 the default tab, 0 items, 1 characters
     std::function<void()> openWheel;
     std::function<void()> openDailyReward;
+    std::function<void()> openDailyQuest;
     std::function<void()> openLeaderboard;
     std::function<void()> loginSocial;
     std::function<void()> openCommunityPage;
@@ -55,7 +56,7 @@ class HomeScene : public MyBaseScene {
 
   // Buttons.
   eng::ObjectRef btnPlay, btnSound, btnMusic, btnSetting, btnShop, btnShopHouse, btnShopChar, btnRate, btnFanpage,
-      btnWheel, btnLoginSocial, btnChallenge, btnRank, btnDailyReward;
+      btnWheel, btnLoginSocial, btnChallenge, btnRank, btnDailyReward, btnDailyQuest;
   /// Sound and music icons; their pictures [0] off, [1] on.
   eng::ObjectRef iconSound, iconMusic;
   std::vector<std::string> spriteSounds, spriteMusics;

@@ -1,8 +1,10 @@
-// The challenge mode from end to end, against the game server on loopback:
-// the server names the challenge of its settings, the game downloads the
-// challenge's published bundle, the home's challenge button opens it, the
-// level is joined from the pieces and gives the stars to enemies as the
-// reply says, and a won challenge is sent to the server and stored.
+// The levels the game server brings, from end to end against the server on
+// loopback. The challenge: the server names the challenge of its settings,
+// the game downloads the challenge's published bundle, the home's challenge
+// button opens it, the level is joined from the pieces and gives the stars
+// to enemies as the reply says, and a won challenge is sent and stored. The
+// daily quests: the home's button opens the server's pages of days, and a
+// day's card opens its level from the daily quests' bundle.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,7 +14,7 @@
 
 #include "app/startup.h"
 #include "content/asset_bundle_manager.h"
-#include "content/challenge_bundle.h"
+#include "content/bundle_on_demand.h"
 #include "enemies/enemy.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
@@ -27,7 +29,9 @@
 #include "scenes/my_scene_manager.h"
 #include "scenes/splash/splash_scene.h"
 #include "tests/content/content_server.h"
+#include "scenes/scene_widgets.h"
 #include "tests/ui/dialog_test_env.h"
+#include "ui/rewards/dialog_daily_quest.h"
 #include "tools/bundle/bundle_pack.h"
 
 namespace {
@@ -39,7 +43,7 @@ std::string BuiltIn(const std::string& name) {
   return text.str();
 }
 
-class ChallengeModeTest : public ::testing::Test {
+class ServerLevelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameManager::ResetForTests();
@@ -47,7 +51,7 @@ class ChallengeModeTest : public ::testing::Test {
     AntiCheatPref::SetStore(nullptr);
     ConnectionManager::ResetForTests();
     AssetBundleManager::ResetForTests();
-    challenge_bundle::ResetForTests();
+    bundle_on_demand::ResetForTests();
     DialogManager::ResetForTests();
     DialogServices::ResetAll();
     HomeScene::ResetForTests();
@@ -71,7 +75,7 @@ class ChallengeModeTest : public ::testing::Test {
     Constant::UPDATE_ASSET_BUNDLE = false;
     ConnectionManager::ResetForTests();
     AssetBundleManager::ResetForTests();
-    challenge_bundle::ResetForTests();
+    bundle_on_demand::ResetForTests();
     DialogServices::ResetAll();
     HomeScene::ResetForTests();
     GameManager::ResetForTests();
@@ -118,7 +122,7 @@ class ChallengeModeTest : public ::testing::Test {
   eng::LogSink previousSink_;
 };
 
-TEST_F(ChallengeModeTest, TheServersChallengeIsDownloadedOpenedFromHomeBuiltFromItsPiecesAndItsWinStored) {
+TEST_F(ServerLevelsTest, TheServersChallengeIsDownloadedOpenedFromHomeBuiltFromItsPiecesAndItsWinStored) {
   content_test::ContentServer server;
   // The server's own settings name challenge 1: pieces 1, 2, 3 and 4 on
   // background 1, stars at 0, 3 and 6, from the bundle "challengepath".
@@ -129,7 +133,7 @@ TEST_F(ChallengeModeTest, TheServersChallengeIsDownloadedOpenedFromHomeBuiltFrom
                                                          {"Path3.json", piece}}));
   ConnectTo(server);
   OpenHome();
-  ASSERT_TRUE(Until([] { return GameManager::challengeInfo && challenge_bundle::Loaded("challengepath"); }))
+  ASSERT_TRUE(Until([] { return GameManager::challengeInfo && bundle_on_demand::Loaded("challengepath"); }))
       << "the challenge or its bundle did not arrive";
   EXPECT_EQ(GameManager::challengeInfo->paths, (std::vector<int>{1, 2, 3, 4}));
 
@@ -167,16 +171,61 @@ TEST_F(ChallengeModeTest, TheServersChallengeIsDownloadedOpenedFromHomeBuiltFrom
   EXPECT_EQ(GameManager::GetLastLevelUnlock(Constant::Mode::CHALLENGE), 2) << "the won challenge unlocks the next";
 }
 
-TEST_F(ChallengeModeTest, AChallengeWhoseBundleHasTooFewPiecesGoesBackHome) {
+TEST_F(ServerLevelsTest, AChallengeWhoseBundleHasTooFewPiecesGoesBackHome) {
   content_test::ContentServer server;
   server.Publish("challengepath", bundle_tool::ZipFiles({{"ObLevel1.json", BuiltIn("Level1")}}));
   ConnectTo(server);
   OpenHome();
-  ASSERT_TRUE(Until([] { return GameManager::home && GameManager::challengeInfo && challenge_bundle::Loaded("challengepath"); }));
+  ASSERT_TRUE(Until([] { return GameManager::home && GameManager::challengeInfo && bundle_on_demand::Loaded("challengepath"); }));
   dialog_test::ClickWidget(*engine, GameManager::home->btnChallenge.get());
   ASSERT_TRUE(Until([&] { return Logged("challenge 1 cannot be built", "fewer than two path pieces"); }, 300));
   EXPECT_TRUE(Until([] { return GameManager::home != nullptr && !MySceneManager::Instance()->isChangeScene; }, 600));
   EXPECT_EQ(MySceneManager::Instance()->currentScene, EScene::HOME);
+}
+
+TEST_F(ServerLevelsTest, TheDailyQuestPagesComeFromTheServerAndADayOpensItsLevelFromTheBundle) {
+  content_test::ContentServer server;
+  ConnectTo(server);
+  OpenHome();
+  ASSERT_TRUE(Until([] { return ConnectionManager::connected && GameManager::challengeInfo; }));
+  dialog_test::ClickWidget(*engine, GameManager::home->btnDailyQuest.get());
+  ASSERT_TRUE(Until([] { return DialogDailyQuestView::IsAwake() && !DialogDailyQuestView::Instance()->fetching; }));
+  DialogDailyQuestView* dialog = DialogDailyQuestView::Instance();
+  Until([] { return false; }, 30);  // the opening effect
+  // Page 0 ends with today; the server's calendar began long before.
+  std::vector<DailyQuestItem*> days = dialog->shownItems();
+  ASSERT_EQ(days.size(), 12u) << ::testing::PrintToString(lines);
+  EXPECT_GT(days[0]->info.day, days[1]->info.day) << "newest first";
+  EXPECT_FALSE(scene_widgets::IsEnabled(dialog->btnNewer.get()));
+  ASSERT_TRUE(scene_widgets::IsEnabled(dialog->btnOlder.get()));
+  const std::string newest = days[0]->info.day, oldestShown = days.back()->info.day;
+  dialog_test::ClickWidget(*engine, dialog->btnOlder.get());
+  ASSERT_TRUE(Until([&] { return !dialog->fetching; }));
+  EXPECT_EQ(dialog->page, 1);
+  EXPECT_LT(dialog->shownItems().front()->info.day, oldestShown);
+  dialog_test::ClickWidget(*engine, dialog->btnNewer.get());
+  ASSERT_TRUE(Until([&] { return !dialog->fetching; }));
+  days = dialog->shownItems();
+  ASSERT_FALSE(days.empty());
+  EXPECT_EQ(days[0]->info.day, newest);
+
+  // Its level is not here yet: the card fetches the bundle and the next tap plays it.
+  const int quest = days[0]->info.level;
+  nlohmann::json level = nlohmann::json::parse(BuiltIn("Level3"));
+  level["components"][0]["time"] = 123;
+  server.Publish("dailyquest102020",
+                 bundle_tool::ZipFiles({{"DailyQuest" + std::to_string(quest) + ".json", level.dump()}}));
+  dialog_test::ClickWidget(*engine, &days[0]->gameObject());
+  ASSERT_TRUE(Until([] { return bundle_on_demand::Loaded("dailyquest102020"); }));
+  EXPECT_EQ(GameManager::game, nullptr);
+  dialog_test::ClickWidget(*engine, &days[0]->gameObject());
+  ASSERT_TRUE(Until([] {
+    const GameScene* g = GameManager::game;
+    return g && g->state == GameState::PLAY && g->levelController;
+  }));
+  EXPECT_EQ(GameManager::game->level, quest);
+  EXPECT_EQ(GameManager::game->levelController->time, 123) << "the quest's own level";
+  EXPECT_EQ(GameManager::selectedMode, Constant::Mode::NON) << "outside the map's modes";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "content/challenge_bundle.h"
+#include "content/bundle_on_demand.h"
 
 #include <set>
 
@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "foundation/constant.h"
 
-namespace challenge_bundle {
+namespace bundle_on_demand {
 namespace {
 
 std::set<std::string>& OnTheirWay() {
@@ -18,8 +18,8 @@ std::set<std::string>& OnTheirWay() {
 
 }  // namespace
 
-std::string NameOf(const std::string& assetbundlePath) {
-  return assetbundlePath.empty() ? kDefaultBundle : assetbundlePath;
+std::string ChallengeBundle(const std::string& assetbundlePath) {
+  return assetbundlePath.empty() ? kDefaultChallengeBundle : assetbundlePath;
 }
 
 bool Loaded(const std::string& bundle) {
@@ -30,8 +30,7 @@ bool Loaded(const std::string& bundle) {
 
 void Fetch(const std::string& bundle) {
   if (!content::IsSafeBundleName(bundle)) {
-    eng::LogError("AssetBundleManager: the challenge names the bundle \"" + bundle.substr(0, 80) +
-                  "\", which is not a bundle name; the challenge cannot be played");
+    eng::LogError("AssetBundleManager: \"" + bundle.substr(0, 80) + "\" is not a bundle name; it is not fetched");
     return;
   }
   // The same switch as every content download: off, nothing is fetched.
@@ -42,10 +41,10 @@ void Fetch(const std::string& bundle) {
                                                            const std::optional<std::string>& error) {
     if (!isComplete && !error) return;
     OnTheirWay().erase(bundle);
-    if (error) eng::LogError("AssetBundleManager: the challenge's bundle " + bundle + " did not load: " + *error);
+    if (error) eng::LogError("AssetBundleManager: the bundle " + bundle + " did not load: " + *error);
   });
 }
 
 void ResetForTests() { OnTheirWay().clear(); }
 
-}  // namespace challenge_bundle
+}  // namespace bundle_on_demand
