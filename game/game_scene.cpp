@@ -3,6 +3,7 @@
 // tutorial gate), resuming power items, the per-frame tick with the level
 // timer and the keyboard pause, pause and resume, and the iris transition.
 #include "game/game_scene.h"
+#include "game/character_template_source.h"
 #include "game/daily_quest_level.h"
 
 #include "audio/e_sound.h"
@@ -344,21 +345,10 @@ void GameScene::SpawnPlayer() {
   if (!mark) eng::LogError("GameScene: level " + std::to_string(level) + " has no start mark");
 
   const int id = static_cast<int>(GameManager::GetCharacterEquipped());
-  std::string path = CharacterTemplatePath(id);
-  if (!engine().templates().TemplateExists(path)) {
-    eng::LogError("GameScene: no character template " + path + "; playing character 0");
-    path = CharacterTemplatePath(0);
-  }
-  eng::GameObject* hero = nullptr;
-  try {
-    hero = gameObject().scene()->Instantiate(path, parent);
-  } catch (const eng::DataError& e) {
-    eng::LogError(std::string("GameScene: ") + e.what() + "; playing character 0");
-    hero = gameObject().scene()->Instantiate(CharacterTemplatePath(0), parent);
-  }
+  eng::GameObject* hero = character_templates::Instantiate(*gameObject().scene(), id, parent);
   hero->SetPosition({at.x, at.y, hero->position().z});
   player = hero->GetBehaviour<Player>();
-  if (!player) eng::LogError("GameScene: " + path + " has no Player");
+  if (!player) eng::LogError("GameScene: character " + std::to_string(id) + " has no Player");
   playerStartPos = hero->position();
   if (mark) gameObject().scene()->Destroy(mark);
 }

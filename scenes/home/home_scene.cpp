@@ -19,6 +19,7 @@
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
 #include "foundation/pref_keys.h"
+#include "game/character_template_source.h"
 #include "game/daily_quest_level.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
@@ -250,10 +251,8 @@ void HomeScene::ShowCharacter() {
   if (!parent) return;
   AppUtils::RemoveAllChild(parent);
   const int id = static_cast<int>(GameManager::GetCharacterEquipped());
-  std::string path = GameScene::CharacterTemplatePath(id);
-  if (!engine().templates().TemplateExists(path)) path = GameScene::CharacterTemplatePath(0);
   try {
-    eng::GameObject* hero = gameObject().scene()->Instantiate(path, parent);
+    eng::GameObject* hero = character_templates::Instantiate(*gameObject().scene(), id, parent);
     hero->SetLocalPosition({0, 0, 0});
     if (auto* player = hero->GetBehaviour<Player>()) {
       player->EatSkill(SkillType::BIG, false, false);
