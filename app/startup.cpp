@@ -28,6 +28,8 @@
 #include "ui/localization/localization.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/my_scene_manager.h"
+#include "scenes/splash/splash_scene.h"
+#include "content/content_update.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/leaderboard/dialog_leaderboard.h"
 #include "ui/links/system_links.h"
@@ -64,6 +66,16 @@ void InstallHomeDoors() {
     return HomeScene::RankShown{GameManager::sCGetRank->rank, GameManager::sCGetRank->rankPoint};
   };
   HomeScene::canShowHomeReward = [] { return DialogServices::Ads().CanShowRewardedVideo(); };
+  // The splash's update: both lists, its progress line fed every frame, and
+  // on to the home scene after an error as after success.
+  SplashScene::contentUpdater = [](const SplashScene::UpdateActions& actions) {
+    ContentUpdate::CheckAndDownloadAssetBundle(
+        actions.finished,
+        [failed = actions.failed](const std::string&) {
+          if (failed) failed();
+        },
+        actions.progress);
+  };
   HomeScene::showHomeReward = [] { meta_features::OpenHomeReward(); };
 }
 
