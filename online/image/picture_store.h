@@ -21,7 +21,7 @@ namespace remote_picture {
 class Fetch {
  public:
   bool done() const { return done_; }
-  /// Once done: the picture path to show ("Remote/..."), or "" on failure.
+  /// Once done: the picture path to show ("@remote/..."), or "" on failure.
   const std::string& picture() const { return picture_; }
   const std::string& error() const { return error_; }
 
