@@ -212,6 +212,14 @@ void UpdateContent(eng::Engine& engine, const Options& o) {
   MyBaseScene::InitGame();
   Constant::UPDATE_ASSET_BUNDLE = true;
   RemoteAppConfig::CONFIG.assetbundleUrl = o.contentUrl;
+  // The splash runs the update itself, with its progress line; a run that
+  // opens another scene first waits for it here.
+  const bool splashFirst = o.scene.empty() ? o.level <= 0 && o.input.empty()
+                                           : MySceneManager::SceneOf(o.scene) == EScene::SPLASH;
+  if (splashFirst) {
+    RemoteAppConfig::CONFIG.enableUpdateInSplash = true;
+    return;
+  }
   bool done = false;
   ContentUpdate::CheckAndDownloadAssetBundle(
       [&done] { done = true; },

@@ -71,7 +71,8 @@ std::string UsageText() {
          "                      (default: chosen; the software one where OpenGL is not a GPU's)\n"
          "  --raster-cache DIR  keep rasterised pictures in DIR between runs (none: nowhere;\n"
          "                      default: the user's cache folder)\n"
-         "  --content URL       update the content bundles from URL (ending with /) before the first scene\n"
+         "  --content URL       update the content bundles from URL (ending with /): on the splash, with its\n"
+         "                      progress line, or before the first scene when another one opens first\n"
          "  --remote-config URL fetch the remote configuration from URL at start\n"
          "  --analytics URL     send analytics events to the collection route URL\n"
          "  --promotions URL    show the house promotions listed at URL as the ads\n";

@@ -13,6 +13,8 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "online/connection_manager.h"
+#include "online/messages/cs_requests.h"
+#include "online/messages/sc_replies.h"
 #include "foundation/constant.h"
 #include "progress/protected/anti_cheat_pref.h"
 #include "foundation/pref_keys.h"
@@ -25,16 +27,19 @@
 #include "services/analytics/remote_service_manager.h"
 #include "ui/localization/localization.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/my_scene_manager.h"
+#include "scenes/splash/splash_scene.h"
+#include "content/content_update.h"
 #include "ui/dialog_services.h"
 #include "ui/dialogs/leaderboard/dialog_leaderboard.h"
 #include "ui/links/system_links.h"
 #include "ui/meta_features.h"
+#include "ui/rewards/dialog_daily_quest.h"
 #include "ui/rewards/game_system.h"
 
 namespace app {
 
-// The social login and the challenge stay unset (their buttons greyed)
-// until their parts install them.
+// The social login stays unset (its button greyed) until its part installs it.
 void InstallHomeDoors() {
   HomeScene::Features& doors = HomeScene::features;
   doors.openShop = [](int view) {
@@ -47,8 +52,30 @@ void InstallHomeDoors() {
   doors.openWheel = [] { meta_features::OpenWheel(); };
   doors.openDailyReward = [] { meta_features::OpenDailyReward(); };
   doors.openLeaderboard = [] { DialogLeaderboard::Create(nullptr)->Show(); };
+  doors.openDailyQuest = [] { DialogDailyQuest::Create(nullptr)->Show(); };
+  DialogDailyQuest::openGame = [] {
+    if (MySceneManager* scenes = MySceneManager::Instance()) scenes->ChangeScene(EScene::GAME);
+  };
   doors.openCommunityPage = [] { DialogServices::Links().OpenUrl(RemoteAppConfig::CONFIG.fanpageUrl); };
+  doors.requestChallengeAndRank = [] {
+    ConnectionManager::SendMessage(CSGetChallengeInfo());
+    ConnectionManager::SendMessage(CSGetRank(GameManager::me.playerId));
+  };
+  HomeScene::cachedRank = []() -> std::optional<HomeScene::RankShown> {
+    if (!GameManager::sCGetRank) return std::nullopt;
+    return HomeScene::RankShown{GameManager::sCGetRank->rank, GameManager::sCGetRank->rankPoint};
+  };
   HomeScene::canShowHomeReward = [] { return DialogServices::Ads().CanShowRewardedVideo(); };
+  // The splash's update: both lists, its progress line fed every frame, and
+  // on to the home scene after an error as after success.
+  SplashScene::contentUpdater = [](const SplashScene::UpdateActions& actions) {
+    ContentUpdate::CheckAndDownloadAssetBundle(
+        actions.finished,
+        [failed = actions.failed](const std::string&) {
+          if (failed) failed();
+        },
+        actions.progress);
+  };
   HomeScene::showHomeReward = [] { meta_features::OpenHomeReward(); };
 }
 

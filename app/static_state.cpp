@@ -81,6 +81,7 @@ void ResetLevelAndSession() {
   SessionDialogs::current = nullptr;
   SetGameAudioSink({});
   SceneLinks::SetLevelSelectOpener(nullptr);
+  SceneLinks::SetHomeOpener(nullptr);
   SgkCamera::HEIGHT = SgkCamera::kDefaultHeight;
   SgkCamera::WIDTH = SgkCamera::kDefaultHeight * 16 / 9;
   SgkCamera::bottomLeft = {-SgkCamera::WIDTH / 2, -SgkCamera::HEIGHT / 2};

@@ -3,6 +3,8 @@
 // tutorial gate), resuming power items, the per-frame tick with the level
 // timer and the keyboard pause, pause and resume, and the iris transition.
 #include "game/game_scene.h"
+#include "game/character_template_source.h"
+#include "game/daily_quest_level.h"
 
 #include "audio/e_sound.h"
 #include "engine/core/data_error.h"
@@ -189,6 +191,7 @@ void GameScene::RestartGame() {
   StopRoutine(revealRoutine_);
   StopRoutine(deathRoutine_);
   StopRoutine(winRoutine_);
+  StopRoutine(challengeStarsRoutine_);
   SceneLinks::ResetPools();
   if (btnMoveDown) btnMoveDown->gameObject().SetActive(false);
   if (helpGame) helpGame->SetActive(false);
@@ -224,7 +227,9 @@ void GameScene::RestartGame() {
     levelController.Reset();
     player.Reset();
   }
-  if (GameManager::selectedMode != Constant::Mode::NORMAL) return;  // challenges are built elsewhere
+  if (GameManager::selectedMode == Constant::Mode::CHALLENGE) return BuildChallengeLevel();
+  if (GameManager::selectedMode == Constant::Mode::NON && daily_quest::Selected()) return BuildDailyQuestLevel();
+  if (GameManager::selectedMode != Constant::Mode::NORMAL) return;
 
   // Past the last level there is no world, whatever templates exist; a
   // level that does not ship is no better.
@@ -340,21 +345,10 @@ void GameScene::SpawnPlayer() {
   if (!mark) eng::LogError("GameScene: level " + std::to_string(level) + " has no start mark");
 
   const int id = static_cast<int>(GameManager::GetCharacterEquipped());
-  std::string path = CharacterTemplatePath(id);
-  if (!engine().templates().TemplateExists(path)) {
-    eng::LogError("GameScene: no character template " + path + "; playing character 0");
-    path = CharacterTemplatePath(0);
-  }
-  eng::GameObject* hero = nullptr;
-  try {
-    hero = gameObject().scene()->Instantiate(path, parent);
-  } catch (const eng::DataError& e) {
-    eng::LogError(std::string("GameScene: ") + e.what() + "; playing character 0");
-    hero = gameObject().scene()->Instantiate(CharacterTemplatePath(0), parent);
-  }
+  eng::GameObject* hero = character_templates::Instantiate(*gameObject().scene(), id, parent);
   hero->SetPosition({at.x, at.y, hero->position().z});
   player = hero->GetBehaviour<Player>();
-  if (!player) eng::LogError("GameScene: " + path + " has no Player");
+  if (!player) eng::LogError("GameScene: character " + std::to_string(id) + " has no Player");
   playerStartPos = hero->position();
   if (mark) gameObject().scene()->Destroy(mark);
 }

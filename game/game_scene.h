@@ -325,6 +325,13 @@ class GameScene : public MyBaseScene, public LevelSession, public PipeSession {
   /// Reveals the hidden blocks once play starts (they only listen while the level runs).
   void RevealHiddenBlocksWhenPlaying();
   eng::Routine RevealRoutine();
+  /// A challenge attempt: its level joined from the challenge bundle's
+  /// pieces; home again when it cannot be built.
+  void BuildChallengeLevel();
+  /// A daily quest's level from its bundle; home again when it is missing.
+  void BuildDailyQuestLevel();
+  /// Half a second after a challenge level is built: the stars go to enemies.
+  eng::Routine GiveChallengeStarsRoutine();
 
   eng::ObjectHandle flagObject_;
   /// The dialog the iris closes on (restart, next level, level select).
@@ -333,7 +340,7 @@ class GameScene : public MyBaseScene, public LevelSession, public PipeSession {
   bool deathByTimeout_ = false;
   /// A pause stopped the running level timer; the resume starts it again.
   bool timerHeldByPause_ = false;
-  eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_, revealRoutine_;
+  eng::RoutineId readyRoutine_, deathRoutine_, winRoutine_, irisRoutine_, revealRoutine_, challengeStarsRoutine_;
   LevelPictures pictures_;
   bool started_ = false;
   /// The screen ratio the timer panel was last fitted to.

@@ -126,6 +126,20 @@ LevelSelectOpener& Opener() {
 
 void SetLevelSelectOpener(LevelSelectOpener opener) { Opener() = std::move(opener); }
 
+namespace {
+HomeOpener& HomeDoor() {
+  static HomeOpener opener;
+  return opener;
+}
+}  // namespace
+
+void SetHomeOpener(HomeOpener opener) { HomeDoor() = std::move(opener); }
+
+void OpenHome() {
+  if (const HomeOpener& open = HomeDoor()) open();
+  else eng::LogError("GameScene: there is no home scene to go back to");
+}
+
 void OpenLevelSelect(GameScene& game) {
   if (const LevelSelectOpener& open = Opener()) {
     open(game);

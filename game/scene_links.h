@@ -60,6 +60,11 @@ void SetLevelSelectOpener(LevelSelectOpener opener);
 /// a level that does not exist).
 void OpenLevelSelect(GameScene& game);
 
+/// The home scene (a challenge that cannot be built); the scenes install it.
+using HomeOpener = std::function<void()>;
+void SetHomeOpener(HomeOpener opener);
+void OpenHome();
+
 /// The title of the world that holds `level` (20 levels a world); "" past the list.
 std::string WorldName(int level);
 int CoinFire();

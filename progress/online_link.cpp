@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/bundle_on_demand.h"
 #include "online/connection_manager.h"
 #include "online/message_registry.h"
 #include "online/messages/sc_replies.h"
@@ -36,6 +37,8 @@ void InstallOnlineHooks() {
     GameManager::SetLastLevelUnlock(Constant::Mode::CHALLENGE, reply.challengeInfo->level);
     GameManager::challengeInfo = reply.challengeInfo;
     GameManager::nextChallengeInfo = reply.nextChallengeInfo;
+    // Fetched now, so that the home's challenge button finds its content loaded.
+    bundle_on_demand::Fetch(bundle_on_demand::ChallengeBundle(reply.challengeInfo->assetbundlePath));
   };
   hooks.keepRank = [](const SCGetRank& reply) { GameManager::sCGetRank = std::make_shared<SCGetRank>(reply); };
 

@@ -36,4 +36,7 @@ void RegisterSceneTypes(eng::TypeRegistry& registry) {
     else
       scenes->BackScene();
   });
+  SceneLinks::SetHomeOpener([] {
+    if (MySceneManager* scenes = MySceneManager::Instance()) scenes->ChangeScene(EScene::HOME, true);
+  });
 }

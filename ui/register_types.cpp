@@ -2,6 +2,7 @@
 #include "ui/register_types.h"
 
 #include "engine/core/type_registry.h"
+#include "online/image/image_loader.h"
 #include "ui/dialog/toast.h"
 #include "ui/dialogs/dialog_confirm.h"
 #include "ui/dialogs/dialog_confirm_buy_heart.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/leaderboard/leader_board_item.h"
 #include "ui/links/open_url.h"
 #include "ui/localization/localized_text.h"
+#include "ui/rewards/dialog_daily_quest.h"
 #include "ui/rewards/dialog_daily_reward.h"
 #include "ui/rewards/dialog_home_reward.h"
 #include "ui/rewards/dialog_wheel.h"
@@ -35,8 +37,11 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   RegisterUiWidgetTypes(registry);
   registry.Register<LocalizedText>();
   registry.Register<OpenUrl>();
+  registry.Register<ImageLoader>();
   registry.Register<DialogLeaderboardView>();
   registry.Register<LeaderBoardItem>();
+  registry.Register<DialogDailyQuestView>();
+  registry.Register<DailyQuestItem>();
   registry.Register<ToastView>();
   registry.Register<DialogGamePauseView>();
   registry.Register<DialogConfirmView>();

@@ -16,6 +16,8 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <vector>
 #include <random>
 
 #include <boost/asio.hpp>
@@ -146,6 +148,54 @@ struct Live : std::enable_shared_from_this<Live<Ws>> {
   }
 };
 
+/// Network threads whose close outlasted its wait. A thread simply detached
+/// could still be in a TLS handshake, or reading OpenSSL's error strings,
+/// when the process ends and OpenSSL frees them (its clean-up was registered
+/// when the process started, so it runs after this table's destructor, which
+/// waits for the threads first). Threads that have ended are joined as new
+/// ones come.
+class Stragglers {
+ public:
+  static Stragglers& Get() {
+    static Stragglers table;
+    return table;
+  }
+  void Keep(std::thread thread, std::future<void> finished) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    JoinEnded();
+    threads_.push_back({std::move(thread), std::move(finished)});
+  }
+  ~Stragglers() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A name lookup the system cannot cut short gets a few seconds more;
+    // past them the process ends regardless.
+    const auto until = std::chrono::steady_clock::now() + kLastWait;
+    for (Straggler& s : threads_) {
+      if (s.finished.wait_until(until) == std::future_status::ready) s.thread.join();
+      else s.thread.detach();
+    }
+  }
+
+ private:
+  static constexpr std::chrono::seconds kLastWait{5};
+  struct Straggler {
+    std::thread thread;
+    std::future<void> finished;
+  };
+  void JoinEnded() {
+    for (auto it = threads_.begin(); it != threads_.end();) {
+      if (it->finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ++it;
+        continue;
+      }
+      it->thread.join();
+      it = threads_.erase(it);
+    }
+  }
+  std::mutex mutex_;
+  std::vector<Straggler> threads_;
+};
+
 }  // namespace
 
 struct Client::Core {
@@ -268,16 +318,22 @@ asio::awaitable<void> Client::Core::Run() {
 template <class Ws>
 asio::awaitable<std::string> Client::Core::Attempt(bool& up, bool first) {
   const auto deadline = std::chrono::steady_clock::now() + options.timeout;
-  tcp::resolver resolver(io);
+  // The guard's handler may already be queued when the lookup ends (both at
+  // the deadline) and then runs after this frame is gone: it reaches the
+  // resolver only through a weak pointer.
+  auto resolver = std::make_shared<tcp::resolver>(io);
+  const std::weak_ptr<tcp::resolver> weakResolver = resolver;
   asio::steady_timer guard(io);
   guard.expires_at(deadline);
-  guard.async_wait([&resolver](beast::error_code ec) {
-    if (!ec) resolver.cancel();
+  guard.async_wait([weakResolver](beast::error_code ec) {
+    if (auto r = weakResolver.lock(); r && !ec) r->cancel();
   });
-  abort = [&resolver] { resolver.cancel(); };
+  abort = [weakResolver] {
+    if (auto r = weakResolver.lock()) r->cancel();
+  };
   tcp::resolver::results_type endpoints;
   try {
-    endpoints = co_await resolver.async_resolve(address.host, address.port, use_awaitable);
+    endpoints = co_await resolver->async_resolve(address.host, address.port, use_awaitable);
   } catch (const boost::system::system_error& e) {
     abort = nullptr;
     throw std::runtime_error(std::chrono::steady_clock::now() >= deadline ? "timed out looking up the host"
@@ -285,6 +341,7 @@ asio::awaitable<std::string> Client::Core::Attempt(bool& up, bool first) {
   }
   abort = nullptr;
   guard.cancel();
+  resolver.reset();
   if (stopping) co_return std::string("stopped");
 
   std::shared_ptr<Live<Ws>> live = MakeLive<Ws>();
@@ -450,7 +507,8 @@ Client::Client(ServerAddress address, ClientOptions options)
 Client::~Client() { Close(); }
 
 void Client::Open() {
-  if (thread_.joinable() || core_->finished.valid()) return;
+  if (opened_) return;
+  opened_ = true;
   std::promise<void> done;
   core_->finished = done.get_future();
   Core* core = core_.get();
@@ -478,7 +536,7 @@ void Client::Close(std::chrono::milliseconds wait) {
   if (!thread_.joinable()) return;
   asio::post(core_->io, [core = core_] { core->Stop(); });
   if (core_->finished.wait_for(wait) == std::future_status::ready) thread_.join();
-  else thread_.detach();
+  else Stragglers::Get().Keep(std::move(thread_), std::move(core_->finished));
 }
 
 bool Client::IsConnected() const { return core_->connected.load(); }

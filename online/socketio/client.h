@@ -37,7 +37,8 @@ class Client {
   void Open();
   /// Ends the connection and the network thread, waiting up to `wait` for it.
   /// A name lookup the system cannot cut short may outlast the wait; the
-  /// thread then ends on its own and nothing it does reaches the caller.
+  /// thread then ends on its own and nothing it does reaches the caller, and
+  /// the process waits for it (a few seconds at most) before it ends.
   void Close(std::chrono::milliseconds wait = std::chrono::milliseconds(1000));
 
   /// True while a connection is up (any thread).
@@ -59,6 +60,7 @@ class Client {
   ServerAddress address_;
   std::shared_ptr<Core> core_;
   std::thread thread_;
+  bool opened_ = false;
 };
 
 }  // namespace socketio

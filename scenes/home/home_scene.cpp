@@ -19,6 +19,8 @@
 #include "foundation/events.h"
 #include "foundation/handler_list.h"
 #include "foundation/pref_keys.h"
+#include "game/character_template_source.h"
+#include "game/daily_quest_level.h"
 #include "game/game_scene.h"
 #include "game/player/player.h"
 #include "progress/cs_log_event.h"
@@ -61,6 +63,7 @@ void HomeScene::DescribeFields(eng::FieldList<HomeScene>& f) {
       .add("btnWheel", &HomeScene::btnWheel)
       .add("btnLoginSocial", &HomeScene::btnLoginSocial)
       .add("btnChallenge", &HomeScene::btnChallenge)
+      .add("btnDailyQuest", &HomeScene::btnDailyQuest)
       .add("btnRank", &HomeScene::btnRank)
       .add("btnDailyReward", &HomeScene::btnDailyReward)
       .add("iconSound", &HomeScene::iconSound)
@@ -105,9 +108,11 @@ void HomeScene::OnCreate() {
   MyBaseScene::OnCreate();
   GameManager::home = this;
   focus_.SetStyle(DialogViewCommon::FocusStyle());
+  ListenToServer();
 }
 
 void HomeScene::OnDestroying() {
+  StopListeningToServer();
   if (GameManager::home == this) GameManager::home = nullptr;
 }
 
@@ -131,6 +136,7 @@ void HomeScene::Start() {
   DialogServices::Ads().HideBanner();
   ApplyRemoteSwitches();
   GameManager::selectedMode = Constant::Mode::NON;
+  daily_quest::Clear();
   ShowRank();
   ShowChallenge();
   ShowLuckyWheel();
@@ -161,8 +167,9 @@ void HomeScene::WireButtons() {
     features.openDailyReward();
   }) : nullptr, "ButtonDailyReward");
   WireFeature(btnRank.get(), features.openLeaderboard, "ButtonRank");
+  WireFeature(btnDailyQuest.get(), features.openDailyQuest, "ButtonDailyQuest");
   WireFeature(btnLoginSocial.get(), features.loginSocial, "ButtonLoginSocial");
-  WireFeature(btnChallenge.get(), features.startChallenge, "ButtonChallenge");
+  w::WireClick(btnChallenge.get(), [this] { OnChallengeClick(); });
   WireFeature(btnFanpage.get(), features.openCommunityPage ? std::function<void()>([this] {
     w::SetActive(warningFanpage.get(), false);
     engine().prefs().SetInt(pref_keys::kOpenFanpage, 1);
@@ -217,12 +224,6 @@ void HomeScene::ShowRank() {
   w::SetText(textRankPoint.get(), RankPointText(rank->rankPoint));
 }
 
-void HomeScene::ShowChallenge() {
-  // Challenges come with the realtime server's replies; without one known
-  // the group keeps its scene look and its marker stays off.
-  w::SetActive(warningNewChallenge.get(), false);
-}
-
 void HomeScene::ShowLuckyWheel() {
   const int spins = GameManager::me.freeSpin;
   w::SetText(textFreeSpin.get(), std::to_string(spins));
@@ -259,10 +260,8 @@ void HomeScene::ShowCharacter() {
   if (!parent) return;
   AppUtils::RemoveAllChild(parent);
   const int id = static_cast<int>(GameManager::GetCharacterEquipped());
-  std::string path = GameScene::CharacterTemplatePath(id);
-  if (!engine().templates().TemplateExists(path)) path = GameScene::CharacterTemplatePath(0);
   try {
-    eng::GameObject* hero = gameObject().scene()->Instantiate(path, parent);
+    eng::GameObject* hero = character_templates::Instantiate(*gameObject().scene(), id, parent);
     hero->SetLocalPosition({0, 0, 0});
     if (auto* player = hero->GetBehaviour<Player>()) {
       player->EatSkill(SkillType::BIG, false, false);
@@ -338,6 +337,7 @@ void HomeScene::AskQuit() {
 }
 
 void HomeScene::Update() {
+  CountDownToNextChallenge();
   const eng::Input& in = engine().input();
   const bool dialogOpen = isShowDialog || DialogManager::showingDialog || DialogViewCommon::AnyOpenView();
   if ((in.Pressed(eng::Key::Escape) || in.Held(eng::Key::Menu)) && !dialogOpen) AskQuit();

@@ -9,6 +9,7 @@
 // Back (Escape, the phone's back key) asks whether to quit.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,9 +39,9 @@ class HomeScene : public MyBaseScene {
     std::function<void(int view)> openShop;  ///< -1 the default tab, 0 items, 1 characters
     std::function<void()> openWheel;
     std::function<void()> openDailyReward;
+    std::function<void()> openDailyQuest;
     std::function<void()> openLeaderboard;
     std::function<void()> loginSocial;
-    std::function<void()> startChallenge;
     std::function<void()> openCommunityPage;
     /// Asks the server for the challenge and the rank (after a level).
     std::function<void()> requestChallengeAndRank;
@@ -56,7 +57,7 @@ class HomeScene : public MyBaseScene {
 
   // Buttons.
   eng::ObjectRef btnPlay, btnSound, btnMusic, btnSetting, btnShop, btnShopHouse, btnShopChar, btnRate, btnFanpage,
-      btnWheel, btnLoginSocial, btnChallenge, btnRank, btnDailyReward;
+      btnWheel, btnLoginSocial, btnChallenge, btnRank, btnDailyReward, btnDailyQuest;
   /// Sound and music icons; their pictures [0] off, [1] on.
   eng::ObjectRef iconSound, iconMusic;
   std::vector<std::string> spriteSounds, spriteMusics;
@@ -70,6 +71,8 @@ class HomeScene : public MyBaseScene {
 
   /// A challenge start is under way.
   bool isLoadChallenge = false;
+  /// When the next challenge opens (ms since 1970 UTC); 0 when none is waiting.
+  int64_t nextChallengeOpensMs = 0;
   /// The settings dialog is open (the Back key is its own then).
   bool isShowDialog = false;
   /// Once per process: the home reward was offered, the update notice shown.
@@ -88,6 +91,9 @@ class HomeScene : public MyBaseScene {
   void OnMusicClick();
   void OnSettingClick();
   void OnRateClick();
+  /// The challenge button: refused with a notice unless connected, with
+  /// enough stars and a challenge known; otherwise the challenge's level.
+  void OnChallengeClick();
   /// The quit question (Back); its first answer quits.
   void AskQuit();
 
@@ -130,6 +136,10 @@ class HomeScene : public MyBaseScene {
   void OnShopCharacter(const UpdateShopCharacterEvent& e);
   void ShowLuckyWheel();
   void ShowChallenge();
+  void CountDownToNextChallenge();
+  /// The rank and challenge replies redraw their groups.
+  void ListenToServer();
+  void StopListeningToServer();
   void LogClick(const std::string& button);
   eng::Routine HomeReward();
   eng::Routine DailyReward();

@@ -205,7 +205,8 @@ def leaderboard_item():
                 "iconRanks": ["Medal1", "Medal2", "Medal3"]},
                children=medals + [
                    label("Rank", "", (80, 56), (45, 0), (0, 0.5), font=30, color=INK, rim=False),
-                   node("Avatar", rect((0, 0.5), (105, 0), (56, 56)), image("art/characters/0_rilo/big/front.svg")),
+                   node("Avatar", rect((0, 0.5), (105, 0), (56, 56)), image("art/characters/0_rilo/big/front.svg"),
+                        {"type": "ImageLoader"}),
                    name,
                    node("Flag", rect((1, 0.5), (-165, 0), (60, 44)), image(HUD + "hud_bar.svg", preserveAspect=False),
                         children=[label("Code", "", (56, 36), (0, 0), font=22)]),
@@ -216,5 +217,27 @@ def leaderboard_item():
     return row
 
 
+def daily_quest():
+    """A page of twelve days, four to a row, newest first: each day's card
+    names its date and level and opens it; newer and older pages on the sides."""
+    cards = []
+    for k in range(12):
+        col, row = k % 4, k // 4
+        pos = (-450 + col * 300, 130 - row * 200)
+        cards.append(node(f"Day{k}", rect((0.5, 0.5), pos, (270, 170)),
+                          image(DIALOG + "button_blue.svg", raycast=True, preserveAspect=False),
+                          {"type": "BaseButton"},
+                          {"type": "DailyQuestItem", "textDay": P + f"Day{k}/Day", "textLevel": P + f"Day{k}/Level"},
+                          children=[label("Day", "", (250, 50), (0, 40), font=30),
+                                    label("Level", "", (250, 70), (0, -25), font=46)]))
+    newer = round_button("BtnNewer", "green", MENU + "icon_back.svg", (-600, -10), (0.5, 0.5), 100)
+    older = round_button("BtnOlder", "green", DIALOG + "icon_next.svg", (600, -10), (0.5, 0.5), 100)
+    fetching = label("Fetching", "", (600, 60), (0, -345), font=36, term="loading", color=INK, rim=False)
+    view = {"type": "DialogDailyQuestView", "btnClose": P + "BtnClose", "btnNewer": P + "BtnNewer",
+            "btnOlder": P + "BtnOlder", "textFetching": P + "Fetching",
+            "items": [P + f"Day{k}" for k in range(12)]}
+    return frame("DialogDailyQuest", view, PANEL, "daily_quest", cards + [newer, older, fetching])
+
+
 DIALOGS = {"DialogSetting": setting, "DialogEditName": edit_name, "DialogRate": rate,
-           "DialogLeaderboard": leaderboard, "LeaderBoardItem": leaderboard_item}
+           "DialogLeaderboard": leaderboard, "LeaderBoardItem": leaderboard_item, "DialogDailyQuest": daily_quest}

@@ -35,14 +35,15 @@ def home():
         ("BtnWheel", "blue", DIALOG + "icon_free_spin.svg", "lucky_wheel"),
         ("BtnDailyReward", "blue", MENU + "icon_gift.svg", "daily_reward"),
         ("BtnChallenge", "blue", MENU + "icon_challenge.svg", "challenge"),
+        ("BtnDailyQuest", "blue", DIALOG + "icon_clock.svg", "daily_quest"),
         ("BtnRank", "blue", DIALOG + "icon_leaderboard.svg", "leaderboard"),
         ("BtnLoginSocial", "blue", MENU + "icon_login.svg", "login"),
         ("BtnFanpage", "blue", MENU + "icon_community.svg", "community"),
     ]
-    # Everything fits a 4:3 screen (1440 reference pixels wide): nine feature
+    # Everything fits a 4:3 screen (1440 reference pixels wide): ten feature
     # buttons in the soil below the hero's ground line, the counters on the
     # left and four round buttons on the right of the top edge.
-    step = 160
+    step = 145
     x0 = -step * (len(features) - 1) / 2
     bottom = [round_button(n, c, icon, (x0 + i * step, 100), (0.5, 0), 130,
                            children=[label("Caption", "", (156, 40), (0, -84), font=20, term=t)])
@@ -70,7 +71,7 @@ def home():
         "btnShopChar": "Canvas/BtnShopChar", "btnRate": "Canvas/BtnRate", "btnFanpage": "Canvas/BtnFanpage",
         "btnWheel": "Canvas/BtnWheel", "btnLoginSocial": "Canvas/BtnLoginSocial",
         "btnChallenge": "Canvas/BtnChallenge", "btnRank": "Canvas/BtnRank",
-        "btnDailyReward": "Canvas/BtnDailyReward",
+        "btnDailyReward": "Canvas/BtnDailyReward", "btnDailyQuest": "Canvas/BtnDailyQuest",
         "iconSound": "Canvas/BtnSound/Icon", "iconMusic": "Canvas/BtnMusic/Icon",
         "spriteSounds": [MENU + "icon_sound_off.svg", MENU + "icon_sound_on.svg"],
         "spriteMusics": [MENU + "icon_music_off.svg", MENU + "icon_music_on.svg"],

@@ -1,7 +1,17 @@
 // The leaderboard from its shipped templates: a stored board shows at once
 // and is asked for again, the player's row and the medals, replies for the
-// other board or refused ones change nothing, and rows are reused.
+// other board or refused ones change nothing, and rows are reused; the
+// players' pictures come from the game server and a bad one changes nothing.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include <memory>
 #include <string>
@@ -16,10 +26,14 @@
 #include "foundation/app_utils.h"
 #include "foundation/event_manager.h"
 #include "foundation/network_behaviour.h"
+#include "engine/core/data_path.h"
+#include "engine/sdl/sdl_handles.h"
+#include "online/image/picture_store.h"
 #include "online/message_out.h"
 #include "online/messages/cs_requests.h"
 #include "online/stored_replies.h"
 #include "progress/game_manager.h"
+#include "tests/content/content_server.h"
 #include "tests/engine/core/test_engine.h"
 #include "tests/ui/dialog_test_env.h"
 #include "ui/dialogs/leaderboard/dialog_leaderboard.h"
@@ -133,6 +147,58 @@ TEST_F(LeaderboardTest, OnlyASuccessfulReplyForTheBoardOnScreenFillsItAndRowsAre
   }
   EXPECT_EQ(view->rowsOnScreen(CSGetLeaderBoard::AREA_COUNTRY).size(), 8u);
   EXPECT_EQ(RowObjects(), made);
+}
+
+std::string PngOf(int w, int h) {
+  const eng::sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 30, 140, 220, 255));
+  content_test::TempDir dir;
+  const std::string file = (dir.path() / "p.png").string();
+  IMG_SavePNG(s.get(), file.c_str());
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST_F(LeaderboardTest, RowsShowThePlayersPicturesFromTheServerAndKeepTheCharacterWhenOneIsBad) {
+  content_test::ContentServer server;
+  content_test::TempDir cache;
+  remote_picture::Store::Get().Configure(cache.path().string(), remote_picture::Limits{}, content::HttpOptions{});
+  server.Publish("face.png", PngOf(64, 64));
+  server.Publish("page.png", "<html>not a picture</html>");
+  server.Publish("huge.png", PngOf(2000, 8));
+  const std::string base = server.BundlesUrl();
+  SCGetLeaderBoard board = Board(CSGetLeaderBoard::AREA_ALL, 5);
+  const char* links[] = {"face.png", "page.png", "huge.png", "missing.png", ""};
+  for (int i = 0; i < 5; ++i) board.top100[i].avatar = *links[i] ? base + links[i] : "";
+  board.topNearby[0].avatar = base + "face.png";  // the same link again: downloaded once
+  DialogLeaderboardView* view = Open();
+  ASSERT_NE(view, nullptr);
+  const std::string character = "art/characters/0_rilo/big/front.svg";
+  Deliver(board);
+  const std::vector<LeaderBoardItem*>& rows = view->rowsOnScreen(CSGetLeaderBoard::AREA_ALL);
+  ASSERT_EQ(rows.size(), 7u);
+  auto picture = [&](size_t i) { return rows[i]->avatar->GetBehaviour<eng::UiImage>()->picture; };
+  EXPECT_EQ(picture(0), character) << "the character stands in while the picture downloads";
+  for (int frame = 0; frame < 600 && picture(0) == character; ++frame) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Frames(60);  // the refused ones have had their time too
+  ASSERT_EQ(picture(0).rfind(remote_picture::Store::kPrefix, 0), 0u) << picture(0);
+  EXPECT_EQ(picture(5), picture(0));
+  EXPECT_EQ(remote_picture::Store::Get().downloads(), 4) << "one download for a link on two rows, none for an empty one";
+  const std::string file = eng::ResolveDataPath(TEST_DATA_DIR, picture(0));
+  const eng::sdl::Surface shown(IMG_Load(file.c_str()));
+  ASSERT_TRUE(shown) << file;
+  EXPECT_EQ(shown->w, 64);
+  for (size_t i = 1; i < 5; ++i) EXPECT_EQ(picture(i), character) << "row " << i;
+  // A row reused for a player without a picture shows the character again.
+  SCGetLeaderBoard plain = Board(CSGetLeaderBoard::AREA_ALL, 5);
+  Deliver(plain);
+  EXPECT_EQ(picture(0), character);
+  remote_picture::Store::Get().Forget();
 }
 
 }  // namespace

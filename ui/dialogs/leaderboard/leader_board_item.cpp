@@ -5,6 +5,7 @@
 #include "engine/ui/ui_text.h"
 #include "foundation/app_utils.h"
 #include "foundation/handler_list.h"
+#include "online/image/image_loader.h"
 #include "ui/localization/localization.h"
 
 GAME_DEFINE_BEHAVIOUR(LeaderBoardItem)
@@ -45,4 +46,7 @@ void LeaderBoardItem::DisplayData(const LeaderBoardItemInfo& info, const std::st
   // No flag pictures ship: the country shows as its two-letter code.
   if (imgFlag) imgFlag->SetActive(!info.countryCode.empty());
   SetText(textFlag, info.countryCode);
+  // A reused row shows its character again until this player's picture is in.
+  if (avatar)
+    if (auto* loader = avatar->GetBehaviour<ImageLoader>()) loader->LoadUrl(info.avatar);
 }
