@@ -46,7 +46,7 @@ def home():
     step = 145
     x0 = -step * (len(features) - 1) / 2
     bottom = [round_button(n, c, icon, (x0 + i * step, 100), (0.5, 0), 130,
-                           children=[label("Caption", "", (156, 40), (0, -84), font=20, term=t)])
+                           children=[label("Caption", "", (140, 40), (0, -84), font=18, term=t)])
               for i, (n, c, icon, t) in enumerate(features)]
     top_right = [
         round_button("BtnSetting", "green", DIALOG + "icon_settings.svg", (-80, -90), (1, 1), 120),
