@@ -22,10 +22,11 @@ std::unique_ptr<autopilot_test::LevelRun> OpenLevel() {
   return run;
 }
 
-// One simulated frame of the whole game; a run that ends (flag or game
-// over) starts the level again outside the timing.
-void BM_AutopilotLevel5Frame(benchmark::State& state) {
-  auto game = OpenLevel();
+// Times one simulated frame of the whole game per iteration; a run that
+// ends (flag or game over) is opened again by `open` outside the timing.
+template <class Open>
+void TimeFrames(benchmark::State& state, Open open) {
+  auto game = open();
   int64_t frames = 0;
   for (auto _ : state) {
     game->engine->Step();
@@ -34,12 +35,14 @@ void BM_AutopilotLevel5Frame(benchmark::State& state) {
     if (game->watch->decided()) {
       state.PauseTiming();
       game.reset();
-      game = OpenLevel();
+      game = open();
       state.ResumeTiming();
     }
   }
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
+
+void BM_AutopilotLevel5Frame(benchmark::State& state) { TimeFrames(state, OpenLevel); }
 BENCHMARK(BM_AutopilotLevel5Frame)->Unit(benchmark::kMicrosecond);
 
 // Every shipped level with the autopilot at the keys, for the flag (goal 0)
@@ -55,20 +58,7 @@ void BM_AutopilotEveryLevelFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmupFrames; ++i) run->engine->Step();
     return run;
   };
-  auto game = open();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    game->engine->Step();
-    game->watch->Poll();
-    ++frames;
-    if (game->watch->decided()) {
-      state.PauseTiming();
-      game.reset();
-      game = open();
-      state.ResumeTiming();
-    }
-  }
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  TimeFrames(state, open);
 }
 BENCHMARK(BM_AutopilotEveryLevelFrame)
     ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 9, 20}, {0, 1}})
